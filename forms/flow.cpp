@@ -1,0 +1,3 @@
+// STUB
+#include "forms/main.h"
+namespace Main { void Initialize() {} void ResetBoard() {} }

@@ -1,0 +1,285 @@
+#include "forms/shell.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QEvent>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPalette>
+#include <QPixmap>
+#include <QScreen>
+
+namespace look {
+
+namespace {
+
+// Enter and Return press the focused push button, as Space does.
+class EnterPresses : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+EnterPresses *enterPresses()
+{
+    static auto *filter = new EnterPresses(qApp);
+    return filter;
+}
+
+QFont face(const char *family, int pixels, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+QFont Sans(int pixels, bool bold, bool underline)
+{
+    QFont font = face("MS Sans Serif", pixels, bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+QFont Times(int pixels, bool bold) { return face("Times New Roman", pixels, bold); }
+
+QFont Arial(int pixels, bool bold) { return face("Arial", pixels, bold); }
+
+void InstallFontSubstitutes()
+{
+    // Liberation Sans and Serif share the character widths of the designed
+    // faces, so the fixed boxes of the windows hold their texts as designed.
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+}
+
+QPixmap Picture(const QString &name)
+{
+    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
+}
+
+QIcon AppIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+QIcon GlyphIcon(Glyph glyph)
+{
+    if (glyph == Glyph::None)
+        return QIcon();
+    QIcon icon;
+    const QString name = glyph == Glyph::Tick ? QStringLiteral("tick") : QStringLiteral("cross");
+    const QPixmap strip = Picture(name);
+    const QImage image = strip.toImage();
+    if (image.isNull())
+        return icon;
+    // The colour of the bottom-left pixel is the strip's transparent ground.
+    const QColor key = image.pixelColor(0, image.height() - 1);
+    const int half = image.width() / 2;
+    const qreal ratio = strip.devicePixelRatio();
+    auto cut = [&](int left) {
+        QImage part = image.copy(left, 0, half, image.height()).convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < part.height(); ++y)
+            for (int x = 0; x < part.width(); ++x)
+                if (part.pixelColor(x, y) == key)
+                    part.setPixelColor(x, y, Qt::transparent);
+        QPixmap pixmap = QPixmap::fromImage(part);
+        pixmap.setDevicePixelRatio(ratio);
+        return pixmap;
+    };
+    icon.addPixmap(cut(0), QIcon::Normal);
+    icon.addPixmap(cut(0), QIcon::Active);
+    icon.addPixmap(cut(half), QIcon::Disabled);
+    return icon;
+}
+
+void SetupWindow(QWidget *window, const char *name, const QString &caption, QSize client,
+                 bool dialog, bool stayOnTop)
+{
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(caption);
+    window->setWindowIcon(AppIcon());
+    window->setFont(Sans(11));
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
+                            | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (stayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    window->setWindowFlags(flags);
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    if (client.isValid())
+        window->setFixedSize(client);
+}
+
+QPoint CenteredPosition(QSize outer, QSize screen)
+{
+    return QPoint(screen.width() / 2 - outer.width() / 2, screen.height() / 2 - outer.height() / 2);
+}
+
+void CenterOnFirstShow(QWidget *window, bool *centeredOnce)
+{
+    if (centeredOnce) {
+        if (*centeredOnce)
+            return;
+        *centeredOnce = true;
+    }
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window->move(CenteredPosition(window->frameGeometry().size(), screen->geometry().size()));
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text,
+                  const QFont &font, const QColor &color, int flags, const QColor &background)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setMargin(0);
+    label->setIndent(0);
+    label->setWordWrap(flags & WordWrap);
+    Qt::Alignment align = Qt::AlignTop;
+    if (flags & Centred)
+        align |= Qt::AlignHCenter;
+    else if (flags & RightAligned)
+        align |= Qt::AlignRight;
+    else
+        align |= Qt::AlignLeft;
+    label->setAlignment(align);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    if (background.isValid())
+        palette.setColor(QPalette::Window, background);
+    label->setPalette(palette);
+    label->setGeometry(geometry);
+    label->setText(text);
+    label->setProperty("autoSize", bool(flags & AutoSize));
+    SetOpaque(label, flags & Opaque);
+    if (flags & AutoSize)
+        Fit(label);
+    return label;
+}
+
+void SetOpaque(QLabel *label, bool opaque) { label->setAutoFillBackground(opaque); }
+
+bool IsOpaque(const QLabel *label) { return label->autoFillBackground(); }
+
+void Fit(QLabel *label)
+{
+    if (!label->property("autoSize").toBool())
+        return;
+    const QPoint topLeft = label->pos();
+    if (label->wordWrap()) {
+        // Keeps its width and takes the height the text needs.
+        label->resize(label->width(), label->heightForWidth(label->width()));
+    } else {
+        label->adjustSize();
+    }
+    label->move(topLeft);
+}
+
+QColor TextColor(const QWidget *widget)
+{
+    const bool button = qobject_cast<const QPushButton *>(widget) != nullptr;
+    return widget->palette().color(button ? QPalette::ButtonText : QPalette::WindowText);
+}
+
+void SetTextColor(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::ButtonText, color);
+    palette.setColor(QPalette::Text, color);
+    widget->setPalette(palette);
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption,
+                        const QFont &font, const QColor &color, Glyph glyph)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(font);
+    SetTextColor(button, color);
+    button->setGeometry(geometry);
+    button->setAutoDefault(false);
+    if (glyph != Glyph::None) {
+        button->setIcon(GlyphIcon(glyph));
+        button->setIconSize(QSize(16, 16));
+    }
+    button->installEventFilter(enterPresses());
+    return button;
+}
+
+QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape, const QString &hint)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(QString::fromLatin1(name));
+    switch (shape) {
+    case Bevel::TopLine:
+        // An etched line along the top edge only.
+        frame->setGeometry(geometry.x(), geometry.y(), geometry.width(), 2);
+        frame->setFrameShape(QFrame::HLine);
+        frame->setFrameShadow(QFrame::Sunken);
+        break;
+    case Bevel::Frame:
+        frame->setGeometry(geometry);
+        frame->setFrameShape(QFrame::Box);
+        frame->setFrameShadow(QFrame::Sunken);
+        break;
+    case Bevel::SunkenBox:
+        frame->setGeometry(geometry);
+        frame->setFrameShape(QFrame::Panel);
+        frame->setFrameShadow(QFrame::Sunken);
+        break;
+    }
+    frame->setLineWidth(1);
+    frame->setToolTip(hint);
+    return frame;
+}
+
+FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce,
+                         bool escapeCloses)
+    : m_centeredOnce(centeredOnce), m_escapeCloses(escapeCloses)
+{
+    SetupWindow(this, name, caption, client, true);
+    setModal(true);
+}
+
+void FixedDialog::showEvent(QShowEvent *event)
+{
+    CenterOnFirstShow(this, m_centeredOnce);
+    QDialog::showEvent(event);
+}
+
+void FixedDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && !m_escapeCloses) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace look

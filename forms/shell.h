@@ -1,0 +1,113 @@
+// What every window of the program shares: the named colours and faces,
+// the fixed-border window setup, the placement rule, and small factories
+// for the fixed-position labels, buttons and bevels the windows are built of.
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QPoint>
+#include <QPushButton>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace look {
+
+// Named colours.
+inline const QColor Black{0, 0, 0};
+inline const QColor White{255, 255, 255};
+inline const QColor Maroon{128, 0, 0};
+inline const QColor Green{0, 128, 0};
+inline const QColor Navy{0, 0, 128};
+inline const QColor Blue{0, 0, 255};
+inline const QColor Grey{128, 128, 128};
+inline const QColor Lime{0, 255, 0};
+inline const QColor Red{255, 0, 0};
+
+// The design's faces at a character height in pixels.  The faces are mapped
+// onto installed fonts of the same metrics by InstallFontSubstitutes().
+QFont Sans(int pixels, bool bold = false, bool underline = false);   // "MS Sans Serif"
+QFont Times(int pixels, bool bold = false);                          // "Times New Roman"
+QFont Arial(int pixels, bool bold = false);                          // "Arial"
+void InstallFontSubstitutes();
+
+// Pictures compiled into the program.
+QIcon AppIcon();                  // the horned head, every window's icon
+QPixmap Picture(const QString &name);   // ":/pictures/<name>.png"
+enum class Glyph { None, Tick, Cross };
+// A two-state button picture: the left 16 x 16 image normal, the right one
+// for the disabled state, the colour of the bottom-left pixel transparent.
+QIcon GlyphIcon(Glyph glyph);
+
+// Fixed single border, system menu, minimise and close boxes, no maximise
+// box; the client area fixed at `client`; the program's icon and the
+// window font ("MS Sans Serif" 11 px).  `dialog` selects dialog flags.
+void SetupWindow(QWidget *window, const char *name, const QString &caption, QSize client,
+                 bool dialog, bool stayOnTop = false);
+
+// Where a window of outer size `outer` goes on a screen of size `screen`:
+// each half truncated toward zero before subtracting; not clamped.
+QPoint CenteredPosition(QSize outer, QSize screen);
+
+// The placement rule, run from a window's show event.  With a flag it is
+// the first-show variant (centres once, then the window keeps its place);
+// with nullptr it centres at every show.
+void CenterOnFirstShow(QWidget *window, bool *centeredOnce);
+
+enum LabelFlag {
+    Fixed = 0,        // keeps the given size
+    AutoSize = 1,     // sizes itself to its text (call Fit() after setText)
+    WordWrap = 2,
+    Centred = 4,
+    RightAligned = 8,
+    Opaque = 16,      // paints its background colour
+};
+
+// A plain-text label at a client position.  `background` is the colour
+// painted while the label is opaque (SetOpaque); invalid = the parent's.
+QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text,
+                  const QFont &font, const QColor &color, int flags = Fixed,
+                  const QColor &background = QColor());
+
+// Transparent labels let the parent show through; opaque ones fill their
+// rectangle with the palette's Window colour.
+void SetOpaque(QLabel *label, bool opaque);
+bool IsOpaque(const QLabel *label);
+// Re-sizes an AutoSize label to its current text, keeping its top-left.
+void Fit(QLabel *label);
+// The label's text colour (its palette's WindowText).
+QColor TextColor(const QWidget *widget);
+void SetTextColor(QWidget *widget, const QColor &color);
+
+// A push button with an optional glyph left of the caption.  Enter presses
+// it while it has the focus, as Space does.
+QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption,
+                        const QFont &font, const QColor &color, Glyph glyph = Glyph::None);
+
+enum class Bevel { TopLine, Frame, SunkenBox };
+QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape,
+                  const QString &hint = QString());
+
+// A modal dialog of fixed size that centres itself when shown (every show
+// without a flag) and, unless `escapeCloses`, ignores the Escape key; the
+// close box still ends it.
+class FixedDialog : public QDialog
+{
+public:
+    FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce,
+                bool escapeCloses = false);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool *m_centeredOnce;
+    bool m_escapeCloses;
+};
+
+} // namespace look

@@ -1,0 +1,6 @@
+#include "forms/startup.h"
+
+int main(int argc, char **argv)
+{
+    return Startup::Run(argc, argv);
+}

@@ -1,0 +1,2 @@
+// STUB: replaced by the picture generator.
+int main() { return 0; }

@@ -1,0 +1,2 @@
+// STUB: replaced by the window renderer.
+int main() { return 0; }
