@@ -1,5 +1,6 @@
 #include "engine/number.h"
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <random>

@@ -1,14 +1,114 @@
-// STUB: replaced by the unit's real window.
 #include "forms/about.h"
+
+#include <QKeyEvent>
 
 TFormAbout *FormAbout = nullptr;
 
 namespace About {
+
 bool CenteredOnce = false;
+
 void Initialize() { CenteredOnce = false; }
+
+} // namespace About
+
+namespace {
+
+constexpr char16_t Escape = 27;
+
+// The character a key press types; Escape types character 27.
+QChar TypedChar(const QKeyEvent *key)
+{
+    if (key->key() == Qt::Key_Escape)
+        return QChar(Escape);
+    return key->text().isEmpty() ? QChar() : key->text().at(0);
 }
 
+} // namespace
+
 TFormAbout::TFormAbout()
-    : look::FixedDialog("FormAbout", QString(), QSize(200, 100), &About::CenteredOnce)
+    : look::FixedDialog("FormAbout", QStringLiteral("О программе..."), QSize(365, 383),
+                        &About::CenteredOnce, true)
 {
+    using namespace look;
+    const QFont windowFont = Sans(11);
+    const QColor windowText = palette().color(QPalette::WindowText);
+
+    ImageLogo = new QLabel(this);
+    ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
+    ImageLogo->setGeometry(8, 8, 100, 100);
+    ImageLogo->setPixmap(Picture(QStringLiteral("logo")));
+
+    LabelAboutVersion = MakeLabel(this, "LabelAboutVersion", QRect(146, 10, 174, 29),
+                                  QStringLiteral("Verdolin"), Sans(24), Navy, AutoSize);
+    LabelAboutPlatform = MakeLabel(this, "LabelAboutPlatform", QRect(130, 44, 213, 13),
+                                   QStringLiteral("для Microsoft Windows 9x/Me/NT/2000/XP"), Sans(11),
+                                   Black, AutoSize);
+    LabelVersion = MakeLabel(this, "LabelVersion", QRect(204, 64, 61, 13),
+                             QStringLiteral("Версия 1.03"), windowFont, windowText, AutoSize);
+    LabelAboutRights = MakeLabel(this, "LabelAboutRights", QRect(158, 84, 150, 13),
+                                 QStringLiteral("© 2026 Команда Verdolin"), windowFont, windowText,
+                                 AutoSize);
+    LabelAbut1 = MakeLabel(this, "LabelAbut1", QRect(20, 116, 329, 29),
+                           QStringLiteral("Логическая игра «Быки и коровы» против компьютера"),
+                           Sans(11), Maroon, Centred | WordWrap);
+    LabelLicense = MakeLabel(
+        this, "LabelLicense", QRect(20, 152, 329, 69),
+        QStringLiteral("Программа бесплатная: вы можете свободно пользоваться ею и делиться ею "
+                       "с другими. Она предоставляется «как есть», без каких-либо гарантий; "
+                       "авторы не отвечают за последствия её использования."),
+        windowFont, windowText, Centred | WordWrap);
+    LabelStrah = MakeLabel(this, "LabelStrah", QRect(20, 228, 329, 29),
+                           QStringLiteral("Используйте на свой страх и риск и не забудьте обновить "
+                                          "базы вашего антивируса. Всего хорошего."),
+                           windowFont, windowText, Centred | WordWrap);
+    LabelAboutWorker1 = MakeLabel(this, "LabelAboutWorker1", QRect(88, 264, 191, 13),
+                                  QStringLiteral("Программирование и дизайн: команда Verdolin"),
+                                  windowFont, windowText, AutoSize);
+    LabelAboutWorker2 = MakeLabel(this, "LabelAboutWorker2", QRect(112, 280, 149, 13),
+                                  QStringLiteral("Тестирование: команда Verdolin"), windowFont,
+                                  windowText, AutoSize);
+    // Looks like a link but does nothing when clicked.
+    LabelSite = MakeLabel(this, "LabelSite", QRect(116, 300, 142, 16),
+                          QStringLiteral("www.example.org"), Sans(13, true, true), Blue, AutoSize);
+    LabelAboutEmail = MakeLabel(this, "LabelAboutEmail", QRect(80, 320, 106, 13),
+                                QStringLiteral("verdolin@example.org"), Sans(11), Navy, AutoSize);
+    LabelAboutICQ = MakeLabel(this, "LabelAboutICQ", QRect(216, 320, 76, 13),
+                              QStringLiteral("ICQ: 000-000-000"), Sans(11), Navy, AutoSize);
+    BitBtnAboutOK = MakeButton(this, "BitBtnAboutOK", QRect(150, 344, 75, 25), QStringLiteral("OK   "),
+                               Sans(11, true), Navy, Glyph::Tick);
+    // The narrow box breaks the words onto two lines.
+    LabelAboutFree = MakeLabel(this, "LabelAboutFree", QRect(280, 348, 77, 29),
+                               QStringLiteral("Freeware   Open Source"), Sans(11, true), Lime, WordWrap);
+
+    BitBtnAboutOK->installEventFilter(this);
+    connect(BitBtnAboutOK, &QPushButton::clicked, this, &TFormAbout::BitBtnAboutOKClick);
+}
+
+void TFormAbout::showEvent(QShowEvent *event)
+{
+    look::FixedDialog::showEvent(event);
+    FormShow();
+}
+
+// OK is the only control that takes the focus; it has it at every show.
+void TFormAbout::FormShow() { BitBtnAboutOK->setFocus(); }
+
+bool TFormAbout::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == BitBtnAboutOK && event->type() == QEvent::KeyPress) {
+        const QChar key = TypedChar(static_cast<QKeyEvent *>(event));
+        BitBtnAboutOKKeyPress(key);
+        return key == QChar(Escape);
+    }
+    return look::FixedDialog::eventFilter(watched, event);
+}
+
+void TFormAbout::BitBtnAboutOKClick() { accept(); }
+
+// Escape closes the window as OK does.
+void TFormAbout::BitBtnAboutOKKeyPress(QChar key)
+{
+    if (key == QChar(Escape))
+        BitBtnAboutOKClick();
 }

@@ -1,4 +1,4 @@
-// STUB: replaced by the unit's real window.
+// The about window: the program's title, version, terms of use and credits.
 #pragma once
 
 #include "forms/shell.h"
@@ -8,11 +8,34 @@ class TFormAbout : public look::FixedDialog
 public:
     TFormAbout();
 
+    QLabel *ImageLogo = nullptr;
+    QLabel *LabelAboutVersion = nullptr;
+    QLabel *LabelAboutPlatform = nullptr;
+    QLabel *LabelVersion = nullptr;
+    QLabel *LabelAboutRights = nullptr;
+    QLabel *LabelAbut1 = nullptr;
+    QLabel *LabelLicense = nullptr;
+    QLabel *LabelStrah = nullptr;
+    QLabel *LabelAboutWorker1 = nullptr;
+    QLabel *LabelAboutWorker2 = nullptr;
+    QLabel *LabelSite = nullptr;
+    QLabel *LabelAboutEmail = nullptr;
+    QLabel *LabelAboutICQ = nullptr;
+    QPushButton *BitBtnAboutOK = nullptr;
+    QLabel *LabelAboutFree = nullptr;
+
+    void FormShow();
+    void BitBtnAboutOKClick();
+    void BitBtnAboutOKKeyPress(QChar key);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 extern TFormAbout *FormAbout;
 
 namespace About {
-extern bool CenteredOnce;
+extern bool CenteredOnce;   // centred at the first show only
 void Initialize();
 }

@@ -1,14 +1,51 @@
-// STUB: replaced by the unit's real window.
 #include "forms/compromis.h"
+
+#include "forms/main.h"
 
 TFormCompromis *FormCompromis = nullptr;
 
 namespace Compromis {
+
 bool CenteredOnce = false;
+
 void Initialize() { CenteredOnce = false; }
-}
+
+} // namespace Compromis
 
 TFormCompromis::TFormCompromis()
-    : look::FixedDialog("FormCompromis", QString(), QSize(200, 100), &Compromis::CenteredOnce)
+    : look::FixedDialog("FormCompromis", QStringLiteral("Ничья!"), QSize(196, 101),
+                        &Compromis::CenteredOnce)
 {
+    using namespace look;
+    LabelCompromis1 = MakeLabel(this, "LabelCompromis1", QRect(66, 12, 59, 20),
+                                QStringLiteral("Ничья!"), Sans(16, true), Black, AutoSize);
+    LabelCompromis2 = MakeLabel(this, "LabelCompromis2", QRect(20, 40, 155, 13),
+                                QStringLiteral("Хотите сыграть еще раз?"), Sans(11, true), Black,
+                                AutoSize);
+    BitBtnCompromisYes = MakeButton(this, "BitBtnCompromisYes", QRect(20, 66, 75, 25),
+                                    QStringLiteral("Да   "), Sans(11, true), Navy, Glyph::Tick);
+    BitBtnCompromisNo = MakeButton(this, "BitBtnCompromisNo", QRect(102, 66, 75, 25),
+                                   QStringLiteral("Нет  "), Sans(11, true), Maroon, Glyph::Cross);
+    setTabOrder(BitBtnCompromisYes, BitBtnCompromisNo);
+
+    connect(BitBtnCompromisYes, &QPushButton::clicked, this, &TFormCompromis::BitBtnCompromisYesClick);
+    connect(BitBtnCompromisNo, &QPushButton::clicked, this, &TFormCompromis::BitBtnCompromisNoClick);
+}
+
+void TFormCompromis::showEvent(QShowEvent *event)
+{
+    look::FixedDialog::showEvent(event);
+    FormShow();
+}
+
+// Every show opens with the focus on Yes, whichever button had it last.
+void TFormCompromis::FormShow() { BitBtnCompromisYes->setFocus(); }
+
+void TFormCompromis::BitBtnCompromisYesClick() { accept(); }
+
+// The match flow still finishes its turn; the program ends after it.
+void TFormCompromis::BitBtnCompromisNoClick()
+{
+    accept();
+    FormMain->close();
 }

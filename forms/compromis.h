@@ -1,4 +1,4 @@
-// STUB: replaced by the unit's real window.
+// The dialog shown when a game ends in a draw; it asks whether to play again.
 #pragma once
 
 #include "forms/shell.h"
@@ -8,11 +8,22 @@ class TFormCompromis : public look::FixedDialog
 public:
     TFormCompromis();
 
+    QLabel *LabelCompromis1 = nullptr;
+    QLabel *LabelCompromis2 = nullptr;
+    QPushButton *BitBtnCompromisYes = nullptr;
+    QPushButton *BitBtnCompromisNo = nullptr;
+
+    void FormShow();
+    void BitBtnCompromisYesClick();
+    void BitBtnCompromisNoClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TFormCompromis *FormCompromis;
 
 namespace Compromis {
-extern bool CenteredOnce;
+extern bool CenteredOnce;   // centred at the first show only
 void Initialize();
 }

@@ -1,6 +1,13 @@
-// STUB: replaced by the unit's real window.
 #include "forms/help.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "forms/example.h"
 #include "forms/shell.h"
 
 TFormHelp *FormHelp = nullptr;
@@ -10,7 +17,245 @@ bool CenteredOnce = false;
 void Initialize() { CenteredOnce = false; }
 }
 
+namespace {
+
+constexpr int PageHeight = 1388;   // down to the bottom of the panel picture
+
+// The scroll box scrolls its page with the wheel, the arrows and Page Up /
+// Page Down on its own; Home and End go to the top and the bottom.
+class RulesScrollBox : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
+            verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home
+                                                   ? QAbstractSlider::SliderToMinimum
+                                                   : QAbstractSlider::SliderToMaximum);
+            event->accept();
+            return;
+        }
+        QScrollArea::keyPressEvent(event);
+    }
+};
+
+// A picture on the page: `alignment` places a pixmap that differs in size
+// from its frame (centred pictures are cut evenly on both sides).
+QLabel *makePicture(QWidget *page, const char *name, QRect geometry, const QPixmap &pixmap,
+                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
+{
+    auto *image = new QLabel(page);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setGeometry(geometry);
+    image->setAlignment(alignment);
+    image->setPixmap(pixmap);
+    return image;
+}
+
+// Headings, the paragraphs and the link line paint the page's white behind
+// their text; `transparent` leaves the page (or a picture) showing through.
+QLabel *makeText(QWidget *page, const char *name, QRect geometry, const QString &text,
+                 const QFont &font, const QColor &color, bool transparent, int flags = look::Fixed)
+{
+    if (!transparent)
+        flags |= look::Opaque;
+    return look::MakeLabel(page, name, geometry, text, font, color, flags, look::White);
+}
+
+// The notes around the two pictures wrap at their width and take the
+// height their text needs.
+QLabel *makeNote(QWidget *page, const char *name, QPoint topLeft, int width, const QString &text,
+                 bool rightAligned)
+{
+    const int flags = look::AutoSize | look::WordWrap | (rightAligned ? look::RightAligned : 0);
+    return look::MakeLabel(page, name, QRect(topLeft, QSize(width, 13)), text, look::Sans(11),
+                           look::Black, flags);
+}
+
+} // namespace
+
 TFormHelp::TFormHelp()
 {
-    look::SetupWindow(this, "FormHelp", QString(), QSize(566, 384), false);
+    look::SetupWindow(this, "FormHelp", QStringLiteral("Правила игры"), QSize(566, 384), false);
+    move(334, 251);
+
+    ScrollBoxHelpRules = new RulesScrollBox(this);
+    ScrollBoxHelpRules->setObjectName(QStringLiteral("ScrollBoxHelpRules"));
+    ScrollBoxHelpRules->setGeometry(0, 0, 567, 385);
+    ScrollBoxHelpRules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBoxHelpRules->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBoxHelpRules->verticalScrollBar()->setTracking(true);
+    ScrollBoxHelpRules->setFocusPolicy(Qt::StrongFocus);
+    // The page takes the viewport's width and keeps its own height.
+    ScrollBoxHelpRules->setWidgetResizable(true);
+
+    Page = new QWidget;
+    Page->setObjectName(QStringLiteral("PageHelpRules"));
+    Page->setFixedHeight(PageHeight);
+    Page->setFont(look::Sans(11));
+    QPalette palette = Page->palette();
+    palette.setColor(QPalette::Window, look::White);
+    palette.setColor(QPalette::WindowText, look::Black);
+    Page->setPalette(palette);
+    Page->setAutoFillBackground(true);
+
+    QWidget *page = Page;
+    const QFont text = look::Sans(13);
+    const QFont heading = look::Sans(13, true);
+    const QFont note = look::Sans(11);
+
+    // Created in paint order: a later control is drawn over an earlier one.
+    ImageIcon = makePicture(page, "ImageIcon", QRect(12, 8, 32, 32), look::AppIcon().pixmap(QSize(32, 32)));
+    LabelHelpRules = makeText(page, "LabelHelpRules", QRect(220, 64, 105, 16),
+                              QStringLiteral("Правила игры"), heading, look::Green, false);
+    // The picture of the main window is wider and taller than its frame and
+    // shows centred: its margins are cut evenly on both sides.
+    ImageHelpMain = makePicture(page, "ImageHelpMain", QRect(56, 480, 437, 376),
+                                look::Picture(QStringLiteral("helpmain")), Qt::AlignCenter);
+    ImageHelpPanel = makePicture(page, "ImageHelpPanel", QRect(0, 1130, 547, 258),
+                                 look::Picture(QStringLiteral("helppanel")), Qt::AlignCenter);
+
+    // Notes on the main window's picture.  "Ваше имя" and "Счет" stand on
+    // one line each: their boxes are as wide as the words in this face.
+    LabelHelpMain[1] = makeNote(page, "LabelHelpMain1", {12, 666}, 50,
+                                QStringLiteral("Ответ Мозга на ваш вариант"), false);
+    LabelHelpMain[2] = makeNote(page, "LabelHelpMain2", {10, 568}, 74,
+                                QStringLiteral("Сюда вводите число, которе поможет вам отгадать число мозга"),
+                                false);
+    LabelHelpMain[3] = makeNote(page, "LabelHelpMain3", {10, 544}, 52, QStringLiteral("Ваше имя"), false);
+    LabelHelpMain[4] = makeNote(page, "LabelHelpMain4", {286, 492}, 25, QStringLiteral("Счет"), false);
+    LabelHelpMain[5] = makeNote(page, "LabelHelpMain5", {390, 480}, 101,
+                                QStringLiteral("Кто зеленый - тому и принадлежит ход "), false);
+    LabelHelpMain[6] = makeNote(page, "LabelHelpMain6", {473, 520}, 58,
+                                QStringLiteral("Вариант числа - его дает Мозг, пытаясь отгадать ваше число"),
+                                true);
+    LabelHelpMain[7] = makeNote(page, "LabelHelpMain7", {471, 628}, 59,
+                                QStringLiteral("Сюда вводите ваш ответ на вариант Мозга"), true);
+    LabelHelpMain[8] = makeNote(page, "LabelHelpMain8", {482, 730}, 47,
+                                QStringLiteral("Это для контроля"), true);
+    LabelHelpMain[9] = makeNote(page, "LabelHelpMain9", {460, 802}, 69,
+                                QStringLiteral("Это окно дает подсказки и комментарии"), true);
+
+    // Notes on the panel's picture.
+    LabelHelpPanel[1] = makeNote(page, "LabelHelpPanel1", {12, 1154}, 66,
+                                 QStringLiteral("Сюда я ввел загаданное мной число"), false);
+    LabelHelpPanel[2] = makeNote(page, "LabelHelpPanel2", {455, 1142}, 74,
+                                 QStringLiteral("В эти 4 поля я ввожу цифры, которые отгадал"), true);
+    LabelHelpPanel[3] = makeNote(page, "LabelHelpPanel3", {448, 1274}, 81,
+                                 QStringLiteral("Зеленым я помечаю отгаданные цифры, серым отсутствующие, "
+                                                "а красным... когда как"),
+                                 true);
+
+    LabelHelpPanelTitle = makeText(page, "LabelHelpPanelTitle", QRect(156, 1101, 236, 16),
+                                   QStringLiteral("Пример использования Панели"), heading, look::Green, false);
+
+    // The line that ends in the link: "... посмотрев пример."
+    LabelHelpExample = makeText(page, "LabelHelpExample", QRect(350, 339, 56, 16), QStringLiteral("пример"),
+                                look::Sans(13, true, true), look::Blue, false);
+    LabelHelpExample->setCursor(Qt::PointingHandCursor);
+    LabelHelpExample->installEventFilter(this);
+    LabelHelpLabelExample = makeText(page, "LabelHelpLabelExample", QRect(50, 340, 295, 16),
+                                     QStringLiteral("Правила  можно  понять  быстрее  посмотрев"), text,
+                                     look::Black, false);
+    LabelHelpPoint = makeText(page, "LabelHelpPoint", QRect(408, 341, 3, 16), QStringLiteral("."), text,
+                              look::Black, false);
+
+    LabelHelpMainPic = makeText(page, "LabelHelpMainPic", QRect(146, 438, 250, 16),
+                                QStringLiteral("Назначение некоторых объектов"), heading, look::Green, false);
+
+    // The rules.  A paired paragraph's first label holds exactly three lines
+    // and its second label starts where a fourth line would, so the last
+    // sentence runs on from one label into the next.
+    LabelRules[1] = makeText(
+        page, "LabelRules1", QRect(50, 94, 447, 83),
+        QStringLiteral("Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно "
+                       "быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  "
+                       "противника.  Победит  тот,  кто   первый   это"),
+        text, look::Black, true, look::WordWrap);
+    LabelRules[2] = makeText(
+        page, "LabelRules2", QRect(50, 141, 445, 36),
+        QStringLiteral("сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  "
+                       "числа  друг-друга  за  одинаковое  число  ходов. "),
+        text, look::Black, true, look::WordWrap);
+    LabelRules[3] = makeText(
+        page, "LabelRules3", QRect(50, 186, 447, 49),
+        QStringLiteral("Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  "
+                       "числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и "
+                       "коров."),
+        text, look::Black, false, look::WordWrap);
+    LabelRules[4] = makeText(
+        page, "LabelRules4", QRect(50, 248, 447, 87),
+        QStringLiteral("Один  бык  означает, что  какая-то цифра  в  вашем  варианте числа присутствует    "
+                       "и    совпадает    по    местоположению   с   цифрой    в загаданном   Мозгом  "
+                       "числе.   Одна  корова  означает,  что  какая-то"),
+        text, look::Black, false, look::WordWrap);
+    LabelRules[5] = makeText(
+        page, "LabelRules5", QRect(50, 296, 449, 33),
+        QStringLiteral("цифра     в     вашем      варианте      числа      присутствует     в    числе "
+                       "загаданном   Мозгом,  но  по местоположению  с  ней  не  совпадает."),
+        text, look::Black, false, look::WordWrap);
+
+    LabelPanel1 = makeText(
+        page, "LabelPanel1", QRect(48, 914, 449, 49),
+        QStringLiteral("Помимо  всего прочего,  в  программе  предусмотрена  панель.  Она предназначена  "
+                       "исключительно  для  вашего  удобства   и  никак  не  влияет на  ход  игры.  Сюда  "
+                       "вы  можете поместить загаданное  вами "),
+        text, look::Black, false, look::WordWrap);
+    LabelPanel2 = makeText(
+        page, "LabelPanel2", QRect(48, 962, 449, 67),
+        QStringLiteral("число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга "
+                       "(кнопка \"Авто\"),  а так-же помечать цифры,  которые вы  уже  отгадали,  "
+                       "отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  "
+                       "вам  угодно."),
+        text, look::Black, false, look::WordWrap);
+
+    ImageRules = makePicture(page, "ImageRules", QRect(154, 10, 229, 43), look::Picture(QStringLiteral("title")));
+
+    // A fixed box: the wide gaps in its text leave room for the two leader
+    // lines of the picture that start inside it.
+    LabelHelpPanel[4] = look::MakeLabel(
+        page, "LabelHelpPanel4", QRect(12, 1211, 103, 165),
+        QStringLiteral("При нажатии этой кнопки, компьютер сравнивает       ваше число              с "
+                       "вариантом   мозга,    определяет число быков и коров, и записывает их в "
+                       "соответствующие поля."),
+        note, look::Black, look::WordWrap);
+
+    ScrollBoxHelpRules->setWidget(Page);
+    ScrollBoxHelpRules->setFocus();
+}
+
+void TFormHelp::LabelHelpExampleClick()
+{
+    FormExample->show();
+    FormExample->raise();
+    FormExample->activateWindow();
+}
+
+void TFormHelp::FormShow() { look::CenterOnFirstShow(this, &Help::CenteredOnce); }
+
+void TFormHelp::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QWidget::showEvent(event);
+}
+
+bool TFormHelp::eventFilter(QObject *watched, QEvent *event)
+{
+    // The link acts as a click: a left press on it, released over it.
+    if (watched == LabelHelpExample) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_linkPressed = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            const bool click = m_linkPressed && mouse->button() == Qt::LeftButton
+                               && LabelHelpExample->rect().contains(mouse->position().toPoint());
+            m_linkPressed = false;
+            if (click)
+                LabelHelpExampleClick();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

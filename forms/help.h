@@ -1,17 +1,54 @@
-// STUB: replaced by the unit's real window.
+// The rules window: one scrolling white page with the rules, a link to the
+// worked example, and annotated pictures of the main window and the panel.
 #pragma once
 
 #include <QWidget>
+
+class QLabel;
+class QScrollArea;
 
 class TFormHelp : public QWidget
 {
 public:
     TFormHelp();
+
+    // The scroll box and its page; all positions below are page coordinates.
+    QScrollArea *ScrollBoxHelpRules = nullptr;
+    QWidget *Page = nullptr;
+
+    QLabel *ImageIcon = nullptr;
+    QLabel *LabelHelpRules = nullptr;
+    QLabel *ImageHelpMain = nullptr;
+    QLabel *ImageHelpPanel = nullptr;
+    QLabel *LabelHelpMain[10] = {};    // LabelHelpMain1 .. LabelHelpMain9 (index 0 unused)
+    QLabel *LabelHelpPanel[5] = {};    // LabelHelpPanel1 .. LabelHelpPanel4 (index 0 unused)
+    QLabel *LabelHelpPanelTitle = nullptr;
+    QLabel *LabelHelpExample = nullptr;
+    QLabel *LabelHelpLabelExample = nullptr;
+    QLabel *LabelHelpPoint = nullptr;
+    QLabel *LabelHelpMainPic = nullptr;
+    QLabel *LabelRules[6] = {};        // LabelRules1 .. LabelRules5 (index 0 unused)
+    QLabel *LabelPanel1 = nullptr;
+    QLabel *LabelPanel2 = nullptr;
+    QLabel *ImageRules = nullptr;
+
+    // The link "пример": shows the example window, or brings it forward.
+    void LabelHelpExampleClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormShow();
+
+    bool m_linkPressed = false;
 };
 
 extern TFormHelp *FormHelp;
 
 namespace Help {
 extern bool CenteredOnce;
+// Sets the unit's state at program start: not yet centred.
 void Initialize();
 }

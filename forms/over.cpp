@@ -1,15 +1,55 @@
-// STUB: replaced by the unit's real window.
 #include "forms/over.h"
+
+#include "forms/main.h"
 
 TFormOver *FormOver = nullptr;
 
 namespace Over {
+
 bool CenteredOnce = false;
+
 void Initialize() { CenteredOnce = false; }
-}
+
+} // namespace Over
 
 TFormOver::TFormOver()
-    : look::FixedDialog("FormOver", QString(), QSize(200, 100), &Over::CenteredOnce)
+    : look::FixedDialog("FormOver", QStringLiteral("Проигрыш..."), QSize(196, 124),
+                        &Over::CenteredOnce)
 {
-    LabelNumber = new QLabel(this);
+    using namespace look;
+    LabelOver1 = MakeLabel(this, "LabelOver1", QRect(40, 16, 119, 20), QStringLiteral("Вы проиграли"),
+                           Sans(16, true), Black, AutoSize);
+    LabelNumberL = MakeLabel(this, "LabelNumberL", QRect(28, 40, 100, 16),
+                             QStringLiteral("Число Мозга:"), Sans(13, true),
+                             palette().color(QPalette::WindowText), AutoSize);
+    LabelNumber = MakeLabel(this, "LabelNumber", QRect(128, 38, 41, 20), QStringLiteral("1234"),
+                            Sans(16, true), Blue, AutoSize);
+    LabelOver2 = MakeLabel(this, "LabelOver2", QRect(22, 64, 155, 13),
+                           QStringLiteral("Хотите сыграть еще раз?"), Sans(11, true), Black, AutoSize);
+    BitBtnOverYes = MakeButton(this, "BitBtnOverYes", QRect(20, 86, 75, 25), QStringLiteral("Да   "),
+                               Sans(11, true), Navy, Glyph::Tick);
+    BitBtnOverNo = MakeButton(this, "BitBtnOverNo", QRect(104, 86, 75, 25), QStringLiteral("Нет  "),
+                              Sans(11, true), Maroon, Glyph::Cross);
+    setTabOrder(BitBtnOverYes, BitBtnOverNo);
+
+    connect(BitBtnOverYes, &QPushButton::clicked, this, &TFormOver::BitBtnOverYesClick);
+    connect(BitBtnOverNo, &QPushButton::clicked, this, &TFormOver::BitBtnOverNoClick);
+}
+
+void TFormOver::showEvent(QShowEvent *event)
+{
+    look::FixedDialog::showEvent(event);
+    FormShow();
+}
+
+// Every show opens with the focus on Yes, whichever button had it last.
+void TFormOver::FormShow() { BitBtnOverYes->setFocus(); }
+
+void TFormOver::BitBtnOverYesClick() { accept(); }
+
+// The match flow still finishes its turn; the program ends after it.
+void TFormOver::BitBtnOverNoClick()
+{
+    accept();
+    FormMain->close();
 }

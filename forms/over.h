@@ -1,4 +1,5 @@
-// STUB: replaced by the unit's real window.
+// The dialog shown when the Brain has won; it reveals the Brain's number and
+// asks whether to play again.
 #pragma once
 
 #include "forms/shell.h"
@@ -7,12 +8,25 @@ class TFormOver : public look::FixedDialog
 {
 public:
     TFormOver();
-    QLabel *LabelNumber = nullptr;
+
+    QLabel *LabelOver1 = nullptr;
+    QLabel *LabelNumberL = nullptr;
+    QLabel *LabelNumber = nullptr;   // the Brain's number, set before every show
+    QLabel *LabelOver2 = nullptr;
+    QPushButton *BitBtnOverYes = nullptr;
+    QPushButton *BitBtnOverNo = nullptr;
+
+    void FormShow();
+    void BitBtnOverYesClick();
+    void BitBtnOverNoClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TFormOver *FormOver;
 
 namespace Over {
-extern bool CenteredOnce;
+extern bool CenteredOnce;   // centred at the first show only
 void Initialize();
 }

@@ -1,18 +1,370 @@
-// STUB: replaced by the unit's real window.
 #include "forms/panel.h"
 
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <iterator>
+
+#include "forms/main.h"
 #include "forms/shell.h"
 
 TFormPanel *FormPanel = nullptr;
 
 namespace Panel {
+
 bool CenteredOnce = false;
-void Initialize() { CenteredOnce = false; }
-void ResetPanel() {}
+QColor Navy;
+QColor Grey;
+QColor Lime;
+QColor Red;
 QString PanelTarget;
+
+namespace {
+
+const QString Your = QStringLiteral("Your");
+
+// The field that PanelTarget names, or none for any other value.
+QLineEdit *TargetField()
+{
+    if (PanelTarget == Your)
+        return FormPanel->EditPanelYour;
+    for (int slot = 1; slot <= 4; ++slot)
+        if (PanelTarget == QString::number(slot))
+            return FormPanel->EditPanel[slot];
+    return nullptr;
 }
+
+// Empties the whole target field, the player's number included.
+void ClearTarget()
+{
+    if (QLineEdit *field = TargetField())
+        field->clear();
+}
+
+// The mark that follows `color` in the cycle; a colour outside the cycle
+// stays as it is.
+QColor NextMark(const QColor &color)
+{
+    const QColor cycle[] = {Navy, Grey, Lime, Red};
+    for (int i = 0; i < 4; ++i)
+        if (color.rgb() == cycle[i].rgb())
+            return cycle[(i + 1) % 4];
+    return color;
+}
+
+// The character a key press types, as the key routers take it; Esc and
+// Backspace as their control codes.  A null QChar when it types none.
+QChar TypedCharacter(const QKeyEvent *key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QChar();
+    if (key->key() == Qt::Key_Escape)
+        return QChar(27);
+    if (key->key() == Qt::Key_Backspace)
+        return QChar(8);
+    if (key->text().size() == 1)
+        return key->text().at(0);
+    return QChar();
+}
+
+} // namespace
+
+void Initialize()
+{
+    Navy = look::Navy;
+    Grey = look::Grey;
+    Lime = look::Lime;
+    Red = look::Red;
+    PanelTarget = Your;
+    CenteredOnce = false;
+}
+
+void ResetPanel()
+{
+    if (!FormPanel)
+        return;
+    for (int slot = 1; slot <= 4; ++slot)
+        FormPanel->EditPanel[slot]->clear();
+    for (int digit = 1; digit <= 9; ++digit)
+        look::SetTextColor(FormPanel->LabelPanel[digit], Navy);
+}
+
+void PanelInput(QChar c)
+{
+    if (PanelTarget == Your) {
+        QLineEdit *number = FormPanel->EditPanelYour;
+        if (number->text().size() < 4)
+            number->setText(number->text() + c);
+        return;
+    }
+    for (int slot = 1; slot <= 4; ++slot) {
+        if (PanelTarget == QString::number(slot)) {
+            FormPanel->EditPanel[slot]->setText(QStringLiteral(" ") + c);
+            return;
+        }
+    }
+}
+
+void PanelKeyPress(QChar key)
+{
+    if (key == QChar(27) || key == QChar(8))
+        FormPanel->BitBtnDeleteClick();
+    else if (key >= u'1' && key <= u'9')
+        FormPanel->ButtonPanelClick(key.digitValue());
+    else if (key == u'?')
+        FormPanel->BitBtnQuestionClick();
+    else if (key == u'!')
+        FormPanel->BitBtnPanelOhClick();
+    else if (key == u'*')
+        FormPanel->BitBtnPanelPointClick();
+}
+
+void PanelKeyDown(int key)
+{
+    if (key == Qt::Key_Delete)
+        ClearTarget();
+}
+
+} // namespace Panel
 
 TFormPanel::TFormPanel()
 {
-    look::SetupWindow(this, "FormPanel", QString(), QSize(299, 134), false);
+    using namespace look;
+    SetupWindow(this, "FormPanel", QStringLiteral("Панель"), QSize(299, 134), false, true);
+    // Where the panel stands until its first show centres it.
+    move(369, 615);
+
+    const QString numberHint = QStringLiteral("Сюда вы можете поместить ваше число");
+    const QString slotHint = QStringLiteral("Сюда вы можете поместить одну цифру");
+
+    // Frames first, so that the picture and the marks lie on top of them.
+    BevelCow = MakeBevel(this, "BevelCow", {14, 46, 43, 41}, Bevel::SunkenBox);
+    BevelRamka = MakeBevel(this, "BevelRamka", {158, 50, 131, 27}, Bevel::SunkenBox);
+
+    ImageCow = new QLabel(this);
+    ImageCow->setObjectName(QStringLiteral("ImageCow"));
+    ImageCow->setGeometry(20, 52, 32, 32);
+    ImageCow->setPixmap(Picture(QStringLiteral("icon-32")));
+
+    for (int digit = 1; digit <= 9; ++digit) {
+        const QByteArray name = "LabelPanel" + QByteArray::number(digit);
+        QLabel *mark = MakeLabel(this, name.constData(), {162 + 14 * (digit - 1), 54, 11, 20},
+                                 QString::number(digit), Sans(16, true), Panel::Navy, Opaque);
+        mark->setCursor(Qt::PointingHandCursor);
+        mark->installEventFilter(this);
+        LabelPanel[digit] = mark;
+    }
+
+    // The fields are notes, never typed into: all keys go to the routers.
+    auto field = [this](const char *name, QRect geometry, const QFont &font, int maxLength,
+                        QPalette::ColorRole background, const QString &hint) {
+        auto *edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setGeometry(geometry);
+        edit->setFont(font);
+        edit->setReadOnly(true);
+        edit->setMaxLength(maxLength);
+        edit->setToolTip(hint);
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, palette.color(background));
+        palette.setColor(QPalette::Text, Black);
+        edit->setPalette(palette);
+        edit->installEventFilter(this);
+        return edit;
+    };
+    EditPanelYour = field("EditPanelYour", {12, 12, 47, 23}, Sans(16, true), 4, QPalette::Light,
+                          numberHint);
+    EditPanelYour->setFocusPolicy(Qt::ClickFocus);
+    for (int slot = 1; slot <= 4; ++slot) {
+        const QByteArray name = "EditPanel" + QByteArray::number(slot);
+        EditPanel[slot] = field(name.constData(), {164 + 30 * (slot - 1), 12, 29, 32}, Sans(19, true), 3,
+                                QPalette::Base, slotHint);
+        EditPanel[slot]->setFocusPolicy(Qt::StrongFocus);
+    }
+
+    auto button = [this](const char *name, QRect geometry, const QString &caption, const QFont &font,
+                         const QColor &color, Glyph glyph = Glyph::None) {
+        QPushButton *b = MakeButton(this, name, geometry, caption, font, color, glyph);
+        b->setFocusPolicy(Qt::ClickFocus);
+        return b;
+    };
+    BitBtnQuestion = button("BitBtnQuestion", {72, 10, 25, 23}, QStringLiteral("?"), Sans(11, true), Black);
+    BitBtnPanelOh = button("BitBtnPanelOh", {96, 10, 25, 23}, QStringLiteral("!"), Sans(11, true), Black);
+    BitBtnPanelPoint = button("BitBtnPanelPoint", {120, 10, 25, 23}, QStringLiteral("*"), Sans(11, true),
+                              Black);
+    BitBtnDelete = button("BitBtnDelete", {72, 34, 73, 23}, QStringLiteral("Очистка"), Sans(11, true), Black);
+    for (int digit = 1; digit <= 9; ++digit) {
+        const QByteArray name = "ButtonPanel" + QByteArray::number(digit);
+        const int column = (digit - 1) % 3;
+        const int row = (digit - 1) / 3;
+        ButtonPanel[digit] = button(name.constData(), {72 + 24 * column, 58 + 22 * row, 25, 23},
+                                    QString::number(digit), Sans(11), Black);
+    }
+    BitBtnAuto = button("BitBtnAuto", {8, 100, 57, 25}, QStringLiteral("Авто"), Sans(11, true), Panel::Navy);
+    BitBtnAuto->setFocusPolicy(Qt::StrongFocus);
+    BitBtnPanelClose = button("BitBtnPanelClose", {198, 102, 93, 25}, QStringLiteral("Закрыть"),
+                              Sans(11, true), Maroon, Glyph::Cross);
+
+    // Keys typed on the input buttons and "Очистка" go to the router too;
+    // "Авто" and "Закрыть" take no keys of their own.
+    for (QPushButton *routed : {BitBtnQuestion, BitBtnPanelOh, BitBtnPanelPoint, BitBtnDelete})
+        routed->installEventFilter(this);
+    for (int digit = 1; digit <= 9; ++digit)
+        ButtonPanel[digit]->installEventFilter(this);
+
+    // The whole order; only the four slots and "Авто" are reached by Tab.
+    QWidget *order[] = {EditPanelYour, EditPanel[1], EditPanel[2], EditPanel[3], EditPanel[4],
+                        BitBtnPanelClose, ButtonPanel[1], ButtonPanel[2], ButtonPanel[3],
+                        ButtonPanel[4], ButtonPanel[5], ButtonPanel[6], ButtonPanel[7],
+                        ButtonPanel[8], ButtonPanel[9], BitBtnDelete, BitBtnQuestion,
+                        BitBtnPanelOh, BitBtnPanelPoint, BitBtnAuto};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+
+    for (int digit = 1; digit <= 9; ++digit)
+        connect(ButtonPanel[digit], &QPushButton::clicked, this, [this, digit] { ButtonPanelClick(digit); });
+    connect(BitBtnQuestion, &QPushButton::clicked, this, &TFormPanel::BitBtnQuestionClick);
+    connect(BitBtnPanelOh, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelOhClick);
+    connect(BitBtnPanelPoint, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelPointClick);
+    connect(BitBtnDelete, &QPushButton::clicked, this, &TFormPanel::BitBtnDeleteClick);
+    connect(BitBtnAuto, &QPushButton::clicked, this, &TFormPanel::BitBtnAutoClick);
+    connect(BitBtnPanelClose, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelCloseClick);
+
+    // The first activation of the panel puts the focus on the first slot.
+    EditPanel[1]->setFocus();
+}
+
+void TFormPanel::showEvent(QShowEvent *event)
+{
+    FormShow();
+    QWidget::showEvent(event);
+}
+
+void TFormPanel::FormShow()
+{
+    look::CenterOnFirstShow(this, &Panel::CenteredOnce);
+}
+
+bool TFormPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool isField = watched == EditPanelYour || watched == EditPanel[1] || watched == EditPanel[2]
+                         || watched == EditPanel[3] || watched == EditPanel[4];
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // A field that takes the focus becomes the target.  Focus given back
+        // to a field when the panel is activated again names the field that
+        // is already the target, so the target stays as it was.
+        if (watched == EditPanelYour)
+            EditPanelYourEnter();
+        for (int slot = 1; slot <= 4; ++slot)
+            if (watched == EditPanel[slot])
+                EditPanelEnter(slot);
+        break;
+    case QEvent::KeyPress: {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (isField)
+            Panel::PanelKeyDown(key->key());
+        const QChar typed = Panel::TypedCharacter(key);
+        if (!typed.isNull())
+            Panel::PanelKeyPress(typed);
+        // Not consumed: the control's own handling follows and, the fields
+        // being read-only, changes nothing.
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click arrives as the double-click
+        // event; it counts as a press of its own.
+        for (int digit = 1; digit <= 9; ++digit) {
+            if (watched == LabelPanel[digit]) {
+                LabelPanelMouseDown(digit);
+                return true;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TFormPanel::EditPanelYourEnter()
+{
+    Panel::PanelTarget = QStringLiteral("Your");
+}
+
+void TFormPanel::EditPanelEnter(int slot)
+{
+    Panel::PanelTarget = QString::number(slot);
+}
+
+void TFormPanel::ButtonPanelClick(int digit)
+{
+    Panel::PanelInput(QChar(u'0' + digit));
+}
+
+void TFormPanel::BitBtnQuestionClick()
+{
+    Panel::PanelInput(u'?');
+}
+
+void TFormPanel::BitBtnPanelOhClick()
+{
+    Panel::PanelInput(u'!');
+}
+
+void TFormPanel::BitBtnPanelPointClick()
+{
+    Panel::PanelInput(u'*');
+}
+
+void TFormPanel::BitBtnDeleteClick()
+{
+    Panel::ClearTarget();
+}
+
+void TFormPanel::LabelPanelMouseDown(int digit)
+{
+    QLabel *mark = LabelPanel[digit];
+    look::SetTextColor(mark, Panel::NextMark(look::TextColor(mark)));
+}
+
+void TFormPanel::BitBtnAutoClick()
+{
+    // The player's answer to the Brain's guess, worked out from the number
+    // kept here.  Characters are compared exactly, so marks match nothing
+    // in the guess, and a position beyond either text matches nothing.
+    const QString guess = FormMain->LabelComputerNumberValue->text();
+    const QString number = EditPanelYour->text();
+    if (guess.isEmpty() || guess.size() > 4 || number.isEmpty() || number.size() > 4)
+        return;
+    int bulls = 0;
+    int cows = 0;
+    for (qsizetype i = 0; i < guess.size(); ++i) {
+        for (qsizetype j = 0; j < number.size(); ++j) {
+            if (guess[i] != number[j])
+                continue;
+            if (i == j)
+                ++bulls;
+            else
+                ++cows;
+        }
+    }
+    TFormMain::SetText(FormMain->LabelEditComputer1, QString::number(bulls));
+    TFormMain::SetText(FormMain->LabelEditComputer2, QString::number(cows));
+    for (QPushButton *digitButton : FormMain->Button)
+        digitButton->setEnabled(false);
+    FormMain->BitBtnOK->setEnabled(true);
+    // On the inactive main window this only names OK as the control to
+    // take the focus when that window is next activated.
+    FormMain->BitBtnOK->setFocus();
+}
+
+void TFormPanel::BitBtnPanelCloseClick()
+{
+    close();
 }

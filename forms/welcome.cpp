@@ -1,14 +1,83 @@
-// STUB: replaced by the unit's real window.
 #include "forms/welcome.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
+
+#include "forms/main.h"
 
 TFormWelcome *FormWelcome = nullptr;
 
-TFormWelcome::TFormWelcome()
-    : look::FixedDialog("FormWelcome", QString(), QSize(231, 105), nullptr)
+namespace {
+
+constexpr char16_t Enter = 13;
+
+// The character a key press types; both Enter keys type a carriage return.
+QChar TypedChar(const QKeyEvent *key)
 {
-    EditWelcome = new QLineEdit(this);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return QChar(Enter);
+    return key->text().isEmpty() ? QChar() : key->text().at(0);
 }
 
-void SetPlayerName(const QString &) {}
+} // namespace
+
+TFormWelcome::TFormWelcome()
+    : look::FixedDialog("FormWelcome", QStringLiteral("Добро пожаловать!"), QSize(231, 105), nullptr)
+{
+    using namespace look;
+    LabelWellcome = MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
+                              QStringLiteral("Введите ваше имя"), Sans(13), Black, AutoSize);
+
+    EditWelcome = new QLineEdit(QStringLiteral("Хочу Чаю"), this);
+    EditWelcome->setObjectName(QStringLiteral("EditWelcome"));
+    EditWelcome->setGeometry(56, 32, 121, 24);
+    EditWelcome->setFont(Sans(13, true));
+    SetTextColor(EditWelcome, Green);
+    EditWelcome->setMaxLength(8);
+    EditWelcome->installEventFilter(this);
+
+    BitBtnWelcomeOK = MakeButton(this, "BitBtnWelcomeOK", QRect(80, 70, 75, 25),
+                                 QStringLiteral("OK   "), Sans(11, true), Navy, Glyph::Tick);
+    setTabOrder(EditWelcome, BitBtnWelcomeOK);
+
+    connect(BitBtnWelcomeOK, &QPushButton::clicked, this, &TFormWelcome::BitBtnWelcomeOKClick);
+}
+
+void TFormWelcome::showEvent(QShowEvent *event)
+{
+    look::FixedDialog::showEvent(event);
+    FormShow();
+}
+
+// The name field opens focused with all of its text selected, so typing
+// replaces the suggested name.
+void TFormWelcome::FormShow()
+{
+    EditWelcome->setFocus();
+    EditWelcome->selectAll();
+}
+
+bool TFormWelcome::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == EditWelcome && event->type() == QEvent::KeyPress) {
+        const QChar key = TypedChar(static_cast<QKeyEvent *>(event));
+        EditWelcomeKeyPress(key);
+        // Enter is taken here; every other key is left to the field.
+        return key == QChar(Enter);
+    }
+    return look::FixedDialog::eventFilter(watched, event);
+}
+
+void TFormWelcome::EditWelcomeKeyPress(QChar key)
+{
+    if (key == QChar(Enter))
+        BitBtnWelcomeOKClick();
+}
+
+void TFormWelcome::BitBtnWelcomeOKClick()
+{
+    accept();
+    SetPlayerName(EditWelcome->text());
+}
+
+void SetPlayerName(const QString &name) { TFormMain::SetText(FormMain->LabelHuman, name); }

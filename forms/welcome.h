@@ -1,4 +1,5 @@
-// STUB: replaced by the unit's real window.
+// The welcome dialog, shown once at start-up, that asks the player's name
+// and carries it onto the board.
 #pragma once
 
 #include "forms/shell.h"
@@ -9,7 +10,18 @@ class TFormWelcome : public look::FixedDialog
 {
 public:
     TFormWelcome();
+
+    QLabel *LabelWellcome = nullptr;
     QLineEdit *EditWelcome = nullptr;
+    QPushButton *BitBtnWelcomeOK = nullptr;
+
+    void FormShow();
+    void EditWelcomeKeyPress(QChar key);
+    void BitBtnWelcomeOKClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 extern TFormWelcome *FormWelcome;

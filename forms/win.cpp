@@ -1,14 +1,49 @@
-// STUB: replaced by the unit's real window.
 #include "forms/win.h"
+
+#include "forms/main.h"
 
 TFormWin *FormWin = nullptr;
 
 namespace Win {
+
 bool CenteredOnce = false;
+
 void Initialize() { CenteredOnce = false; }
-}
+
+} // namespace Win
 
 TFormWin::TFormWin()
-    : look::FixedDialog("FormWin", QString(), QSize(200, 100), &Win::CenteredOnce)
+    : look::FixedDialog("FormWin", QStringLiteral("Победа!"), QSize(195, 103), &Win::CenteredOnce)
 {
+    using namespace look;
+    LabelWin1 = MakeLabel(this, "LabelWin1", QRect(40, 10, 118, 20), QStringLiteral("Вы победили!"),
+                          Sans(16, true), Blue, AutoSize);
+    LabelWin2 = MakeLabel(this, "LabelWin2", QRect(18, 40, 155, 13),
+                          QStringLiteral("Хотите сыграть еще раз?"), Sans(11, true), Black, AutoSize);
+    BitBtnWinYes = MakeButton(this, "BitBtnWinYes", QRect(18, 66, 75, 25), QStringLiteral("Да   "),
+                              Sans(11, true), Navy, Glyph::Tick);
+    BitBtnWinNo = MakeButton(this, "BitBtnWinNo", QRect(102, 66, 75, 25), QStringLiteral("Нет  "),
+                             Sans(11, true), Maroon, Glyph::Cross);
+    setTabOrder(BitBtnWinYes, BitBtnWinNo);
+
+    connect(BitBtnWinYes, &QPushButton::clicked, this, &TFormWin::BitBtnWinYesClick);
+    connect(BitBtnWinNo, &QPushButton::clicked, this, &TFormWin::BitBtnWinNoClick);
+}
+
+void TFormWin::showEvent(QShowEvent *event)
+{
+    look::FixedDialog::showEvent(event);
+    FormShow();
+}
+
+// Every show opens with the focus on Yes, whichever button had it last.
+void TFormWin::FormShow() { BitBtnWinYes->setFocus(); }
+
+void TFormWin::BitBtnWinYesClick() { accept(); }
+
+// The match flow still finishes its turn; the program ends after it.
+void TFormWin::BitBtnWinNoClick()
+{
+    accept();
+    FormMain->close();
 }

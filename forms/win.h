@@ -1,4 +1,4 @@
-// STUB: replaced by the unit's real window.
+// The dialog shown when the player has won; it asks whether to play again.
 #pragma once
 
 #include "forms/shell.h"
@@ -8,11 +8,22 @@ class TFormWin : public look::FixedDialog
 public:
     TFormWin();
 
+    QLabel *LabelWin1 = nullptr;
+    QLabel *LabelWin2 = nullptr;
+    QPushButton *BitBtnWinYes = nullptr;
+    QPushButton *BitBtnWinNo = nullptr;
+
+    void FormShow();
+    void BitBtnWinYesClick();
+    void BitBtnWinNoClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TFormWin *FormWin;
 
 namespace Win {
-extern bool CenteredOnce;
+extern bool CenteredOnce;   // centred at the first show only
 void Initialize();
 }

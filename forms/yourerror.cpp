@@ -1,14 +1,54 @@
-// STUB: replaced by the unit's real window.
 #include "forms/yourerror.h"
+
+#include "forms/main.h"
 
 TFormYourError *FormYourError = nullptr;
 
 namespace YourError {
+
 bool CenteredOnce = false;
+
 void Initialize() { CenteredOnce = false; }
-}
+
+} // namespace YourError
 
 TFormYourError::TFormYourError()
-    : look::FixedDialog("FormYourError", QString(), QSize(200, 100), &YourError::CenteredOnce)
+    : look::FixedDialog("FormYourError", QStringLiteral("Вы где-то ошиблись!"), QSize(215, 118),
+                        &YourError::CenteredOnce)
 {
+    using namespace look;
+    LabelYourError1 = MakeLabel(this, "LabelYourError1", QRect(18, 10, 180, 20),
+                                QStringLiteral("Вы где-то ошиблись!"), Sans(16, true), Black, AutoSize);
+    LabelYourError2 = MakeLabel(this, "LabelYourError2", QRect(32, 36, 151, 13),
+                                QStringLiteral("(проверьте ваши ответы)"), Sans(11, true), Black,
+                                AutoSize);
+    LabelYourError3 = MakeLabel(this, "LabelYourError3", QRect(32, 56, 155, 13),
+                                QStringLiteral("Хотите сыграть еще раз?"), Sans(11, true), Black,
+                                AutoSize);
+    BitBtnYourErrorYes = MakeButton(this, "BitBtnYourErrorYes", QRect(28, 82, 77, 25),
+                                    QStringLiteral("Да   "), Sans(11, true), Navy, Glyph::Tick);
+    BitBtnYourErrorNo = MakeButton(this, "BitBtnYourErrorNo", QRect(114, 82, 75, 25),
+                                   QStringLiteral("Нет"), Sans(11, true), Maroon, Glyph::Cross);
+    setTabOrder(BitBtnYourErrorYes, BitBtnYourErrorNo);
+
+    connect(BitBtnYourErrorYes, &QPushButton::clicked, this, &TFormYourError::BitBtnYourErrorYesClick);
+    connect(BitBtnYourErrorNo, &QPushButton::clicked, this, &TFormYourError::BitBtnYourErrorNoClick);
+}
+
+void TFormYourError::showEvent(QShowEvent *event)
+{
+    look::FixedDialog::showEvent(event);
+    FormShow();
+}
+
+// Every show opens with the focus on Yes, whichever button had it last.
+void TFormYourError::FormShow() { BitBtnYourErrorYes->setFocus(); }
+
+void TFormYourError::BitBtnYourErrorYesClick() { accept(); }
+
+// The match flow still finishes its turn; the program ends after it.
+void TFormYourError::BitBtnYourErrorNoClick()
+{
+    accept();
+    FormMain->close();
 }

@@ -1,4 +1,5 @@
-// STUB: replaced by the unit's real window.
+// The dialog shown when the player's answers contradict each other; it asks
+// whether to play again.
 #pragma once
 
 #include "forms/shell.h"
@@ -8,11 +9,23 @@ class TFormYourError : public look::FixedDialog
 public:
     TFormYourError();
 
+    QLabel *LabelYourError1 = nullptr;
+    QLabel *LabelYourError2 = nullptr;
+    QLabel *LabelYourError3 = nullptr;
+    QPushButton *BitBtnYourErrorYes = nullptr;
+    QPushButton *BitBtnYourErrorNo = nullptr;
+
+    void FormShow();
+    void BitBtnYourErrorYesClick();
+    void BitBtnYourErrorNoClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TFormYourError *FormYourError;
 
 namespace YourError {
-extern bool CenteredOnce;
+extern bool CenteredOnce;   // centred at the first show only
 void Initialize();
 }

@@ -1,15 +1,47 @@
-// STUB: replaced by the unit's real window.
 #include "forms/yournumber.h"
 
 TFormYourNumber *FormYourNumber = nullptr;
 
 namespace YourNumber {
+
 bool CenteredOnce = false;
+
 void Initialize() { CenteredOnce = false; }
-}
+
+} // namespace YourNumber
 
 TFormYourNumber::TFormYourNumber()
-    : look::FixedDialog("FormYourNumber", QString(), QSize(200, 100), &YourNumber::CenteredOnce)
+    : look::FixedDialog("FormYourNumber", QStringLiteral("Мозг отгадал число!"), QSize(216, 132),
+                        &YourNumber::CenteredOnce)
 {
-    LabelYourNumber = new QLabel(this);
+    using namespace look;
+    LabelYourNumber0 = MakeLabel(this, "LabelYourNumber0", QRect(32, 10, 122, 20),
+                                 QStringLiteral("Ваше число :  "), Sans(16, true), Black, AutoSize);
+    LabelYourNumber = MakeLabel(this, "LabelYourNumber", QRect(148, 10, 41, 20),
+                                QStringLiteral("1234"), Sans(16, true), Blue, AutoSize);
+    LabelOneStep1 = MakeLabel(this, "LabelOneStep1", QRect(18, 36, 182, 13),
+                              QStringLiteral("У вас остался последний ход!"), Sans(11, true), Black,
+                              AutoSize);
+    LabelOneStep2 = MakeLabel(this, "LabelOneStep2", QRect(20, 54, 177, 13),
+                              QStringLiteral("Если сейчас вы не отгадаете"), Sans(11, true), Black,
+                              AutoSize);
+    LabelOneStep3 = MakeLabel(this, "LabelOneStep3", QRect(36, 70, 148, 13),
+                              QStringLiteral("число, то вы проиграете"), Sans(11, true), Black,
+                              AutoSize);
+    BitBtnYourNumberOK = MakeButton(this, "BitBtnYourNumberOK", QRect(64, 96, 91, 25),
+                                    QStringLiteral("OK  "), Sans(11, true), Navy, Glyph::Tick);
+
+    connect(BitBtnYourNumberOK, &QPushButton::clicked, this,
+            &TFormYourNumber::BitBtnYourNumberOKClick);
 }
+
+void TFormYourNumber::showEvent(QShowEvent *event)
+{
+    look::FixedDialog::showEvent(event);
+    FormShow();
+}
+
+// Every show opens with the focus on OK, so Enter or Space confirm at once.
+void TFormYourNumber::FormShow() { BitBtnYourNumberOK->setFocus(); }
+
+void TFormYourNumber::BitBtnYourNumberOKClick() { accept(); }

@@ -1,4 +1,5 @@
-// STUB: replaced by the unit's real window.
+// The dialog that tells the player the Brain has found their number and
+// that one last move remains.
 #pragma once
 
 #include "forms/shell.h"
@@ -7,12 +8,24 @@ class TFormYourNumber : public look::FixedDialog
 {
 public:
     TFormYourNumber();
-    QLabel *LabelYourNumber = nullptr;
+
+    QLabel *LabelYourNumber0 = nullptr;
+    QLabel *LabelYourNumber = nullptr;   // the number found, set before every show
+    QLabel *LabelOneStep1 = nullptr;
+    QLabel *LabelOneStep2 = nullptr;
+    QLabel *LabelOneStep3 = nullptr;
+    QPushButton *BitBtnYourNumberOK = nullptr;
+
+    void FormShow();
+    void BitBtnYourNumberOKClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TFormYourNumber *FormYourNumber;
 
 namespace YourNumber {
-extern bool CenteredOnce;
+extern bool CenteredOnce;   // centred at the first show only
 void Initialize();
 }

@@ -1,12 +1,560 @@
-// STUB: replaced by the real tests of this area.
+// Tests of the engine: scoring, the random source and the Brain's table.
+// Plain engine code, so no QApplication is needed.
 #include <QtTest>
 
-class Testengine : public QObject
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/candidates.h"
+#include "engine/number.h"
+
+using engine::Answer;
+using engine::Digits;
+
+namespace {
+
+Digits D(const QString &text) { return engine::DigitsOf(text.toStdString()); }
+Digits D(const char *text) { return engine::DigitsOf(text); }
+
+// "1234", as the histories write numbers.
+QString Text(const Digits &d) { return QString::fromStdString(engine::TextOf(d)); }
+
+// All 3024 Numbers in ascending order, enumerated here without the engine so
+// that the table can be checked against it.
+const std::vector<Digits> &AllNumbers()
+{
+    static const std::vector<Digits> all = [] {
+        std::vector<Digits> v;
+        for (std::int32_t n = 1234; n <= 9876; ++n) {
+            const Digits d{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
+            unsigned seen = 0;
+            bool ok = true;
+            for (std::int32_t x : d) {
+                ok = ok && x != 0 && !(seen & (1u << x));
+                seen |= 1u << x;
+            }
+            if (ok)
+                v.push_back(d);
+        }
+        return v;
+    }();
+    return all;
+}
+
+bool IsValid(const Digits &d)
+{
+    unsigned seen = 0;
+    for (std::int32_t x : d) {
+        if (x < 1 || x > 9 || (seen & (1u << x)))
+            return false;
+        seen |= 1u << x;
+    }
+    return true;
+}
+
+// 0 .. 3023 for a valid Number, by its place in ascending order.
+int IndexOf(const Digits &d)
+{
+    const auto &all = AllNumbers();
+    const auto it = std::lower_bound(all.begin(), all.end(), d);
+    return it != all.end() && *it == d ? int(it - all.begin()) : -1;
+}
+
+// The counts of the 14 possible answers, the same for every guess.
+const std::map<std::pair<int, int>, int> &AnswerCounts()
+{
+    static const std::map<std::pair<int, int>, int> counts{
+        {{0, 0}, 120}, {{0, 1}, 720}, {{0, 2}, 840}, {{0, 3}, 220}, {{0, 4}, 9},
+        {{1, 0}, 240}, {{1, 1}, 480}, {{1, 2}, 180}, {{1, 3}, 8},
+        {{2, 0}, 120}, {{2, 1}, 60},  {{2, 2}, 6},
+        {{3, 0}, 20},
+        {{4, 0}, 1},
+    };
+    return counts;
+}
+
+std::vector<Digits> LiveEntries()
+{
+    return {engine::Candidates.begin(), engine::Candidates.begin() + engine::CandidateCount};
+}
+
+} // namespace
+
+namespace engine {
+// Lets QCOMPARE print answers as bulls-cows.
+char *toString(const Answer &a)
+{
+    return qstrdup(QByteArray::number(a.bulls) + '-' + QByteArray::number(a.cows));
+}
+} // namespace engine
+
+class TestEngine : public QObject
 {
     Q_OBJECT
 private slots:
-    void placeholder() {}
+    void cleanup() { engine::ClearFixedSeed(); }
+
+    // --- Scoring ---
+    void scoreGuess_data();
+    void scoreGuess();
+    void scoreAllPairs();
+    void answerDistributionForEveryGuess();
+    void scoreText_data();
+    void scoreText();
+
+    // --- Drawing and seeding ---
+    void drawNumberValidAndUniform();
+    void fixedSeedReplaysDraws();
+
+    // --- The candidate table ---
+    void buildCandidatesEntry_data();
+    void buildCandidatesEntry();
+    void buildCandidatesIsEveryNumberAscending();
+    void firstAnswerLeaves_data();
+    void firstAnswerLeaves();
+    void filterSeries_data();
+    void filterSeries();
+    void filterEmptyTableReports();
+    void truthfulPlayKeepsNumberForEverySecret();
+    void pickWithOneEntry();
+    void pickIsUniformOverLiveEntries();
+    void pickTakesEntryOfFirstNonzeroDraw();
+    void pickOnEmptyTableDoesNothing();
+    void clearCandidatesZeroesAll();
 };
 
-QTEST_APPLESS_MAIN(Testengine)
+void TestEngine::scoreGuess_data()
+{
+    QTest::addColumn<QString>("guess");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("bulls");
+    QTest::addColumn<int>("cows");
+
+    QTest::newRow("same number") << "1234" << "1234" << 4 << 0;
+    QTest::newRow("reversed") << "1234" << "4321" << 0 << 4;
+    QTest::newRow("disjoint") << "1234" << "5678" << 0 << 0;
+    QTest::newRow("last two swapped") << "1234" << "1243" << 2 << 2;
+    QTest::newRow("one bull two cows") << "1234" << "2135" << 1 << 2;
+    QTest::newRow("three bulls") << "1234" << "1235" << 3 << 0;
+}
+
+void TestEngine::scoreGuess()
+{
+    QFETCH(QString, guess);
+    QFETCH(QString, number);
+    QFETCH(int, bulls);
+    QFETCH(int, cows);
+
+    const Answer expected{bulls, cows};
+    QCOMPARE(engine::ScoreGuess(D(guess), D(number)), expected);
+    QCOMPARE(engine::ScoreGuess(D(number), D(guess)), expected);
+    QCOMPARE(engine::ScoreText(guess.toStdString(), number.toStdString()), expected);
+}
+
+// Every pair of Numbers against an independent count: bulls by position, cows
+// as the shared digits less bulls.  Also checks symmetry and that the text
+// form scores the same as the digits.
+void TestEngine::scoreAllPairs()
+{
+    const auto &all = AllNumbers();
+    std::vector<unsigned> masks;
+    std::vector<std::string> texts;
+    for (const Digits &d : all) {
+        unsigned m = 0;
+        for (std::int32_t x : d)
+            m |= 1u << x;
+        masks.push_back(m);
+        texts.push_back(engine::TextOf(d));
+    }
+
+    int mismatches = 0;
+    QString first;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        for (std::size_t j = 0; j < all.size(); ++j) {
+            int bulls = 0;
+            for (std::size_t p = 0; p < 4; ++p)
+                bulls += all[i][p] == all[j][p];
+            const Answer expected{bulls, std::popcount(masks[i] & masks[j]) - bulls};
+            const Answer ab = engine::ScoreGuess(all[i], all[j]);
+            const Answer ba = engine::ScoreGuess(all[j], all[i]);
+            const Answer text = engine::ScoreText(texts[i], texts[j]);
+            if (ab != expected || ba != expected || text != expected) {
+                if (mismatches++ == 0)
+                    first = QStringLiteral("%1 vs %2").arg(Text(all[i]), Text(all[j]));
+            }
+        }
+    }
+    QVERIFY2(mismatches == 0, qPrintable(QStringLiteral("%1 pairs wrong, first %2").arg(mismatches).arg(first)));
+}
+
+void TestEngine::answerDistributionForEveryGuess()
+{
+    const auto &all = AllNumbers();
+    for (const Digits &guess : all) {
+        std::map<std::pair<int, int>, int> counts;
+        for (const Digits &number : all) {
+            const Answer a = engine::ScoreGuess(guess, number);
+            ++counts[{a.bulls, a.cows}];
+        }
+        if (counts != AnswerCounts())
+            QFAIL(qPrintable(QStringLiteral("answer counts differ for guess %1").arg(Text(guess))));
+    }
+}
+
+void TestEngine::scoreText_data()
+{
+    QTest::addColumn<QString>("guess");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<int>("bulls");
+    QTest::addColumn<int>("cows");
+
+    QTest::newRow("all four displaced") << "4186" << "6814" << 0 << 4;
+    QTest::newRow("three-character number") << "4186" << "681" << 0 << 3;
+    QTest::newRow("marks among digits") << "4186" << "6?1*" << 0 << 2;
+    QTest::newRow("repeated digits count per pair") << "1234" << "1122" << 1 << 3;
+    QTest::newRow("one digit in place") << "4186" << "4" << 1 << 0;
+    QTest::newRow("empty number") << "4186" << "" << 0 << 0;
+    QTest::newRow("marks only") << "4186" << "?!*?" << 0 << 0;
+}
+
+void TestEngine::scoreText()
+{
+    QFETCH(QString, guess);
+    QFETCH(QString, number);
+    QFETCH(int, bulls);
+    QFETCH(int, cows);
+
+    const Answer expected{bulls, cows};
+    QCOMPARE(engine::ScoreText(guess.toStdString(), number.toStdString()), expected);
+    QCOMPARE(engine::ScoreText(number.toStdString(), guess.toStdString()), expected);
+}
+
+// Every draw is a valid Number whose text matches its digits, and all 3024
+// come out equally often: chi-square over 100 expected draws per Number.
+void TestEngine::drawNumberValidAndUniform()
+{
+    constexpr int perNumber = 100;
+    constexpr int draws = 3024 * perNumber;
+    engine::SetFixedSeed(20240611);
+    engine::ReseedRandom();
+
+    std::vector<int> seen(3024, 0);
+    for (int k = 0; k < draws; ++k) {
+        const engine::Number n = engine::DrawNumber();
+        if (!IsValid(n.digits) || n.text != engine::TextOf(n.digits) || n.text.size() != 4)
+            QFAIL(qPrintable(QStringLiteral("draw %1 gave %2 with text '%3'")
+                                 .arg(k)
+                                 .arg(Text(n.digits), QString::fromStdString(n.text))));
+        ++seen[IndexOf(n.digits)];
+    }
+
+    double chi2 = 0;
+    for (int c : seen) {
+        QVERIFY(c > 0);
+        chi2 += double(c - perNumber) * double(c - perNumber) / perNumber;
+    }
+    // 3023 degrees of freedom: mean 3023, deviation about 78.  Six deviations
+    // either way: a fair draw never fails, a skew of a few percent does.
+    const double mean = 3023, spread = 6 * std::sqrt(2 * mean);
+    QVERIFY2(chi2 > mean - spread && chi2 < mean + spread, qPrintable(QStringLiteral("chi-square %1").arg(chi2)));
+}
+
+void TestEngine::fixedSeedReplaysDraws()
+{
+    auto drawSeries = [] {
+        std::vector<int> v;
+        for (int k = 0; k < 20; ++k) {
+            const engine::Number n = engine::DrawNumber();
+            v.push_back(IndexOf(n.digits));
+            v.push_back(engine::RandomBelow(3025));
+        }
+        return v;
+    };
+
+    engine::SetFixedSeed(77);
+    engine::ReseedRandom();
+    const auto first = drawSeries();
+    engine::ReseedRandom();
+    const auto second = drawSeries();
+
+    engine::SetFixedSeed(77);
+    engine::ReseedRandom();
+    QVERIFY(drawSeries() == first);
+    engine::ReseedRandom();
+    QVERIFY(drawSeries() == second);
+
+    // The n-th reseed of a series starts game n from seed + n, so setting the
+    // seed alone already starts the first game.
+    engine::SetFixedSeed(77);
+    QVERIFY(drawSeries() == first);
+    engine::SetFixedSeed(78);
+    engine::ReseedRandom();
+    QVERIFY(drawSeries() == second);
+
+    // The second game of a series is not a replay of the first, and another
+    // seed gives other draws.
+    QVERIFY(first != second);
+    engine::SetFixedSeed(78);
+    engine::ReseedRandom();
+    QVERIFY(drawSeries() != first);
+}
+
+void TestEngine::buildCandidatesEntry_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("number");
+
+    QTest::newRow("entry 1") << 1 << "1234";
+    QTest::newRow("entry 2") << 2 << "1235";
+    QTest::newRow("entry 6") << 6 << "1239";
+    QTest::newRow("entry 7") << 7 << "1243";
+    QTest::newRow("entry 3024") << 3024 << "9876";
+}
+
+void TestEngine::buildCandidatesEntry()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, number);
+
+    engine::BuildCandidates();
+    QCOMPARE(Text(engine::Candidates[entry - 1]), number);
+}
+
+void TestEngine::buildCandidatesIsEveryNumberAscending()
+{
+    // Leftovers of an earlier game must not survive a rebuild.
+    engine::BuildCandidates();
+    engine::FilterCandidates(D("1234"), {0, 0});
+    engine::Candidates.fill({9, 9, 9, 9});
+
+    engine::BuildCandidates();
+    QCOMPARE(engine::CandidateCount, 3024);
+    QVERIFY(LiveEntries() == AllNumbers());
+}
+
+void TestEngine::firstAnswerLeaves_data()
+{
+    QTest::addColumn<QString>("guess");
+    QTest::addColumn<int>("bulls");
+    QTest::addColumn<int>("cows");
+    QTest::addColumn<int>("left");
+
+    for (const char *guess : {"1234", "9876", "5291", "4186", "7315"}) {
+        for (const auto &[answer, count] : AnswerCounts())
+            QTest::addRow("%s %d-%d", guess, answer.first, answer.second)
+                << guess << answer.first << answer.second << count;
+        QTest::addRow("%s 3-1", guess) << guess << 3 << 1 << 0;
+    }
+}
+
+// After the first answer the table holds exactly the Numbers that score that
+// answer against the guess, in ascending order.
+void TestEngine::firstAnswerLeaves()
+{
+    QFETCH(QString, guess);
+    QFETCH(int, bulls);
+    QFETCH(int, cows);
+    QFETCH(int, left);
+
+    const Answer answer{bulls, cows};
+    engine::BuildCandidates();
+    QCOMPARE(engine::FilterCandidates(D(guess), answer), left > 0);
+    QCOMPARE(engine::CandidateCount, left);
+
+    std::vector<Digits> expected;
+    for (const Digits &d : AllNumbers())
+        if (engine::ScoreGuess(d, D(guess)) == answer)
+            expected.push_back(d);
+    QVERIFY(LiveEntries() == expected);
+    if (answer == Answer{4, 0})
+        QCOMPARE(Text(engine::Candidates[0]), guess);
+}
+
+void TestEngine::filterSeries_data()
+{
+    QTest::addColumn<QString>("secret");
+    QTest::addColumn<QString>("series");
+
+    QTest::newRow("found at the end") << "5291" << "1234 5678 2915 5219 5291";
+    QTest::newRow("guesses outside the table") << "8463" << "1234 1235 1236 9876 3468";
+    QTest::newRow("repeated guess") << "7142" << "4712 4712 2147 7124";
+    QTest::newRow("down to one") << "3958" << "1234 5678 9385 3985 3958";
+}
+
+// Several truthful filters in a row: after each one the table is exactly the
+// Numbers consistent with every answer so far, in ascending order, and it
+// always holds the secret.
+void TestEngine::filterSeries()
+{
+    QFETCH(QString, secret);
+    QFETCH(QString, series);
+    const QStringList guesses = series.split(QLatin1Char(' '));
+
+    engine::BuildCandidates();
+    std::vector<std::pair<Digits, Answer>> history;
+    for (const QString &g : guesses) {
+        const Answer answer = engine::ScoreGuess(D(g), D(secret));
+        history.emplace_back(D(g), answer);
+        QVERIFY(engine::FilterCandidates(D(g), answer));
+
+        std::vector<Digits> expected;
+        for (const Digits &d : AllNumbers()) {
+            bool fits = true;
+            for (const auto &[guess, a] : history)
+                fits = fits && engine::ScoreGuess(d, guess) == a;
+            if (fits)
+                expected.push_back(d);
+        }
+        QVERIFY2(LiveEntries() == expected, qPrintable(QStringLiteral("after guess %1").arg(g)));
+        QVERIFY(std::find(expected.begin(), expected.end(), D(secret)) != expected.end());
+    }
+
+    // A lie after all that leaves nothing, and says so.
+    QVERIFY(!engine::FilterCandidates(D(guesses.last()), {3, 1}));
+    QCOMPARE(engine::CandidateCount, 0);
+}
+
+void TestEngine::filterEmptyTableReports()
+{
+    engine::ClearCandidates();
+    QVERIFY(!engine::FilterCandidates(D("1234"), {0, 0}));
+    QCOMPARE(engine::CandidateCount, 0);
+
+    // Emptied by a contradiction, it stays empty whatever comes next.
+    engine::BuildCandidates();
+    QVERIFY(engine::FilterCandidates(D("1234"), {4, 0}));
+    QVERIFY(!engine::FilterCandidates(D("5678"), {1, 0}));
+    QVERIFY(!engine::FilterCandidates(D("1234"), {4, 0}));
+    QCOMPARE(engine::CandidateCount, 0);
+}
+
+// The Brain against each of the 3024 player numbers, answered truthfully and
+// played as the game plays it: the table never empties, always holds the
+// player's number, shrinks with every answer, and the Brain ends on that
+// number.
+void TestEngine::truthfulPlayKeepsNumberForEverySecret()
+{
+    engine::SetFixedSeed(4186);
+    for (const Digits &secret : AllNumbers()) {
+        const std::string name = engine::TextOf(secret);
+        engine::ReseedRandom();
+        engine::BuildCandidates();
+        engine::Number guess = engine::DrawNumber();
+        engine::DrawNumber(); // the Brain's own hidden number, drawn next in a real game
+        for (int turn = 1;; ++turn) {
+            QVERIFY2(turn <= 12, (name + ": no end after 12 guesses").c_str());
+            const std::int32_t before = engine::CandidateCount;
+            const Answer answer = engine::ScoreGuess(guess.digits, secret);
+            QVERIFY2(engine::FilterCandidates(guess.digits, answer), (name + ": table emptied").c_str());
+            QVERIFY2(engine::CandidateCount < before, (name + ": table did not shrink").c_str());
+            const auto live = LiveEntries();
+            QVERIFY2(std::find(live.begin(), live.end(), secret) != live.end(), (name + ": number lost").c_str());
+            if (answer == Answer{4, 0} || engine::CandidateCount == 1) {
+                QCOMPARE(engine::CandidateCount, 1);
+                QCOMPARE(engine::Candidates[0], secret);
+                break;
+            }
+            QVERIFY(engine::PickCandidate(guess));
+            QVERIFY(std::find(live.begin(), live.end(), guess.digits) != live.end());
+            QCOMPARE(QString::fromStdString(guess.text), Text(guess.digits));
+        }
+    }
+}
+
+void TestEngine::pickWithOneEntry()
+{
+    engine::BuildCandidates();
+    QVERIFY(engine::FilterCandidates(D("5291"), {4, 0}));
+    QCOMPARE(engine::CandidateCount, 1);
+    // Entries past the live one are never chosen.
+    engine::Candidates[1] = D("1234");
+
+    engine::SetFixedSeed(1);
+    engine::ReseedRandom();
+    for (int k = 0; k < 1000; ++k) {
+        engine::Number n;
+        QVERIFY(engine::PickCandidate(n));
+        QCOMPARE(Text(n.digits), QStringLiteral("5291"));
+        QCOMPARE(QString::fromStdString(n.text), QStringLiteral("5291"));
+    }
+}
+
+// Picks from the six Numbers left after 2 bulls 2 cows: only those, each
+// about as often as the others.
+void TestEngine::pickIsUniformOverLiveEntries()
+{
+    engine::BuildCandidates();
+    QVERIFY(engine::FilterCandidates(D("1234"), {2, 2}));
+    QCOMPARE(engine::CandidateCount, 6);
+    const auto live = LiveEntries();
+    engine::Candidates[6] = D("9876");
+
+    constexpr int picks = 60000;
+    engine::SetFixedSeed(99);
+    engine::ReseedRandom();
+    std::array<int, 6> seen{};
+    for (int k = 0; k < picks; ++k) {
+        engine::Number n;
+        QVERIFY(engine::PickCandidate(n));
+        const auto it = std::find(live.begin(), live.end(), n.digits);
+        QVERIFY2(it != live.end(), qPrintable(QStringLiteral("picked %1").arg(Text(n.digits))));
+        ++seen[std::size_t(it - live.begin())];
+    }
+    double chi2 = 0;
+    for (int c : seen)
+        chi2 += double(c - picks / 6) * double(c - picks / 6) / (picks / 6);
+    // 5 degrees of freedom; 30 is far out in the tail (p below 0.0001).
+    QVERIFY2(chi2 < 30, qPrintable(QStringLiteral("chi-square %1").arg(chi2)));
+}
+
+// The pick is replayable from the draws: the entry numbered by the first
+// nonzero RandomBelow(count + 1).
+void TestEngine::pickTakesEntryOfFirstNonzeroDraw()
+{
+    engine::BuildCandidates();
+    QVERIFY(engine::FilterCandidates(D("1234"), {0, 1}));
+    const std::int32_t count = engine::CandidateCount;
+    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+        engine::SetFixedSeed(seed);
+        int r = 0;
+        while (r == 0)
+            r = engine::RandomBelow(count + 1);
+        engine::SetFixedSeed(seed);
+        engine::Number n;
+        QVERIFY(engine::PickCandidate(n));
+        QCOMPARE(Text(n.digits), Text(engine::Candidates[std::size_t(r - 1)]));
+    }
+}
+
+void TestEngine::pickOnEmptyTableDoesNothing()
+{
+    engine::ClearCandidates();
+    engine::Number n;
+    n.set(D("5291"));
+
+    engine::SetFixedSeed(5);
+    QVERIFY(!engine::PickCandidate(n));
+    QCOMPARE(Text(n.digits), QStringLiteral("5291"));
+    QCOMPARE(QString::fromStdString(n.text), QStringLiteral("5291"));
+    // It consumed no draws either.
+    const int next = engine::RandomBelow(1000000);
+    engine::SetFixedSeed(5);
+    QCOMPARE(engine::RandomBelow(1000000), next);
+}
+
+void TestEngine::clearCandidatesZeroesAll()
+{
+    engine::BuildCandidates();
+    engine::ClearCandidates();
+    QCOMPARE(engine::CandidateCount, 0);
+    for (const Digits &entry : engine::Candidates)
+        QVERIFY(entry == (Digits{0, 0, 0, 0}));
+}
+
+QTEST_APPLESS_MAIN(TestEngine)
 #include "test_engine.moc"

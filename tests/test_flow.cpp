@@ -1,12 +1,586 @@
-// STUB: replaced by the real tests of this area.
+// Tests of a game on the board: the match flow with its outcomes and score,
+// and move entry by keypad and keyboard.  The real windows are driven with
+// key clicks; outcome dialogs are answered from a timer while they run.
 #include <QtTest>
 
-class Testflow : public QObject
-{
-    Q_OBJECT
-private slots:
-    void placeholder() {}
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include "engine/candidates.h"
+#include "forms/main.h"
+#include "forms/over.h"
+#include "forms/shell.h"
+#include "forms/startup.h"
+#include "forms/yournumber.h"
+
+using namespace Main;
+
+namespace {
+
+const QString BrainAsks = QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
+const QString HumanPrompt = QStringLiteral("Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.");
+const QString Confirm = QStringLiteral("Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\".");
+const QString SumRefusal = QStringLiteral("Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.");
+const QString RepeatRefusal = QStringLiteral("Цифры не должны повторяться!");
+
+// One outcome or find dialog as it stood while open.
+struct Shown {
+    QString dialog;
+    QString talker;
+    QString shownNumber;   // LabelYourNumber or LabelNumber where the dialog has one
+    QString lastH1;        // the player's history while the dialog was open
+    QString score;
 };
 
-QTEST_APPLESS_MAIN(Testflow)
+// Answers every modal dialog that the flow opens, and remembers it.
+class DialogAnswerer : public QObject
+{
+public:
+    QList<Shown> shown;
+    QString reply = QStringLiteral("yes");   // "yes", "close" or "no"
+
+    DialogAnswerer()
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, &DialogAnswerer::poll);
+        m_timer.start();
+    }
+
+    QStringList names() const
+    {
+        QStringList list;
+        for (const Shown &s : shown)
+            list << s.dialog;
+        return list;
+    }
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        Shown s{dialog->objectName(), FormMain->LabelTalker->text(), QString(), FormMain->LabelH1->text(),
+                FormMain->LabelScore->text()};
+        if (dialog == FormYourNumber)
+            s.shownNumber = FormYourNumber->LabelYourNumber->text();
+        if (dialog == FormOver)
+            s.shownNumber = FormOver->LabelNumber->text();
+        shown << s;
+        const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+        if (reply == QStringLiteral("close") || buttons.isEmpty()) {
+            dialog->close();
+            return;
+        }
+        // The first button is Yes or OK, the second No.
+        QPushButton *button = buttons.value(reply == QStringLiteral("no") && buttons.size() > 1 ? 1 : 0);
+        button->click();
+    }
+
+    QTimer m_timer;
+};
+
+// The main window's focused control, or the window itself when none has it.
+QWidget *Focused()
+{
+    return FormMain->focusWidget() ? FormMain->focusWidget() : FormMain;
+}
+
+// Types on the main window where its keyboard focus is, as a player would.
+void Key(QChar c)
+{
+    QTest::keyClick(Focused(), c.toLatin1());
+}
+
+void Keys(const QString &keys)
+{
+    for (QChar c : keys)
+        Key(c);
+}
+
+void Press(Qt::Key key)
+{
+    QTest::keyClick(Focused(), key);
+}
+
+QString Text(const engine::Digits &d) { return QString::fromStdString(engine::TextOf(d)); }
+
+// The truthful answer of a player whose number is `mine` to the Brain's guess.
+QString TruthFor(const QString &mine)
+{
+    const engine::Answer a = engine::ScoreGuess(BrainGuess.digits, engine::DigitsOf(mine.toStdString()));
+    return QString::number(a.bulls) + QString::number(a.cows);
+}
+
+// Some number that is not the Brain's hidden one.
+QString AMiss()
+{
+    return BrainSecret.text == "1234" ? QStringLiteral("5678") : QStringLiteral("1234");
+}
+
+QStringList Entries(const QString &history)
+{
+    return history.split(QRegularExpression(QStringLiteral("(?<=к\\. )")), Qt::SkipEmptyParts);
+}
+
+bool Enabled(int from, int to)
+{
+    for (int d = from; d <= to; ++d)
+        if (!FormMain->Button[d]->isEnabled())
+            return false;
+    return true;
+}
+
+bool Disabled(int from, int to)
+{
+    for (int d = from; d <= to; ++d)
+        if (FormMain->Button[d]->isEnabled())
+            return false;
+    return true;
+}
+
+// The board as it must be whenever the Brain waits for an answer to a fresh guess.
+void VerifyBrainAsks()
+{
+    QCOMPARE(Turn, Computer);
+    QCOMPARE(LastChance, No);
+    QCOMPARE(FormMain->LabelComputerNumberValue->text(), QString::fromStdString(BrainGuess.text));
+    QVERIFY(look::IsOpaque(FormMain->LabelComputer));
+    QVERIFY(!look::IsOpaque(FormMain->LabelHuman));
+    QVERIFY(Enabled(0, 4));
+    QVERIFY(Disabled(5, 9));
+    QVERIFY(!FormMain->BitBtnOK->isEnabled());
+    QVERIFY(FormMain->BitBtnNo->isEnabled());
+    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnNo);
+    QCOMPARE(FormMain->LabelTalker->text(), BrainAsks);
+    QVERIFY(!look::IsOpaque(FormMain->LabelTalker));
+    QVERIFY(FormMain->LabelEditComputer1->text().isEmpty());
+    QVERIFY(FormMain->LabelEditComputer2->text().isEmpty());
+}
+
+void VerifyHumanTurn(const QString &lastChance)
+{
+    QCOMPARE(Turn, Human);
+    QCOMPARE(LastChance, lastChance);
+    QVERIFY(FormMain->LabelComputerNumberValue->text().isEmpty());
+    QVERIFY(look::IsOpaque(FormMain->LabelHuman));
+    QVERIFY(!look::IsOpaque(FormMain->LabelComputer));
+    QVERIFY(!FormMain->Button[0]->isEnabled());
+    QVERIFY(Enabled(1, 9));
+    QVERIFY(!FormMain->BitBtnOK->isEnabled());
+    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnNo);
+    QCOMPARE(FormMain->LabelTalker->text(), HumanPrompt);
+}
+
+} // namespace
+
+class TestFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void beforeFirstGame();
+    void outcomes_data();
+    void outcomes();
+    void claimWithoutAsking();
+    void wholeGamesByKeyboard();
+    void keyRouter_data();
+    void keyRouter();
+    void sumRefusedAndCancelled();
+    void repeatedDigitRefused();
+    void cancelOnPlayersTurn();
+    void newGameMidGameKeepsScore();
+    void noEndsTheProgram();
+};
+
+void TestFlow::initTestCase()
+{
+    look::InstallFontSubstitutes();
+    Startup::InitializeUnits();
+    Startup::CreateWindows();
+    FormMain->show();
+    FormMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FormMain));
+}
+
+void TestFlow::init()
+{
+    engine::SetFixedSeed(20261215);
+}
+
+void TestFlow::beforeFirstGame()
+{
+    QVERIFY(Turn.isEmpty());
+    for (QPushButton *b : FormMain->Button)
+        QVERIFY(!b->isEnabled());
+    // Nothing on the board responds before the first game.
+    FormMain->activateWindow();
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_0, Qt::Key_5, Qt::Key_Escape, Qt::Key_Backspace})
+        QTest::keyClick(FormMain, key);
+    for (int d = 0; d <= 9; ++d)
+        FormMain->ButtonClick(d);
+    FormMain->BitBtnOKClick();
+    FormMain->BitBtnNoClick();
+    QVERIFY(FormMain->LabelEditComputer1->text().isEmpty());
+    QVERIFY(FormMain->LabelEditHuman->text().isEmpty());
+    QCOMPARE(FormMain->LabelTalker->text(),
+             QStringLiteral("Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."));
+    QCOMPARE(FormMain->LabelScore->text(), QStringLiteral("0 : 0"));
+}
+
+// Each row is a game: answers "aBC" to the Brain, guesses "hit" (the
+// Brain's number) or "miss".  Rows run in order; the score carries over.
+void TestFlow::outcomes_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<int>("humanWins");
+    QTest::addColumn<int>("brainWins");
+    QTest::addColumn<QString>("talker");
+
+    const QString won = QStringLiteral("Мозг проиграл - вы общипали его как цыпленка!");
+    const QString lost = QStringLiteral("В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...");
+    const QString drawn = QStringLiteral("Ничья - Победила Дружба!");
+    const QString contradicted = QStringLiteral("Вы где-то неправильно сообщили количество быков и коров.");
+    QTest::newRow("first win of the run") << "a00 hit" << QStringList{"FormWin"} << 1 << 0 << won;
+    QTest::newRow("found at once, last move missed")
+        << "a40 miss" << QStringList{"FormYourNumber", "FormOver"} << 1 << 1 << lost;
+    QTest::newRow("found at once, last move hit is a draw only")
+        << "a40 hit" << QStringList{"FormYourNumber", "FormCompromis"} << 1 << 1 << drawn;
+    QTest::newRow("three bulls one cow contradicts at once")
+        << "a31" << QStringList{"FormYourError"} << 1 << 1 << contradicted;
+    // Two guesses without a common digit, both answered 0 0, leave one digit for four places.
+    QTest::newRow("contradiction on a later answer")
+        << "a00 miss a00" << QStringList{"FormYourError"} << 1 << 1 << contradicted;
+}
+
+void TestFlow::outcomes()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, dialogs);
+    QFETCH(int, humanWins);
+    QFETCH(int, brainWins);
+    QFETCH(QString, talker);
+
+    FormMain->MenuNewClick();
+    DialogAnswerer answerer;
+    QString lastGuess;
+    QString lastHumanGuess;
+    for (const QString &step : script.split(u' ')) {
+        if (step.startsWith(u'a')) {
+            QCOMPARE(Turn, Computer);
+            lastGuess = QString::fromStdString(BrainGuess.text);
+            const QString before = FormMain->LabelC1->text();
+            Keys(step.mid(1));
+            QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnOK);
+            Press(Qt::Key_Return);
+            // The entry stands in the history, unless a contradiction reset the board.
+            if (!answerer.names().contains(QStringLiteral("FormYourError")))
+                QCOMPARE(FormMain->LabelC1->text(),
+                         before + lastGuess + QStringLiteral("   ") + step.at(1) + QStringLiteral("б.") + step.at(2)
+                             + QStringLiteral("к. "));
+        } else {
+            QCOMPARE(Turn, Human);
+            lastHumanGuess = step == QStringLiteral("hit") ? QString::fromStdString(BrainSecret.text) : AMiss();
+            Keys(lastHumanGuess);
+            Press(Qt::Key_Return);
+        }
+    }
+
+    QCOMPARE(answerer.names(), dialogs);
+    const Shown &last = answerer.shown.last();
+    QCOMPARE(last.talker, talker);
+    if (dialogs.first() == QStringLiteral("FormYourNumber"))
+        QCOMPARE(answerer.shown.first().shownNumber, lastGuess);
+    if (last.dialog == QStringLiteral("FormWin") || last.dialog == QStringLiteral("FormCompromis"))
+        QVERIFY(last.lastH1.endsWith(lastHumanGuess + QStringLiteral("  4б.0к. ")));
+    if (last.dialog == QStringLiteral("FormOver")) {
+        // The Brain's hidden number of the game just lost.
+        QVERIFY(last.lastH1.startsWith(lastHumanGuess) || last.lastH1.contains(lastHumanGuess));
+        QCOMPARE(last.shownNumber.size(), 4);
+    }
+    QCOMPARE(HumanWins, humanWins);
+    QCOMPARE(BrainWins, brainWins);
+    QCOMPARE(FormMain->LabelScore->text(), QStringLiteral("%1 : %2").arg(humanWins).arg(brainWins));
+    QCOMPARE(last.score, FormMain->LabelScore->text());
+
+    // The next game is already on the board, the Brain to move.
+    QVERIFY(FormMain->LabelC1->text().isEmpty());
+    QVERIFY(FormMain->LabelH1->text().isEmpty());
+    QCOMPARE(RestartFlag, No);
+    QCOMPARE(engine::CandidateCount, engine::CandidateCapacity);
+    VerifyBrainAsks();
+}
+
+// A miss that leaves the Brain a single candidate makes it claim that
+// number without asking; the player then has the last move.
+void TestFlow::claimWithoutAsking()
+{
+    const QString mine = QStringLiteral("5291");
+    DialogAnswerer answerer;
+    bool claimed = false;
+    for (int seed = 1; seed < 400 && !claimed; ++seed) {
+        engine::SetFixedSeed(static_cast<std::uint64_t>(seed));
+        FormMain->MenuNewClick();
+        answerer.shown.clear();
+        for (int move = 0; move < 20 && answerer.shown.isEmpty(); ++move) {
+            Keys(TruthFor(mine));
+            Press(Qt::Key_Return);
+            if (!answerer.shown.isEmpty())
+                break;   // answered 4 0: not this case
+            const bool single = engine::CandidateCount == 1;
+            const QString left = Text(engine::Candidates[0]);
+            Keys(AMiss());
+            Press(Qt::Key_Return);
+            if (!single)
+                continue;
+            claimed = true;
+            QCOMPARE(answerer.names(), QStringList{QStringLiteral("FormYourNumber")});
+            QCOMPARE(answerer.shown.first().shownNumber, left);
+            QCOMPARE(answerer.shown.first().talker, QStringLiteral("Мозг отгадал ваше число."));
+            QVERIFY(FormMain->LabelC1->text().endsWith(left + QStringLiteral("   4б.0к. ")));
+            VerifyHumanTurn(Yes);
+            // A hit in the last move is a draw; the score stays.
+            const int humans = HumanWins;
+            const int brains = BrainWins;
+            Keys(QString::fromStdString(BrainSecret.text));
+            Press(Qt::Key_Return);
+            QCOMPARE(answerer.names().last(), QStringLiteral("FormCompromis"));
+            QCOMPARE(HumanWins, humans);
+            QCOMPARE(BrainWins, brains);
+        }
+        // Finish an unfinished game so that the next seed starts clean.
+        if (Turn == Human)
+            FormMain->MenuNewClick();
+    }
+    QVERIFY2(claimed, "no seed led to a claim");
+}
+
+// Truthful games played from the keyboard alone: the histories keep their
+// formats, the Brain's guesses fit every earlier answer and never repeat,
+// and every game ends in an outcome.
+void TestFlow::wholeGamesByKeyboard()
+{
+    const QRegularExpression brainEntry(QStringLiteral("^[1-9]{4}   [0-4]б\\.[0-4]к\\. $"));
+    const QRegularExpression humanEntry(QStringLiteral("^[1-9]{4}  [0-4]б\\.[0-4]к\\. $"));
+    const QStringList numbers{QStringLiteral("5291"), QStringLiteral("1234"), QStringLiteral("9876"),
+                              QStringLiteral("4186")};
+    DialogAnswerer answerer;
+    for (const QString &mine : numbers) {
+        FormMain->MenuNewClick();
+        answerer.shown.clear();
+        int humanGuess = 0;
+        for (int move = 0; move < 40 && (answerer.shown.isEmpty() || answerer.shown.last().dialog == QStringLiteral("FormYourNumber")); ++move) {
+            const int outcomesBefore = int(answerer.shown.size());
+            if (Turn == Computer) {
+                const QString guess = QString::fromStdString(BrainGuess.text);
+                QVERIFY2(!FormMain->LabelC1->text().contains(guess), "the Brain repeated a guess");
+                Keys(TruthFor(mine));
+                QCOMPARE(FormMain->LabelTalker->text(), Confirm);
+                Press(Qt::Key_Return);
+            } else {
+                // The player tries numbers in order, hitting at the sixth try.
+                const QString guess = ++humanGuess >= 6 ? QString::fromStdString(BrainSecret.text)
+                                                        : QString::number(1234 + 1111 * (humanGuess % 5 + 1) % 8642);
+                QString clean;
+                for (QChar c : guess)
+                    if (c != u'0' && !clean.contains(c))
+                        clean += c;
+                for (QChar c : QStringLiteral("123456789"))
+                    if (clean.size() < 4 && !clean.contains(c))
+                        clean += c;
+                Keys(clean);
+                QCOMPARE(FormMain->LabelEditHuman->text(), clean);
+                Press(Qt::Key_Return);
+            }
+            if (int(answerer.shown.size()) > outcomesBefore
+                && answerer.shown.last().dialog != QStringLiteral("FormYourNumber"))
+                break;
+            for (const QString &entry : Entries(FormMain->LabelC1->text()))
+                QVERIFY2(brainEntry.match(entry).hasMatch(), qPrintable(entry));
+            for (const QString &entry : Entries(FormMain->LabelH1->text()))
+                QVERIFY2(humanEntry.match(entry).hasMatch(), qPrintable(entry));
+            // Every live candidate scores each earlier answer against its guess.
+            for (const QString &entry : Entries(FormMain->LabelC1->text())) {
+                const engine::Digits g = engine::DigitsOf(entry.left(4).toStdString());
+                const engine::Answer a{entry.at(7).digitValue(), entry.at(10).digitValue()};
+                for (int i = 0; i < engine::CandidateCount; ++i)
+                    QCOMPARE(engine::ScoreGuess(engine::Candidates[i], g), a);
+            }
+        }
+        const QString outcome = answerer.shown.last().dialog;
+        QVERIFY2(QStringList({"FormWin", "FormOver", "FormCompromis"}).contains(outcome), qPrintable(outcome));
+        VerifyBrainAsks();
+    }
+}
+
+void TestFlow::keyRouter_data()
+{
+    QTest::addColumn<QString>("turn");     // "computer" or "human" (after answering 0 0)
+    QTest::addColumn<QString>("keys");     // typed in order; E = Esc, B = Backspace
+    QTest::addColumn<QString>("bulls");
+    QTest::addColumn<QString>("cows");
+    QTest::addColumn<QString>("guess");
+
+    QTest::newRow("bulls then cows") << "computer" << "32" << "3" << "2" << "";
+    QTest::newRow("keys 5 to 9 never answer") << "computer" << "56789" << "" << "" << "";
+    QTest::newRow("a digit after both fields does nothing") << "computer" << "401" << "4" << "0" << "";
+    QTest::newRow("Esc discards the answer") << "computer" << "3E" << "" << "" << "";
+    QTest::newRow("Backspace discards the answer") << "computer" << "21B" << "" << "" << "";
+    QTest::newRow("0 does nothing in a guess") << "human" << "0" << "" << "" << "";
+    QTest::newRow("a used digit is refused") << "human" << "11" << "" << "" << "1";
+    QTest::newRow("four digits") << "human" << "9182" << "" << "" << "9182";
+    QTest::newRow("a fifth digit does nothing") << "human" << "91827" << "" << "" << "9182";
+    QTest::newRow("Backspace clears the whole guess") << "human" << "12B" << "" << "" << "";
+    QTest::newRow("Esc clears the whole guess") << "human" << "123E" << "" << "" << "";
+}
+
+void TestFlow::keyRouter()
+{
+    QFETCH(QString, turn);
+    QFETCH(QString, keys);
+    QFETCH(QString, bulls);
+    QFETCH(QString, cows);
+    QFETCH(QString, guess);
+
+    FormMain->MenuNewClick();
+    if (turn == Human) {
+        Keys(QStringLiteral("00"));
+        Press(Qt::Key_Return);
+    }
+    QCOMPARE(Turn, turn);
+    for (QChar c : keys) {
+        if (c == u'E')
+            Press(Qt::Key_Escape);
+        else if (c == u'B')
+            Press(Qt::Key_Backspace);
+        else
+            Key(c);
+    }
+    QCOMPARE(FormMain->LabelEditComputer1->text(), bulls);
+    QCOMPARE(FormMain->LabelEditComputer2->text(), cows);
+    QCOMPARE(FormMain->LabelEditHuman->text(), guess);
+
+    // The keypad follows the entry; OK takes the focus once it is complete.
+    const bool complete = turn == Computer ? !cows.isEmpty() : guess.size() == 4;
+    QCOMPARE(FormMain->BitBtnOK->isEnabled(), complete);
+    QCOMPARE(FormMain->focusWidget(), complete ? FormMain->BitBtnOK : FormMain->BitBtnNo);
+    if (turn == Computer) {
+        QCOMPARE(Enabled(0, 4), !complete);
+        QVERIFY(Disabled(5, 9));
+    } else {
+        QVERIFY(!FormMain->Button[0]->isEnabled());
+        for (int d = 1; d <= 9; ++d)
+            QCOMPARE(FormMain->Button[d]->isEnabled(), !complete && !guess.contains(QChar(u'0' + d)));
+    }
+}
+
+void TestFlow::sumRefusedAndCancelled()
+{
+    FormMain->MenuNewClick();
+    const QString c1 = FormMain->LabelC1->text();
+    Keys(QStringLiteral("32"));
+    QCOMPARE(FormMain->LabelTalker->text(), Confirm);
+    Press(Qt::Key_Return);
+    QCOMPARE(FormMain->LabelTalker->text(), SumRefusal);
+    QVERIFY(look::IsOpaque(FormMain->LabelTalker));
+    QVERIFY(FormMain->LabelEditComputer1->text().isEmpty());
+    QVERIFY(FormMain->LabelEditComputer2->text().isEmpty());
+    QVERIFY(Enabled(0, 4));
+    QVERIFY(!FormMain->BitBtnOK->isEnabled());
+    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnNo);
+    QCOMPARE(FormMain->LabelC1->text(), c1);
+    QCOMPARE(Turn, Computer);
+    QVERIFY(look::IsOpaque(FormMain->LabelComputer));
+
+    // The alert stays through a new entry until the confirm prompt lowers it.
+    Key(u'1');
+    QVERIFY(look::IsOpaque(FormMain->LabelTalker));
+    Key(u'2');
+    QCOMPARE(FormMain->LabelTalker->text(), Confirm);
+    QVERIFY(!look::IsOpaque(FormMain->LabelTalker));
+
+    // Cancel on the Brain's turn brings the prompt back.
+    FormMain->BitBtnNo->click();
+    VerifyBrainAsks();
+}
+
+void TestFlow::repeatedDigitRefused()
+{
+    FormMain->MenuNewClick();
+    Keys(QStringLiteral("00"));
+    Press(Qt::Key_Return);
+    const QString h1 = FormMain->LabelH1->text();
+    // The keypad never builds such a guess; put one in the field as if it had.
+    TFormMain::SetText(FormMain->LabelEditHuman, QStringLiteral("1231"));
+    FormMain->BitBtnOK->setEnabled(true);
+    FormMain->BitBtnOK->click();
+    QVERIFY(FormMain->LabelEditHuman->text().isEmpty());
+    QCOMPARE(FormMain->LabelH1->text(), h1);
+    QCOMPARE(FormMain->LabelTalker->text(), RepeatRefusal);
+    QVERIFY(look::IsOpaque(FormMain->LabelTalker));
+    QCOMPARE(Turn, Human);
+    QVERIFY(Enabled(1, 9));
+    QVERIFY(!FormMain->Button[0]->isEnabled());
+    QVERIFY(!FormMain->BitBtnOK->isEnabled());
+    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnNo);
+}
+
+void TestFlow::cancelOnPlayersTurn()
+{
+    FormMain->MenuNewClick();
+    Keys(QStringLiteral("00"));
+    Press(Qt::Key_Return);
+    Keys(QStringLiteral("1234"));
+    FormMain->BitBtnNo->click();
+    QVERIFY(FormMain->LabelEditHuman->text().isEmpty());
+    VerifyHumanTurn(No);
+}
+
+void TestFlow::newGameMidGameKeepsScore()
+{
+    DialogAnswerer answerer;
+    FormMain->MenuNewClick();
+    Keys(QStringLiteral("40"));
+    Press(Qt::Key_Return);   // the Brain has found the number: the last move
+    QCOMPARE(LastChance, Yes);
+    Keys(QStringLiteral("12"));
+    const QString score = FormMain->LabelScore->text();
+    // Ctrl+N acts from the board at any moment and asks nothing.
+    QTest::keyClick(FormMain, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(FormMain->LabelScore->text(), score);
+    QVERIFY(FormMain->LabelC1->text().isEmpty());
+    QVERIFY(FormMain->LabelH1->text().isEmpty());
+    QVERIFY(FormMain->LabelEditHuman->text().isEmpty());
+    QCOMPARE(answerer.names(), QStringList{QStringLiteral("FormYourNumber")});
+    VerifyBrainAsks();
+}
+
+// No in an outcome dialog: the running operation finishes (a new game is
+// set up), nothing more is shown, and the event loop ends with status 0.
+void TestFlow::noEndsTheProgram()
+{
+    DialogAnswerer answerer;
+    answerer.reply = QStringLiteral("no");
+    FormMain->MenuNewClick();
+    QTimer::singleShot(0, FormMain, [] {
+        Keys(QStringLiteral("00"));
+        Press(Qt::Key_Return);
+        Keys(QString::fromStdString(BrainSecret.text));
+        Press(Qt::Key_Return);
+    });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(answerer.names(), QStringList{QStringLiteral("FormWin")});
+    QVERIFY(!FormMain->isVisible());
+    QCOMPARE(Turn, Computer);
+    QCOMPARE(engine::CandidateCount, engine::CandidateCapacity);
+}
+
+QTEST_MAIN(TestFlow)
 #include "test_flow.moc"

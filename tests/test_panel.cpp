@@ -1,12 +1,643 @@
-// STUB: replaced by the real tests of this area.
+// The player's panel: its controls, the target and its input, clearing,
+// the mark colours, the automatic answer and its place in a game.
 #include <QtTest>
 
-class Testpanel : public QObject
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "forms/main.h"
+#include "forms/panel.h"
+#include "forms/shell.h"
+#include "forms/startup.h"
+
+using Panel::PanelTarget;
+
+namespace {
+
+template <typename T = QWidget>
+T *PanelControl(const QString &name)
+{
+    T *control = FormPanel->findChild<T *>(name);
+    if (!control)
+        qFatal("no control %s on the panel", qPrintable(name));
+    return control;
+}
+
+// All five fields as "number|slot1|slot2|slot3|slot4", for comparing the
+// whole panel at once.
+QString Fields()
+{
+    QStringList texts{FormPanel->EditPanelYour->text()};
+    for (int slot = 1; slot <= 4; ++slot)
+        texts << FormPanel->EditPanel[slot]->text();
+    return texts.join(u'|');
+}
+
+void SetFields(const QString &fields)
+{
+    const QStringList texts = fields.split(u'|');
+    FormPanel->EditPanelYour->setText(texts.value(0));
+    for (int slot = 1; slot <= 4; ++slot)
+        FormPanel->EditPanel[slot]->setText(texts.value(slot));
+}
+
+// The field a target names, as the fields are listed by Fields().
+int FieldIndex(const QString &target)
+{
+    return target == QLatin1String("Your") ? 0 : target.toInt();
+}
+
+// The button that enters one character, found by its caption.
+QPushButton *InputButton(QChar c)
+{
+    if (c == u'?')
+        return FormPanel->BitBtnQuestion;
+    if (c == u'!')
+        return FormPanel->BitBtnPanelOh;
+    if (c == u'*')
+        return FormPanel->BitBtnPanelPoint;
+    return FormPanel->ButtonPanel[c.digitValue()];
+}
+
+// The room a field has for its text: the style's contents rectangle less
+// the two pixels a line edit keeps clear on each side.
+QSize TextRoom(const QLineEdit *edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    return contents.size() - QSize(4, 0);
+}
+
+QColor Mark(int digit)
+{
+    return look::TextColor(FormPanel->LabelPanel[digit]);
+}
+
+bool ShowAndActivate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    // The offscreen platform keeps a hidden window as its focus window and
+    // does not announce it again when the window is shown: activate it on
+    // the widget side, as a window manager would.
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+    return QApplication::activeWindow() == window;
+}
+
+// A valid number that is not `guess`, so that answering `guess` for it is
+// consistent and not a win for the Brain.
+QString OtherNumber(const QString &guess)
+{
+    return guess == QLatin1String("1234") ? QStringLiteral("5678") : QStringLiteral("1234");
+}
+
+} // namespace
+
+class TestPanel : public QObject
 {
     Q_OBJECT
+
 private slots:
-    void placeholder() {}
+    void initTestCase();
+    void cleanup();
+
+    // Runs first: it needs a panel never shown before.
+    void firstShowAndFocus();
+    void tabVisitsSlotsAndAuto();
+
+    void window();
+    void controls_data();
+    void controls();
+
+    void input_data();
+    void input();
+    void clearing_data();
+    void clearing();
+    void markCycle_data();
+    void markCycle();
+
+    void autoAnswer_data();
+    void autoAnswer();
+    void autoKeepsFocusOnPanel();
+    void afterAuto_data();
+    void afterAuto();
+    void newGameResetsPanel();
+    void f2Toggles();
 };
 
-QTEST_APPLESS_MAIN(Testpanel)
+
+void TestPanel::initTestCase()
+{
+    look::InstallFontSubstitutes();
+    Startup::InitializeUnits();
+    Startup::CreateWindows();
+}
+
+void TestPanel::cleanup()
+{
+    FormPanel->hide();
+    FormMain->hide();
+    QCoreApplication::processEvents();
+}
+
+void TestPanel::firstShowAndFocus()
+{
+    QCOMPARE(PanelTarget, QStringLiteral("Your"));
+    QCOMPARE(FormPanel->pos(), QPoint(369, 615));
+
+    QVERIFY(ShowAndActivate(FormPanel));
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QPoint centred = look::CenteredPosition(FormPanel->frameGeometry().size(), screen);
+    QCOMPARE(FormPanel->pos(), centred);
+    QCOMPARE(QApplication::focusWidget(), FormPanel->EditPanel[1]);
+    QCOMPARE(PanelTarget, QStringLiteral("1"));
+
+    // The first key goes to the first slot, not into the number.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5, Qt::NoModifier);
+    QCOMPARE(Fields(), QStringLiteral("| 5|||"));
+
+    // The number field becomes the target by the mouse; a button then keeps
+    // the focus, and a reopened panel gives it back without a new target.
+    QTest::mouseClick(FormPanel->EditPanelYour, Qt::LeftButton);
+    QCOMPARE(PanelTarget, QStringLiteral("Your"));
+    QTest::mouseClick(FormPanel->ButtonPanel[7], Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), FormPanel->ButtonPanel[7]);
+    QCOMPARE(Fields(), QStringLiteral("7| 5|||"));
+
+    FormPanel->move(40, 30);
+    FormPanel->BitBtnPanelClose->click();
+    QVERIFY(!FormPanel->isVisible());
+    QVERIFY(ShowAndActivate(FormPanel));
+    QCOMPARE(FormPanel->pos(), QPoint(40, 30));
+    QCOMPARE(QApplication::focusWidget(), FormPanel->ButtonPanel[7]);
+    QCOMPARE(PanelTarget, QStringLiteral("Your"));
+
+    // A slot clicked last is given back too, and stays the target.
+    QTest::mouseClick(FormPanel->EditPanel[3], Qt::LeftButton);
+    FormPanel->close();
+    QVERIFY(ShowAndActivate(FormPanel));
+    QCOMPARE(QApplication::focusWidget(), FormPanel->EditPanel[3]);
+    QCOMPARE(PanelTarget, QStringLiteral("3"));
+
+    SetFields(QStringLiteral("||||"));
+}
+
+void TestPanel::tabVisitsSlotsAndAuto()
+{
+    QVERIFY(ShowAndActivate(FormPanel));
+    FormPanel->EditPanel[1]->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), FormPanel->EditPanel[1]);
+
+    const QList<QWidget *> forward{FormPanel->EditPanel[2], FormPanel->EditPanel[3], FormPanel->EditPanel[4],
+                                   FormPanel->BitBtnAuto, FormPanel->EditPanel[1]};
+    const QStringList targets{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                              QStringLiteral("4"), QStringLiteral("1")};
+    for (qsizetype i = 0; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), forward[i]);
+        QCOMPARE(PanelTarget, targets[i]);
+    }
+    for (qsizetype i = forward.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), forward[i]);
+    }
+}
+
+void TestPanel::window()
+{
+    QCOMPARE(FormPanel->objectName(), QStringLiteral("FormPanel"));
+    QCOMPARE(FormPanel->windowTitle(), QStringLiteral("Панель"));
+    QCOMPARE(FormPanel->size(), QSize(299, 134));
+    QCOMPARE(FormPanel->minimumSize(), FormPanel->maximumSize());
+    const Qt::WindowFlags flags = FormPanel->windowFlags();
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!FormPanel->windowIcon().isNull());
+    QVERIFY(!FormPanel->testAttribute(Qt::WA_DeleteOnClose));
+
+    QCOMPARE(FormPanel->BevelCow->geometry(), QRect(14, 46, 43, 41));
+    QCOMPARE(FormPanel->BevelRamka->geometry(), QRect(158, 50, 131, 27));
+    QCOMPARE(FormPanel->BevelRamka->frameShadow(), QFrame::Sunken);
+    QCOMPARE(FormPanel->ImageCow->geometry(), QRect(20, 52, 32, 32));
+    QVERIFY(!FormPanel->ImageCow->pixmap().isNull());
+
+    // The fields' backgrounds: the number on the 3-D highlight, the slots
+    // on the ordinary edit background.
+    const QPalette app = QApplication::palette();
+    QCOMPARE(FormPanel->EditPanelYour->palette().color(QPalette::Base), app.color(QPalette::Light));
+    QCOMPARE(FormPanel->EditPanel[2]->palette().color(QPalette::Base), app.color(QPalette::Base));
+    QVERIFY(FormPanel->EditPanelYour->isReadOnly());
+    QCOMPARE(FormPanel->EditPanelYour->maxLength(), 4);
+    for (int slot = 1; slot <= 4; ++slot) {
+        QVERIFY(FormPanel->EditPanel[slot]->isReadOnly());
+        QCOMPARE(FormPanel->EditPanel[slot]->maxLength(), 3);
+    }
+
+    // The widest contents fit without scrolling in the substitute face.
+    for (QChar c : QStringLiteral("123456789?!*")) {
+        const QFontMetrics number(FormPanel->EditPanelYour->font());
+        QVERIFY(number.horizontalAdvance(QString(4, c)) <= TextRoom(FormPanel->EditPanelYour).width());
+        const QFontMetrics slot(FormPanel->EditPanel[1]->font());
+        QVERIFY(slot.horizontalAdvance(QStringLiteral(" ") + c) <= TextRoom(FormPanel->EditPanel[1]).width());
+        QVERIFY(slot.height() <= TextRoom(FormPanel->EditPanel[1]).height());
+    }
+}
+
+void TestPanel::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<bool>("tabStop");
+    QTest::addColumn<QString>("hint");
+
+    const QString numberHint = QStringLiteral("Сюда вы можете поместить ваше число");
+    const QString slotHint = QStringLiteral("Сюда вы можете поместить одну цифру");
+    auto row = [](const QString &name, QRect geometry, const QString &text, int pixels, bool bold,
+                  const QColor &color, bool tabStop, const QString &hint = QString()) {
+        QTest::newRow(qPrintable(name)) << name << geometry << text << pixels << bold << color << tabStop
+                                        << hint;
+    };
+    row(QStringLiteral("EditPanelYour"), {12, 12, 47, 23}, QString(), 16, true, look::Black, false, numberHint);
+    for (int slot = 1; slot <= 4; ++slot)
+        row(QStringLiteral("EditPanel%1").arg(slot), {164 + 30 * (slot - 1), 12, 29, 32}, QString(), 19, true,
+            look::Black, true, slotHint);
+    row(QStringLiteral("BitBtnQuestion"), {72, 10, 25, 23}, QStringLiteral("?"), 11, true, look::Black, false);
+    row(QStringLiteral("BitBtnPanelOh"), {96, 10, 25, 23}, QStringLiteral("!"), 11, true, look::Black, false);
+    row(QStringLiteral("BitBtnPanelPoint"), {120, 10, 25, 23}, QStringLiteral("*"), 11, true, look::Black, false);
+    row(QStringLiteral("BitBtnDelete"), {72, 34, 73, 23}, QStringLiteral("Очистка"), 11, true, look::Black, false);
+    for (int digit = 1; digit <= 9; ++digit)
+        row(QStringLiteral("ButtonPanel%1").arg(digit),
+            {72 + 24 * ((digit - 1) % 3), 58 + 22 * ((digit - 1) / 3), 25, 23}, QString::number(digit), 11, false,
+            look::Black, false);
+    for (int digit = 1; digit <= 9; ++digit)
+        row(QStringLiteral("LabelPanel%1").arg(digit), {162 + 14 * (digit - 1), 54, 11, 20},
+            QString::number(digit), 16, true, look::Navy, false);
+    row(QStringLiteral("BitBtnAuto"), {8, 100, 57, 25}, QStringLiteral("Авто"), 11, true, look::Navy, true);
+    row(QStringLiteral("BitBtnPanelClose"), {198, 102, 93, 25}, QStringLiteral("Закрыть"), 11, true,
+        look::Maroon, false);
+}
+
+void TestPanel::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(QColor, color);
+    QFETCH(bool, tabStop);
+    QFETCH(QString, hint);
+
+    QWidget *control = PanelControl(name);
+    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(control->font().pixelSize(), pixels);
+    QCOMPARE(control->font().bold(), bold);
+    QCOMPARE(control->toolTip(), hint);
+
+    if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->palette().color(QPalette::Text), color);
+    } else if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QCOMPARE(button->text(), text);
+        QCOMPARE(look::TextColor(button), color);
+        // Buttons that are no tab stop still take the focus when clicked.
+        QVERIFY(button->focusPolicy() & Qt::ClickFocus);
+    } else {
+        auto *label = qobject_cast<QLabel *>(control);
+        QVERIFY(label);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(look::TextColor(label), color);
+        QVERIFY(look::IsOpaque(label));
+        QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+        // The digit fits its mark box in the substitute face.
+        const QFontMetrics metrics(label->font());
+        QVERIFY(metrics.horizontalAdvance(text) <= label->width());
+        QVERIFY(metrics.height() <= label->height());
+        return;
+    }
+    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tabStop);
+}
+
+void TestPanel::input_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("before");   // the five fields, as Fields() gives them
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("number takes its fourth character") << "Your" << "123|||| 4" << "4" << "1234|||| 4";
+    QTest::newRow("number refuses a fifth") << "Your" << "1234||||" << "5" << "1234||||";
+    QTest::newRow("number takes repeats and marks") << "Your" << "||||" << "1?1*" << "1?1*||||";
+    QTest::newRow("number stops at four") << "Your" << "||||" << "98!765" << "98!7||||";
+    QTest::newRow("slot 1 from empty") << "1" << "12|||| 9" << "!" << "12| !||| 9";
+    QTest::newRow("slot 3 replaced by a digit") << "3" << "|| 5| 5|" << "7" << "|| 5| 7|";
+    QTest::newRow("slot 3 replaced by a mark") << "3" << "||| 7|" << "?" << "||| ?|";
+    QTest::newRow("slot 4 keeps the last") << "4" << "||||" << "98*" << "|||| *";
+    QTest::newRow("zero is no input") << "2" << "6|| 5||" << "0" << "6|| 5||";
+    QTest::newRow("no field named") << "5" << "12| 3|||" << "4?" << "12| 3|||";
+}
+
+void TestPanel::input()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, before);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+
+    // The same entry by the keyboard, with the focus on a field or on a
+    // button, and by the panel's buttons.
+    for (QWidget *receiver : {static_cast<QWidget *>(FormPanel->EditPanelYour),
+                              static_cast<QWidget *>(FormPanel->ButtonPanel[5])}) {
+        SetFields(before);
+        PanelTarget = target;
+        QTest::keyClicks(receiver, typed);
+        QCOMPARE(Fields(), after);
+        QCOMPARE(PanelTarget, target);
+    }
+    SetFields(before);
+    PanelTarget = target;
+    for (QChar c : typed)
+        if (c != u'0')
+            InputButton(c)->click();
+    QCOMPARE(Fields(), after);
+}
+
+void TestPanel::clearing_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("receiver");   // the control with the focus
+    QTest::addColumn<int>("key");            // 0: a click on the receiver
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("clears");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("Очистка, number") << "Your" << "BitBtnDelete" << 0 << none << true;
+    QTest::newRow("Очистка, slot 2") << "2" << "BitBtnDelete" << 0 << none << true;
+    QTest::newRow("Esc on a slot, number") << "Your" << "EditPanel2" << int(Qt::Key_Escape) << none << true;
+    QTest::newRow("Backspace on the number field, number")
+        << "Your" << "EditPanelYour" << int(Qt::Key_Backspace) << none << true;
+    QTest::newRow("Backspace on a digit button, slot 3")
+        << "3" << "ButtonPanel4" << int(Qt::Key_Backspace) << none << true;
+    QTest::newRow("Esc on ?, slot 4") << "4" << "BitBtnQuestion" << int(Qt::Key_Escape) << none << true;
+    QTest::newRow("Esc on Очистка, slot 1") << "1" << "BitBtnDelete" << int(Qt::Key_Escape) << none << true;
+    QTest::newRow("Delete on the number field, slot 2")
+        << "2" << "EditPanelYour" << int(Qt::Key_Delete) << none << true;
+    QTest::newRow("Delete on a slot, number") << "Your" << "EditPanel4" << int(Qt::Key_Delete) << none << true;
+    QTest::newRow("Shift+Delete on a slot") << "1" << "EditPanel1" << int(Qt::Key_Delete)
+                                            << int(Qt::ShiftModifier) << true;
+    QTest::newRow("Ctrl+Delete on a slot") << "3" << "EditPanel2" << int(Qt::Key_Delete)
+                                           << int(Qt::ControlModifier) << true;
+    QTest::newRow("Delete on a digit button") << "Your" << "ButtonPanel5" << int(Qt::Key_Delete) << none << false;
+    QTest::newRow("Delete on Очистка") << "2" << "BitBtnDelete" << int(Qt::Key_Delete) << none << false;
+    QTest::newRow("Esc on Авто") << "Your" << "BitBtnAuto" << int(Qt::Key_Escape) << none << false;
+    QTest::newRow("Backspace on Закрыть") << "1" << "BitBtnPanelClose" << int(Qt::Key_Backspace) << none << false;
+    QTest::newRow("digit on Авто") << "1" << "BitBtnAuto" << int(Qt::Key_7) << none << false;
+    QTest::newRow("no field named") << "0" << "BitBtnDelete" << 0 << none << false;
+}
+
+void TestPanel::clearing()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, receiver);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, clears);
+
+    const QString before = QStringLiteral("12?4| 1| 2| 3| 4");
+    SetFields(before);
+    PanelTarget = target;
+    QWidget *control = PanelControl(receiver);
+    if (key)
+        QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    else
+        qobject_cast<QPushButton *>(control)->click();
+
+    QStringList expected = before.split(u'|');
+    if (clears)
+        expected[FieldIndex(target)].clear();
+    QCOMPARE(Fields(), expected.join(u'|'));
+    QCOMPARE(PanelTarget, target);
+}
+
+void TestPanel::markCycle_data()
+{
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("doubleClick");   // the presses come as one double click
+    QTest::addColumn<QColor>("start");
+    QTest::addColumn<QColor>("expected");
+
+    QTest::newRow("left once: grey") << 1 << int(Qt::LeftButton) << 1 << false << look::Navy << look::Grey;
+    QTest::newRow("right twice: lime") << 4 << int(Qt::RightButton) << 2 << false << look::Navy << look::Lime;
+    QTest::newRow("middle three times: red") << 5 << int(Qt::MiddleButton) << 3 << false << look::Navy << look::Red;
+    QTest::newRow("left four times: navy again") << 9 << int(Qt::LeftButton) << 4 << false << look::Navy
+                                                 << look::Navy;
+    QTest::newRow("red once: navy") << 2 << int(Qt::RightButton) << 1 << false << look::Red << look::Navy;
+    QTest::newRow("double click: two steps") << 3 << int(Qt::LeftButton) << 2 << true << look::Grey << look::Red;
+    QTest::newRow("right double click from lime") << 7 << int(Qt::RightButton) << 2 << true << look::Lime
+                                                  << look::Navy;
+    QTest::newRow("other colour stays") << 6 << int(Qt::LeftButton) << 1 << false << look::Blue << look::Blue;
+}
+
+void TestPanel::markCycle()
+{
+    QFETCH(int, digit);
+    QFETCH(int, button);
+    QFETCH(int, presses);
+    QFETCH(bool, doubleClick);
+    QFETCH(QColor, start);
+    QFETCH(QColor, expected);
+
+    Panel::ResetPanel();
+    QLabel *mark = FormPanel->LabelPanel[digit];
+    look::SetTextColor(mark, start);
+    const auto mouse = Qt::MouseButton(button);
+    if (doubleClick) {
+        QTest::mousePress(mark, mouse);
+        QTest::mouseRelease(mark, mouse);
+        QTest::mouseDClick(mark, mouse);
+        QTest::mouseRelease(mark, mouse);
+    } else {
+        for (int i = 0; i < presses; ++i)
+            QTest::mouseClick(mark, mouse);
+    }
+    QCOMPARE(Mark(digit), expected);
+    for (int other = 1; other <= 9; ++other)
+        if (other != digit)
+            QCOMPARE(Mark(other), look::Navy);
+}
+
+void TestPanel::autoAnswer_data()
+{
+    QTest::addColumn<QString>("guess");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("bulls");   // empty: nothing is entered
+    QTest::addColumn<QString>("cows");
+
+    QTest::newRow("6814 against 4186") << "4186" << "6814" << "0" << "4";
+    QTest::newRow("three characters") << "4186" << "681" << "0" << "3";
+    QTest::newRow("marks match nothing") << "4186" << "6?1*" << "0" << "2";
+    QTest::newRow("repeats count each pair") << "1234" << "1122" << "1" << "3";
+    QTest::newRow("the number itself") << "5273" << "5273" << "4" << "0";
+    QTest::newRow("no guess") << "" << "6814" << "" << "";
+    QTest::newRow("no number") << "4186" << "" << "" << "";
+}
+
+void TestPanel::autoAnswer()
+{
+    QFETCH(QString, guess);
+    QFETCH(QString, number);
+    QFETCH(QString, bulls);
+    QFETCH(QString, cows);
+
+    // The main window waiting for the bulls, with a message standing.
+    Main::Turn = Main::Computer;
+    TFormMain::SetText(FormMain->LabelComputerNumberValue, guess);
+    TFormMain::SetText(FormMain->LabelEditComputer1, QString());
+    TFormMain::SetText(FormMain->LabelEditComputer2, QString());
+    TFormMain::SetText(FormMain->LabelTalker, QStringLiteral("message"));
+    look::SetOpaque(FormMain->LabelTalker, true);
+    for (int d = 0; d <= 9; ++d)
+        FormMain->Button[d]->setEnabled(d <= 4);
+    FormMain->BitBtnOK->setEnabled(false);
+    FormMain->BitBtnNo->setEnabled(true);
+    FormMain->BitBtnNo->setFocus();
+    FormPanel->EditPanelYour->setText(number);
+    const QString fields = Fields();
+
+    FormPanel->BitBtnAuto->click();
+
+    QCOMPARE(FormMain->LabelEditComputer1->text(), bulls);
+    QCOMPARE(FormMain->LabelEditComputer2->text(), cows);
+    const bool entered = !bulls.isEmpty();
+    for (int d = 0; d <= 9; ++d)
+        QCOMPARE(FormMain->Button[d]->isEnabled(), !entered && d <= 4);
+    QCOMPARE(FormMain->BitBtnOK->isEnabled(), entered);
+    QCOMPARE(FormMain->focusWidget(), entered ? FormMain->BitBtnOK : FormMain->BitBtnNo);
+    // Nothing else changes, on either window.
+    QCOMPARE(FormMain->LabelTalker->text(), QStringLiteral("message"));
+    QVERIFY(look::IsOpaque(FormMain->LabelTalker));
+    QVERIFY(FormMain->BitBtnNo->isEnabled());
+    QCOMPARE(FormMain->LabelComputerNumberValue->text(), guess);
+    QCOMPARE(Main::Turn, Main::Computer);
+    QCOMPARE(Fields(), fields);
+}
+
+void TestPanel::autoKeepsFocusOnPanel()
+{
+    QVERIFY(ShowAndActivate(FormMain));
+    FormMain->MenuNewClick();
+    QCOMPARE(QApplication::focusWidget(), FormMain->BitBtnNo);
+    const QString guess = FormMain->LabelComputerNumberValue->text();
+    FormPanel->EditPanelYour->setText(OtherNumber(guess));
+
+    QVERIFY(ShowAndActivate(FormPanel));
+    QTest::mouseClick(FormPanel->BitBtnAuto, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), FormPanel->BitBtnAuto);
+    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnOK);
+
+    // Back on the main window, OK has the focus and Enter confirms.
+    QVERIFY(ShowAndActivate(FormMain));
+    QCOMPARE(QApplication::focusWidget(), FormMain->BitBtnOK);
+    QTest::keyClick(FormMain->BitBtnOK, Qt::Key_Return);
+    QCOMPARE(Main::Turn, Main::Human);
+    QVERIFY(FormMain->LabelC1->text().startsWith(guess));
+}
+
+void TestPanel::afterAuto_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("OK submits") << true;
+    QTest::newRow("Cancel clears") << false;
+}
+
+void TestPanel::afterAuto()
+{
+    QFETCH(bool, confirm);
+
+    FormMain->MenuNewClick();
+    QCOMPARE(Main::Turn, Main::Computer);
+    const QString guess = FormMain->LabelComputerNumberValue->text();
+    const QString number = OtherNumber(guess);
+    FormPanel->EditPanelYour->setText(number);
+    FormPanel->BitBtnAuto->click();
+
+    const engine::Answer answer = engine::ScoreText(guess.toStdString(), number.toStdString());
+    QCOMPARE(FormMain->LabelEditComputer1->text(), QString::number(answer.bulls));
+    QCOMPARE(FormMain->LabelEditComputer2->text(), QString::number(answer.cows));
+
+    // Digit keys add nothing to a complete answer.
+    Main::MainKeyPress(u'1');
+    QCOMPARE(FormMain->LabelEditComputer1->text(), QString::number(answer.bulls));
+
+    if (confirm) {
+        FormMain->BitBtnOK->click();
+        QCOMPARE(Main::Turn, Main::Human);
+        QCOMPARE(FormMain->LabelC1->text(), QStringLiteral("%1   %2б.%3к. ").arg(guess).arg(answer.bulls).arg(answer.cows));
+        QCOMPARE(FormMain->LabelComputerNumberValue->text(), QString());
+    } else {
+        FormMain->BitBtnNo->click();
+        QCOMPARE(Main::Turn, Main::Computer);
+        QCOMPARE(FormMain->LabelEditComputer1->text(), QString());
+        QCOMPARE(FormMain->LabelEditComputer2->text(), QString());
+        for (int d = 0; d <= 9; ++d)
+            QCOMPARE(FormMain->Button[d]->isEnabled(), d <= 4);
+        QVERIFY(!FormMain->BitBtnOK->isEnabled());
+        QCOMPARE(FormMain->LabelC1->text(), QString());
+        QCOMPARE(FormMain->LabelComputerNumberValue->text(), guess);
+    }
+}
+
+void TestPanel::newGameResetsPanel()
+{
+    FormPanel->move(123, 45);
+    SetFields(QStringLiteral("6814| 1| ?|| *"));
+    PanelTarget = QStringLiteral("3");
+    look::SetTextColor(FormPanel->LabelPanel[1], look::Grey);
+    look::SetTextColor(FormPanel->LabelPanel[4], look::Lime);
+    look::SetTextColor(FormPanel->LabelPanel[9], look::Red);
+
+    FormMain->MenuNewClick();
+
+    QCOMPARE(Fields(), QStringLiteral("6814||||"));
+    for (int digit = 1; digit <= 9; ++digit)
+        QCOMPARE(Mark(digit), look::Navy);
+    QCOMPARE(PanelTarget, QStringLiteral("3"));
+    QVERIFY(!FormPanel->isVisible());
+    QCOMPARE(FormPanel->pos(), QPoint(123, 45));
+}
+
+void TestPanel::f2Toggles()
+{
+    QVERIFY(ShowAndActivate(FormMain));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QVERIFY(FormPanel->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(FormPanel));
+    // From inside the panel, the same key closes it again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QVERIFY(!FormPanel->isVisible());
+}
+
+QTEST_MAIN(TestPanel)
 #include "test_panel.moc"

@@ -1,12 +1,582 @@
-// STUB: replaced by the real tests of this area.
+// Tests of the application shell: the welcome dialog, the five outcome
+// dialogs and the about window (their layouts, buttons and keys, and the
+// player's name reaching the board), and the placement rule.
 #include <QtTest>
 
-class Testshell : public QObject
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include "forms/about.h"
+#include "forms/compromis.h"
+#include "forms/main.h"
+#include "forms/over.h"
+#include "forms/shell.h"
+#include "forms/startup.h"
+#include "forms/welcome.h"
+#include "forms/win.h"
+#include "forms/yourerror.h"
+#include "forms/yournumber.h"
+
+namespace {
+
+const QString SuggestedName = QStringLiteral("Хочу Чаю");
+
+QDialog *Dialog(const QString &name)
 {
-    Q_OBJECT
-private slots:
-    void placeholder() {}
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name)
+            return qobject_cast<QDialog *>(widget);
+    return nullptr;
+}
+
+// The colour a control draws its text in.
+QColor ShownColor(const QWidget *widget)
+{
+    if (qobject_cast<const QLineEdit *>(widget))
+        return widget->palette().color(QPalette::Text);
+    return look::TextColor(widget);
+}
+
+QString ShownText(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (const auto *button = qobject_cast<const QPushButton *>(widget))
+        return button->text();
+    if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    return QString();
+}
+
+// Types `text` into `widget` character by character, as the keyboard would;
+// "\b" is the Backspace key.
+void Type(QWidget *widget, const QString &text)
+{
+    for (QChar ch : text) {
+        if (ch == u'\b')
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Backspace, QString(), Qt::NoModifier);
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(ch.toUpper().unicode()), QString(ch),
+                                Qt::NoModifier);
+    }
+}
+
+// Acts on an open dialog as the user would.  `steps` is a space-separated
+// script: a key name (Return, Enter, Space, Tab, Escape) is typed into the
+// dialog's focused control, "click=Name" clicks the named button with the
+// mouse, "close" uses the close box.
+void Perform(QDialog *dialog, const QString &steps)
+{
+    static const QHash<QString, Qt::Key> keys = {
+        {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Enter"), Qt::Key_Enter},
+        {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("Escape"), Qt::Key_Escape},
+    };
+    for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
+        if (step == QStringLiteral("close"))
+            dialog->close();
+        else if (step.startsWith(QStringLiteral("click=")))
+            QTest::mouseClick(dialog->findChild<QPushButton *>(step.mid(6)), Qt::LeftButton);
+        else
+            QTest::keyClick(dialog->focusWidget(), keys.value(step));
+    }
+}
+
+// What a modal showing looked like from inside and how it ended.
+struct Showing
+{
+    QWidget *modal = nullptr;        // the application's modal window while open
+    QString focusOnOpen;             // the dialog's focused control when it opened
+    bool openAfterSteps = false;     // still open once the steps were done
+    int result = -1;                 // the modal result
 };
 
-QTEST_APPLESS_MAIN(Testshell)
+// Shows `dialog` modally, performs `steps` inside its modal loop, and ends
+// it with the close box if the steps left it open.
+Showing RunModal(QDialog *dialog, const QString &steps)
+{
+    Showing showing;
+    QTimer::singleShot(0, dialog, [&] {
+        showing.modal = QApplication::activeModalWidget();
+        if (QWidget *focus = dialog->focusWidget())
+            showing.focusOnOpen = focus->objectName();
+        Perform(dialog, steps);
+        showing.openAfterSteps = dialog->isVisible();
+        if (dialog->isVisible())
+            dialog->close();
+    });
+    showing.result = dialog->exec();
+    return showing;
+}
+
+// Undoes the first-show centring of the named window.
+void ForgetCentring(const QString &window)
+{
+    if (window == QStringLiteral("FormYourNumber"))
+        YourNumber::Initialize();
+    else if (window == QStringLiteral("FormYourError"))
+        YourError::Initialize();
+    else if (window == QStringLiteral("FormWin"))
+        Win::Initialize();
+    else if (window == QStringLiteral("FormOver"))
+        Over::Initialize();
+    else if (window == QStringLiteral("FormCompromis"))
+        Compromis::Initialize();
+    else if (window == QStringLiteral("FormAbout"))
+        About::Initialize();
+}
+
+} // namespace
+
+class TestShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void windows_data();
+    void windows();
+    void controls_data();
+    void controls();
+    void aboutPictures();
+
+    void buttonsAndKeys_data();
+    void buttonsAndKeys();
+    void playerName_data();
+    void playerName();
+
+    void centredPosition_data();
+    void centredPosition();
+    void placement_data();
+    void placement();
+};
+
+void TestShell::initTestCase()
+{
+    look::InstallFontSubstitutes();
+    Startup::InitializeUnits();
+    Startup::CreateWindows();
+}
+
+void TestShell::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->hide();
+}
+
+void TestShell::windows_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("client");
+
+    QTest::newRow("FormWelcome") << QStringLiteral("Добро пожаловать!") << QSize(231, 105);
+    QTest::newRow("FormYourNumber") << QStringLiteral("Мозг отгадал число!") << QSize(216, 132);
+    QTest::newRow("FormWin") << QStringLiteral("Победа!") << QSize(195, 103);
+    QTest::newRow("FormOver") << QStringLiteral("Проигрыш...") << QSize(196, 124);
+    QTest::newRow("FormCompromis") << QStringLiteral("Ничья!") << QSize(196, 101);
+    QTest::newRow("FormYourError") << QStringLiteral("Вы где-то ошиблись!") << QSize(215, 118);
+    QTest::newRow("FormAbout") << QStringLiteral("О программе...") << QSize(365, 383);
+}
+
+// Fixed-size modal windows with the program's icon and no maximise box.
+void TestShell::windows()
+{
+    QFETCH(QString, caption);
+    QFETCH(QSize, client);
+
+    QDialog *dialog = Dialog(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->windowTitle(), caption);
+    QCOMPARE(dialog->size(), client);
+    QCOMPARE(dialog->minimumSize(), client);
+    QCOMPARE(dialog->maximumSize(), client);
+    QVERIFY(dialog->isModal());
+    QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!dialog->windowIcon().isNull());
+    QVERIFY(!dialog->isVisible());
+}
+
+void TestShell::controls_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");   // labels that size themselves: position only
+    QTest::addColumn<bool>("autoSize");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("font");     // pixel height, then "bold" and "underline" if so
+    QTest::addColumn<QColor>("color");     // invalid: the system's window-text colour
+
+    const QString label = QStringLiteral("QLabel");
+    const QString button = QStringLiteral("QPushButton");
+    const QString edit = QStringLiteral("QLineEdit");
+    const QString again = QStringLiteral("Хотите сыграть еще раз?");
+    const QString yes = QStringLiteral("Да   ");
+    const QString no = QStringLiteral("Нет  ");
+    const QString bold11 = QStringLiteral("11 bold");
+    const QString bold16 = QStringLiteral("16 bold");
+    const QColor windowText;
+    auto row = [](const char *name) { return &QTest::newRow(name); };
+
+    *row("FormWelcome/LabelWellcome") << label << QRect(56, 12, 119, 16) << true
+        << QStringLiteral("Введите ваше имя") << QStringLiteral("13") << look::Black;
+    *row("FormWelcome/EditWelcome") << edit << QRect(56, 32, 121, 24) << false << SuggestedName
+        << QStringLiteral("13 bold") << look::Green;
+    *row("FormWelcome/BitBtnWelcomeOK") << button << QRect(80, 70, 75, 25) << false
+        << QStringLiteral("OK   ") << bold11 << look::Navy;
+
+    *row("FormYourNumber/LabelYourNumber0") << label << QRect(32, 10, 122, 20) << true
+        << QStringLiteral("Ваше число :  ") << bold16 << look::Black;
+    *row("FormYourNumber/LabelYourNumber") << label << QRect(148, 10, 41, 20) << true
+        << QStringLiteral("1234") << bold16 << look::Blue;
+    *row("FormYourNumber/LabelOneStep1") << label << QRect(18, 36, 182, 13) << true
+        << QStringLiteral("У вас остался последний ход!") << bold11 << look::Black;
+    *row("FormYourNumber/LabelOneStep2") << label << QRect(20, 54, 177, 13) << true
+        << QStringLiteral("Если сейчас вы не отгадаете") << bold11 << look::Black;
+    *row("FormYourNumber/LabelOneStep3") << label << QRect(36, 70, 148, 13) << true
+        << QStringLiteral("число, то вы проиграете") << bold11 << look::Black;
+    *row("FormYourNumber/BitBtnYourNumberOK") << button << QRect(64, 96, 91, 25) << false
+        << QStringLiteral("OK  ") << bold11 << look::Navy;
+
+    *row("FormWin/LabelWin1") << label << QRect(40, 10, 118, 20) << true
+        << QStringLiteral("Вы победили!") << bold16 << look::Blue;
+    *row("FormWin/LabelWin2") << label << QRect(18, 40, 155, 13) << true << again << bold11
+        << look::Black;
+    *row("FormWin/BitBtnWinYes") << button << QRect(18, 66, 75, 25) << false << yes << bold11
+        << look::Navy;
+    *row("FormWin/BitBtnWinNo") << button << QRect(102, 66, 75, 25) << false << no << bold11
+        << look::Maroon;
+
+    *row("FormOver/LabelOver1") << label << QRect(40, 16, 119, 20) << true
+        << QStringLiteral("Вы проиграли") << bold16 << look::Black;
+    *row("FormOver/LabelNumberL") << label << QRect(28, 40, 100, 16) << true
+        << QStringLiteral("Число Мозга:") << QStringLiteral("13 bold") << windowText;
+    *row("FormOver/LabelNumber") << label << QRect(128, 38, 41, 20) << true
+        << QStringLiteral("1234") << bold16 << look::Blue;
+    *row("FormOver/LabelOver2") << label << QRect(22, 64, 155, 13) << true << again << bold11
+        << look::Black;
+    *row("FormOver/BitBtnOverYes") << button << QRect(20, 86, 75, 25) << false << yes << bold11
+        << look::Navy;
+    *row("FormOver/BitBtnOverNo") << button << QRect(104, 86, 75, 25) << false << no << bold11
+        << look::Maroon;
+
+    *row("FormCompromis/LabelCompromis1") << label << QRect(66, 12, 59, 20) << true
+        << QStringLiteral("Ничья!") << bold16 << look::Black;
+    *row("FormCompromis/LabelCompromis2") << label << QRect(20, 40, 155, 13) << true << again
+        << bold11 << look::Black;
+    *row("FormCompromis/BitBtnCompromisYes") << button << QRect(20, 66, 75, 25) << false << yes
+        << bold11 << look::Navy;
+    *row("FormCompromis/BitBtnCompromisNo") << button << QRect(102, 66, 75, 25) << false << no
+        << bold11 << look::Maroon;
+
+    *row("FormYourError/LabelYourError1") << label << QRect(18, 10, 180, 20) << true
+        << QStringLiteral("Вы где-то ошиблись!") << bold16 << look::Black;
+    *row("FormYourError/LabelYourError2") << label << QRect(32, 36, 151, 13) << true
+        << QStringLiteral("(проверьте ваши ответы)") << bold11 << look::Black;
+    *row("FormYourError/LabelYourError3") << label << QRect(32, 56, 155, 13) << true << again
+        << bold11 << look::Black;
+    *row("FormYourError/BitBtnYourErrorYes") << button << QRect(28, 82, 77, 25) << false << yes
+        << bold11 << look::Navy;
+    *row("FormYourError/BitBtnYourErrorNo") << button << QRect(114, 82, 75, 25) << false
+        << QStringLiteral("Нет") << bold11 << look::Maroon;
+
+    const QString regular11 = QStringLiteral("11");
+    *row("FormAbout/LabelAboutVersion") << label << QRect(146, 10, 174, 29) << true
+        << QStringLiteral("Verdolin") << QStringLiteral("24") << look::Navy;
+    *row("FormAbout/LabelAboutPlatform") << label << QRect(130, 44, 213, 13) << true
+        << QStringLiteral("для Microsoft Windows 9x/Me/NT/2000/XP") << regular11 << look::Black;
+    *row("FormAbout/LabelVersion") << label << QRect(204, 64, 61, 13) << true
+        << QStringLiteral("Версия 1.03") << regular11 << windowText;
+    *row("FormAbout/LabelAboutRights") << label << QRect(158, 84, 150, 13) << true
+        << QStringLiteral("© 2026 Команда Verdolin") << regular11 << windowText;
+    *row("FormAbout/LabelAbut1") << label << QRect(20, 116, 329, 29) << false
+        << QStringLiteral("Логическая игра «Быки и коровы» против компьютера") << regular11
+        << look::Maroon;
+    *row("FormAbout/LabelLicense") << label << QRect(20, 152, 329, 69) << false
+        << QStringLiteral("Программа бесплатная: вы можете свободно пользоваться ею и делиться ею "
+                          "с другими. Она предоставляется «как есть», без каких-либо гарантий; "
+                          "авторы не отвечают за последствия её использования.")
+        << regular11 << windowText;
+    *row("FormAbout/LabelStrah") << label << QRect(20, 228, 329, 29) << false
+        << QStringLiteral("Используйте на свой страх и риск и не забудьте обновить базы вашего "
+                          "антивируса. Всего хорошего.")
+        << regular11 << windowText;
+    *row("FormAbout/LabelAboutWorker1") << label << QRect(88, 264, 191, 13) << true
+        << QStringLiteral("Программирование и дизайн: команда Verdolin") << regular11 << windowText;
+    *row("FormAbout/LabelAboutWorker2") << label << QRect(112, 280, 149, 13) << true
+        << QStringLiteral("Тестирование: команда Verdolin") << regular11 << windowText;
+    *row("FormAbout/LabelSite") << label << QRect(116, 300, 142, 16) << true
+        << QStringLiteral("www.example.org") << QStringLiteral("13 bold underline") << look::Blue;
+    *row("FormAbout/LabelAboutEmail") << label << QRect(80, 320, 106, 13) << true
+        << QStringLiteral("verdolin@example.org") << regular11 << look::Navy;
+    *row("FormAbout/LabelAboutICQ") << label << QRect(216, 320, 76, 13) << true
+        << QStringLiteral("ICQ: 000-000-000") << regular11 << look::Navy;
+    *row("FormAbout/BitBtnAboutOK") << button << QRect(150, 344, 75, 25) << false
+        << QStringLiteral("OK   ") << bold11 << look::Navy;
+    *row("FormAbout/LabelAboutFree") << label << QRect(280, 348, 77, 29) << false
+        << QStringLiteral("Freeware   Open Source") << bold11 << look::Lime;
+}
+
+// Every control as laid out: kind, place, text, face and colour, and its
+// text held whole inside its box and the box inside the window.
+void TestShell::controls()
+{
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, autoSize);
+    QFETCH(QString, text);
+    QFETCH(QString, font);
+    QFETCH(QColor, color);
+
+    const QStringList path = QString::fromLatin1(QTest::currentDataTag()).split(u'/');
+    QDialog *dialog = Dialog(path[0]);
+    QVERIFY(dialog);
+    auto *control = dialog->findChild<QWidget *>(path[1]);
+    QVERIFY(control);
+
+    QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+    if (autoSize)
+        QCOMPARE(control->pos(), geometry.topLeft());
+    else
+        QCOMPARE(control->geometry(), geometry);
+    QVERIFY(dialog->rect().contains(control->geometry()));
+    QCOMPARE(ShownText(control), text);
+
+    const QStringList face = font.split(u' ');
+    QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(control->font().pixelSize(), face[0].toInt());
+    QCOMPARE(control->font().bold(), face.contains(QStringLiteral("bold")));
+    QCOMPARE(control->font().underline(), face.contains(QStringLiteral("underline")));
+    QCOMPARE(ShownColor(control), color.isValid() ? color : qApp->palette().color(QPalette::WindowText));
+    QVERIFY(control->toolTip().isEmpty());
+
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(!label->autoFillBackground());
+        // The text is never clipped: a sized-to-text label grew to it, a
+        // fixed box holds all of its wrapped lines.
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(QStringLiteral("needs %1 px").arg(label->heightForWidth(label->width()))));
+        else
+            QVERIFY(label->sizeHint().width() <= label->width()
+                    && label->sizeHint().height() <= label->height());
+    }
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        // No buttons carry the cross, Yes and OK buttons the tick.
+        const bool cross = color == look::Maroon;
+        QVERIFY(!button->icon().isNull());
+        QCOMPARE(button->icon().pixmap(16).toImage(),
+                 look::GlyphIcon(cross ? look::Glyph::Cross : look::Glyph::Tick).pixmap(16).toImage());
+    }
+}
+
+void TestShell::aboutPictures()
+{
+    auto *logo = FormAbout->findChild<QLabel *>(QStringLiteral("ImageLogo"));
+    QVERIFY(logo);
+    QCOMPARE(logo->geometry(), QRect(8, 8, 100, 100));
+    QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(100, 100));
+    // "Freeware" and "Open Source" on a line each.
+    const QLabel *free = FormAbout->LabelAboutFree;
+    const int lines = free->heightForWidth(free->width()) / free->fontMetrics().lineSpacing();
+    QCOMPARE(lines, 2);
+}
+
+void TestShell::buttonsAndKeys_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("first");        // the control focused when it opens
+    QTest::addColumn<QString>("steps");        // see Perform()
+    QTest::addColumn<bool>("ends");            // the steps end the modal showing
+    QTest::addColumn<int>("result");
+    QTest::addColumn<bool>("closesMain");
+
+    const int ok = QDialog::Accepted;
+    const int closed = QDialog::Rejected;
+    auto add = [](const QString &dialog, const QString &first, const QString &what,
+                  const QString &steps, bool ends, int result, bool closesMain) {
+        QTest::addRow("%s: %s", qPrintable(dialog), qPrintable(what))
+            << dialog << first << steps << ends << result << closesMain;
+    };
+
+    // The four dialogs that ask whether to play again.
+    const QStringList questions = {QStringLiteral("Win"), QStringLiteral("Over"),
+                                   QStringLiteral("Compromis"), QStringLiteral("YourError")};
+    for (const QString &unit : questions) {
+        const QString dialog = QStringLiteral("Form") + unit;
+        const QString yes = QStringLiteral("BitBtn%1Yes").arg(unit);
+        const QString no = QStringLiteral("BitBtn%1No").arg(unit);
+        add(dialog, yes, QStringLiteral("Yes clicked"), QStringLiteral("click=") + yes, true, ok, false);
+        add(dialog, yes, QStringLiteral("No clicked"), QStringLiteral("click=") + no, true, ok, true);
+        add(dialog, yes, QStringLiteral("Enter presses Yes"), QStringLiteral("Return"), true, ok, false);
+        add(dialog, yes, QStringLiteral("keypad Enter presses Yes"), QStringLiteral("Enter"), true, ok, false);
+        add(dialog, yes, QStringLiteral("Space presses Yes"), QStringLiteral("Space"), true, ok, false);
+        add(dialog, yes, QStringLiteral("Tab then Enter presses No"), QStringLiteral("Tab Return"), true, ok, true);
+        add(dialog, yes, QStringLiteral("Tab then Space presses No"), QStringLiteral("Tab Space"), true, ok, true);
+        add(dialog, yes, QStringLiteral("close box"), QStringLiteral("close"), true, closed, false);
+        add(dialog, yes, QStringLiteral("Escape ignored"), QStringLiteral("Escape"), false, closed, false);
+    }
+
+    const QString yourNumber = QStringLiteral("FormYourNumber");
+    const QString numberOk = QStringLiteral("BitBtnYourNumberOK");
+    add(yourNumber, numberOk, QStringLiteral("OK clicked"), QStringLiteral("click=") + numberOk, true, ok, false);
+    add(yourNumber, numberOk, QStringLiteral("Enter presses OK"), QStringLiteral("Return"), true, ok, false);
+    add(yourNumber, numberOk, QStringLiteral("Space presses OK"), QStringLiteral("Space"), true, ok, false);
+    add(yourNumber, numberOk, QStringLiteral("close box"), QStringLiteral("close"), true, closed, false);
+    add(yourNumber, numberOk, QStringLiteral("Escape ignored"), QStringLiteral("Escape"), false, closed, false);
+
+    // OK is the about window's only control that takes the focus, and
+    // Escape closes the window as OK does.
+    const QString about = QStringLiteral("FormAbout");
+    const QString aboutOk = QStringLiteral("BitBtnAboutOK");
+    add(about, aboutOk, QStringLiteral("OK clicked"), QStringLiteral("click=") + aboutOk, true, ok, false);
+    add(about, aboutOk, QStringLiteral("Tab keeps OK, Enter presses it"), QStringLiteral("Tab Return"), true, ok, false);
+    add(about, aboutOk, QStringLiteral("Space presses OK"), QStringLiteral("Space"), true, ok, false);
+    add(about, aboutOk, QStringLiteral("Escape acts as OK"), QStringLiteral("Escape"), true, ok, false);
+    add(about, aboutOk, QStringLiteral("close box"), QStringLiteral("close"), true, closed, false);
+
+    const QString welcome = QStringLiteral("FormWelcome");
+    const QString edit = QStringLiteral("EditWelcome");
+    add(welcome, edit, QStringLiteral("Enter in the field is OK"), QStringLiteral("Return"), true, ok, false);
+    add(welcome, edit, QStringLiteral("Tab then Enter presses OK"), QStringLiteral("Tab Return"), true, ok, false);
+    add(welcome, edit, QStringLiteral("Tab then Space presses OK"), QStringLiteral("Tab Space"), true, ok, false);
+    add(welcome, edit, QStringLiteral("close box"), QStringLiteral("close"), true, closed, false);
+    add(welcome, edit, QStringLiteral("Escape ignored"), QStringLiteral("Escape"), false, closed, false);
+}
+
+// How each dialog opens and ends: modal, with its first control focused at
+// every show, ended by its buttons, Enter, Space and the close box; No also
+// closes the main window.
+void TestShell::buttonsAndKeys()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, first);
+    QFETCH(QString, steps);
+    QFETCH(bool, ends);
+    QFETCH(int, result);
+    QFETCH(bool, closesMain);
+
+    QDialog *window = Dialog(dialog);
+    QVERIFY(window);
+    FormMain->show();
+
+    const Showing showing = RunModal(window, steps);
+
+    QCOMPARE(showing.modal, window);
+    QCOMPARE(showing.focusOnOpen, first);
+    QCOMPARE(showing.openAfterSteps, !ends);
+    QCOMPARE(showing.result, result);
+    QVERIFY(!window->isVisible());
+    QCOMPARE(FormMain->isVisible(), !closesMain);
+}
+
+void TestShell::playerName_data()
+{
+    QTest::addColumn<QString>("typed");   // typed into the field; "\b" is Backspace
+    QTest::addColumn<QString>("steps");   // then, see Perform()
+    QTest::addColumn<QString>("name");    // the name on the board afterwards
+
+    const QString ok = QStringLiteral("click=BitBtnWelcomeOK");
+    QTest::newRow("initial text") << QString() << ok << SuggestedName;
+    QTest::newRow("empty field") << QStringLiteral("\b") << ok << QString();
+    QTest::newRow("spaces kept") << QStringLiteral("  Ян  ") << ok << QStringLiteral("  Ян  ");
+    QTest::newRow("ninth character refused") << QStringLiteral("Александра") << ok
+                                             << QStringLiteral("Александ");
+    QTest::newRow("Enter is OK") << QStringLiteral("Вася") << QStringLiteral("Return")
+                                 << QStringLiteral("Вася");
+    QTest::newRow("markup shown as typed") << QStringLiteral("<b>x</b>") << ok
+                                           << QStringLiteral("<b>x</b>");
+    QTest::newRow("close box keeps the suggested name") << QStringLiteral("Петя")
+                                                     << QStringLiteral("close") << SuggestedName;
+}
+
+// The name reaches the board exactly as typed, and only through OK.
+void TestShell::playerName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, steps);
+    QFETCH(QString, name);
+
+    TFormMain::SetText(FormMain->LabelHuman, SuggestedName);
+    FormWelcome->EditWelcome->setText(SuggestedName);
+
+    QString selected;
+    QTimer::singleShot(0, FormWelcome, [&] {
+        // The whole suggestion is selected, so typing replaces it.
+        selected = FormWelcome->EditWelcome->selectedText();
+        Type(FormWelcome->EditWelcome, typed);
+        Perform(FormWelcome, steps);
+        if (FormWelcome->isVisible())
+            FormWelcome->close();
+    });
+    FormWelcome->exec();
+
+    QCOMPARE(selected, SuggestedName);
+    QCOMPARE(FormMain->LabelHuman->text(), name);
+    QCOMPARE(FormMain->LabelHuman->textFormat(), Qt::PlainText);
+}
+
+void TestShell::centredPosition_data()
+{
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("position");
+
+    QTest::newRow("237x130 on 800x600") << QSize(237, 130) << QSize(800, 600) << QPoint(282, 235);
+    QTest::newRow("halves truncated before subtracting") << QSize(801, 601) << QSize(1024, 768)
+                                                         << QPoint(112, 84);
+    QTest::newRow("larger than the screen, not clamped") << QSize(1001, 700) << QSize(800, 600)
+                                                         << QPoint(-100, -50);
+}
+
+void TestShell::centredPosition()
+{
+    QFETCH(QSize, outer);
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, position);
+
+    QCOMPARE(look::CenteredPosition(outer, screen), position);
+}
+
+void TestShell::placement_data()
+{
+    QTest::addColumn<bool>("everyShow");
+
+    QTest::newRow("FormWelcome") << true;
+    for (const char *name : {"FormYourNumber", "FormWin", "FormOver", "FormCompromis",
+                             "FormYourError", "FormAbout"})
+        QTest::newRow(name) << false;
+}
+
+// The first show centres every window; a window of the first-show kind then
+// keeps wherever it was moved to, the welcome dialog is centred again.
+void TestShell::placement()
+{
+    QFETCH(bool, everyShow);
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    QDialog *dialog = Dialog(name);
+    QVERIFY(dialog);
+    ForgetCentring(name);
+    dialog->move(3, 4);
+
+    dialog->show();
+    const QPoint centred = look::CenteredPosition(dialog->frameGeometry().size(),
+                                                  QGuiApplication::primaryScreen()->geometry().size());
+    QCOMPARE(dialog->pos(), centred);
+
+    const QPoint moved = centred + QPoint(37, -23);
+    dialog->move(moved);
+    dialog->hide();
+    dialog->show();
+    QCOMPARE(dialog->pos(), everyShow ? centred : moved);
+}
+
+QTEST_MAIN(TestShell)
 #include "test_shell.moc"

@@ -1,2 +1,420 @@
-// STUB: replaced by the window renderer.
-int main() { return 0; }
+// Renders the program's own windows offscreen (run with QT_QPA_PLATFORM=offscreen).
+//
+//   screenshots --windows DIR        every window, and the main window in a few
+//                                    game states, as DIR/<name>.png to look at
+//   screenshots --help-pictures DIR  the rules window's two annotated pictures,
+//                                    DIR/helpmain.png and DIR/helppanel.png
+//
+// From the project root, `make windows` runs the first and `make pictures`
+// the second (followed by a rebuild that compiles the new pictures in).
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <QWidget>
+#include <qdrawutil.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/number.h"
+#include "forms/about.h"
+#include "forms/compromis.h"
+#include "forms/example.h"
+#include "forms/help.h"
+#include "forms/main.h"
+#include "forms/over.h"
+#include "forms/panel.h"
+#include "forms/shell.h"
+#include "forms/startup.h"
+#include "forms/welcome.h"
+#include "forms/win.h"
+#include "forms/yourerror.h"
+#include "forms/yournumber.h"
+
+namespace {
+
+QDir Out;
+bool Failed = false;
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+void Save(const QPixmap &pixmap, const QString &name)
+{
+    const QString path = Out.filePath(name + QStringLiteral(".png"));
+    if (!pixmap.save(path)) {
+        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
+        Failed = true;
+        return;
+    }
+    std::printf("%s  %d x %d\n", qPrintable(path), pixmap.width(), pixmap.height());
+}
+
+// Shows a window (modal dialogs too, without running their loop), grabs
+// its client area (the menu bar included) and hides it again.
+void Shoot(QWidget *window, const QString &name)
+{
+    window->show();
+    Settle();
+    Save(window->grab(), name);
+    window->hide();
+    Settle();
+}
+
+void ShootWindows()
+{
+    // The main window before the first game, on the Brain's first turn, and
+    // with an answer given and the player's guess half keyed.
+    FormMain->show();
+    Settle();
+    Save(FormMain->grab(), QStringLiteral("FormMain"));
+    FormMain->MenuNewClick();
+    Settle();
+    Save(FormMain->grab(), QStringLiteral("FormMain-brain-turn"));
+    // 0 bulls, 0 cows always leaves candidates, so no dialog comes up.
+    FormMain->ButtonClick(0);
+    FormMain->ButtonClick(0);
+    Settle();
+    Save(FormMain->grab(), QStringLiteral("FormMain-answer"));
+    FormMain->BitBtnOKClick();
+    FormMain->ButtonClick(1);
+    FormMain->ButtonClick(2);
+    Settle();
+    Save(FormMain->grab(), QStringLiteral("FormMain-guess"));
+    FormMain->hide();
+
+    Shoot(FormYourNumber, QStringLiteral("FormYourNumber"));
+    Shoot(FormYourError, QStringLiteral("FormYourError"));
+    Shoot(FormWin, QStringLiteral("FormWin"));
+    Shoot(FormCompromis, QStringLiteral("FormCompromis"));
+    Shoot(FormOver, QStringLiteral("FormOver"));
+    Shoot(FormWelcome, QStringLiteral("FormWelcome"));
+
+    // The rules window at the top, the middle and the end of its page.
+    FormHelp->show();
+    Settle();
+    QScrollBar *bar = FormHelp->ScrollBoxHelpRules->verticalScrollBar();
+    const struct {
+        const char *suffix;
+        int value;
+    } places[] = {{"", 0}, {"-middle", bar->maximum() / 2}, {"-end", bar->maximum()}};
+    for (const auto &place : places) {
+        bar->setValue(place.value);
+        Settle();
+        Save(FormHelp->grab(), QStringLiteral("FormHelp") + QString::fromLatin1(place.suffix));
+    }
+    bar->setValue(0);
+    // And its whole page at once.
+    Save(FormHelp->Page->grab(), QStringLiteral("FormHelp-page"));
+    FormHelp->hide();
+
+    Shoot(FormExample, QStringLiteral("FormExample"));
+    Shoot(FormAbout, QStringLiteral("FormAbout"));
+    Shoot(FormPanel, QStringLiteral("FormPanel"));
+}
+
+// ---- The annotated pictures of the rules window ----
+
+// A window as the desktop shows it: a raised border, a title bar with the
+// icon, the caption, and the minimise and close boxes, around the client
+// area that grab() gives.
+QPixmap WithFrame(QWidget *window, QPoint *clientOrigin)
+{
+    const QPixmap client = window->grab();
+    constexpr int Border = 3;
+    constexpr int Title = 18;
+    QPixmap framed(client.width() + 2 * Border, client.height() + 2 * Border + Title);
+    const QPalette palette = window->palette();
+    framed.fill(palette.color(QPalette::Button));
+
+    QPainter painter(&framed);
+    qDrawWinPanel(&painter, framed.rect(), palette, false);
+
+    const QRect title(Border, Border, framed.width() - 2 * Border, Title);
+    QLinearGradient gradient(title.topLeft(), title.topRight());
+    gradient.setColorAt(0, look::Navy);
+    gradient.setColorAt(1, QColor(16, 132, 208));
+    painter.fillRect(title, gradient);
+    painter.drawPixmap(title.left() + 2, title.top() + 1, window->windowIcon().pixmap(QSize(16, 16)));
+    painter.setPen(look::White);
+    painter.setFont(look::Sans(11, true));
+    painter.drawText(title.adjusted(21, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter, window->windowTitle());
+
+    // Close box at the right, minimise box left of it.
+    const QRect close(title.right() - 17, title.top() + 2, 16, 14);
+    const QRect minimise = close.translated(-18, 0);
+    for (const QRect &box : {close, minimise})
+        qDrawWinButton(&painter, box, palette, false, &palette.brush(QPalette::Button));
+    painter.setPen(QPen(look::Black, 1));
+    const QPoint c = close.center();
+    painter.drawLine(c + QPoint(-3, -3), c + QPoint(3, 3));
+    painter.drawLine(c + QPoint(-2, -3), c + QPoint(4, 3));
+    painter.drawLine(c + QPoint(3, -3), c + QPoint(-3, 3));
+    painter.drawLine(c + QPoint(4, -3), c + QPoint(-2, 3));
+    painter.fillRect(minimise.left() + 4, minimise.bottom() - 4, 6, 2, look::Black);
+
+    painter.drawPixmap(Border, Border + Title, client);
+    *clientOrigin = QPoint(Border, Border + Title);
+    return framed;
+}
+
+// Where a control of a window lands in the picture, the window's client
+// area (its menu bar included) being drawn at `origin`.
+struct Placed {
+    QWidget *window;
+    QPoint origin;
+
+    QPoint at(const QWidget *control, QPoint local) const { return origin + control->mapTo(window, local); }
+    QRect rect(const QWidget *control) const { return QRect(at(control, QPoint(0, 0)), control->size()); }
+};
+
+// The widths of the lines a word-wrapped label lays its text out in.
+std::vector<int> LineWidths(const QLabel *label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<int> widths;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->width());
+        widths.push_back(int(line.naturalTextWidth() + 0.5));
+    }
+    layout.endLayout();
+    return widths;
+}
+
+// A note's page box moved into picture coordinates.
+QRect NoteBox(const QLabel *note, QPoint pageToPicture) { return note->geometry().translated(pageToPicture); }
+
+// The point a leader line ends at beside a line of a note: just right of
+// the text for a note left of the window, just left of it for a
+// right-aligned note right of the window.  By default the longest line,
+// the one that reaches nearest to the window.
+QPoint BesideLine(const QLabel *note, QPoint pageToPicture, int line = -1)
+{
+    const QRect box = NoteBox(note, pageToPicture);
+    const std::vector<int> widths = LineWidths(note);
+    if (line < 0)
+        line = int(std::max_element(widths.begin(), widths.end()) - widths.begin());
+    const int width = widths.at(std::size_t(line));
+    const int pitch = note->fontMetrics().height();
+    const int y = box.top() + line * pitch + pitch / 2;
+    if (note->alignment() & Qt::AlignRight)
+        return QPoint(box.right() - width - 3, y);
+    return QPoint(box.left() + width + 3, y);
+}
+
+// Below a note, under its text's first characters.
+QPoint BelowNote(const QLabel *note, QPoint pageToPicture, int dx)
+{
+    const QRect box = NoteBox(note, pageToPicture);
+    return QPoint(box.left() + dx, box.top() + int(LineWidths(note).size()) * note->fontMetrics().height() + 1);
+}
+
+// A thin black leader line, straight or with bends.
+void Leader(QPainter &painter, std::initializer_list<QPoint> points)
+{
+    painter.setPen(QPen(look::Black, 1));
+    const std::vector<QPoint> line(points);
+    painter.drawPolyline(line.data(), int(line.size()));
+}
+
+void Leader(QPainter &painter, QPoint from, QPoint to) { Leader(painter, {from, to}); }
+
+QString Entry(const char *guess, const engine::Digits &hidden, const QString &gap)
+{
+    const engine::Answer answer = engine::ScoreGuess(engine::DigitsOf(guess), hidden);
+    return QString::fromLatin1(guess) + gap + QString::number(answer.bulls) + QStringLiteral("б.")
+           + QString::number(answer.cows) + QStringLiteral("к. ");
+}
+
+// The main window in the middle of a game: the Brain has shown 4186 and
+// the panel's "Авто" has entered the answer 0 bulls, 4 cows for the
+// player's number 6814, to be confirmed with OK.
+void StageMainWindow()
+{
+    TFormMain *m = FormMain;
+    TFormMain::SetText(m->LabelHuman, QStringLiteral("Хочу Чаю"));
+    TFormMain::SetText(m->LabelScore, QStringLiteral("0 : 0"));
+    look::SetOpaque(m->LabelHuman, false);
+    look::SetOpaque(m->LabelComputer, true);
+    look::SetOpaque(m->LabelTalker, false);
+    TFormMain::SetText(m->LabelComputerNumberValue, QStringLiteral("4186"));
+    TFormMain::SetText(m->LabelEditComputer1, QStringLiteral("0"));
+    TFormMain::SetText(m->LabelEditComputer2, QStringLiteral("4"));
+    TFormMain::SetText(m->LabelEditHuman, QString());
+
+    // The Brain's earlier guesses, answered for 6814; each leaves 4186 possible.
+    const engine::Digits mine = engine::DigitsOf("6814");
+    QString brain;
+    for (const char *guess : {"5492", "2768", "8231", "6389"})
+        brain += Entry(guess, mine, QStringLiteral("   "));
+    TFormMain::SetText(m->LabelC1, brain);
+    // The player's guesses, answered by the Brain for its number 3915.
+    const engine::Digits its = engine::DigitsOf("3915");
+    QString player;
+    for (const char *guess : {"1234", "5678", "3192", "3517"})
+        player += Entry(guess, its, QStringLiteral("  "));
+    TFormMain::SetText(m->LabelH1, player);
+    TFormMain::SetText(m->LabelTalker,
+                       QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?"));
+
+    for (QPushButton *button : m->Button)
+        button->setEnabled(false);
+    m->BitBtnOK->setEnabled(true);
+    m->BitBtnNo->setEnabled(true);
+}
+
+void StagePanel()
+{
+    TFormPanel *p = FormPanel;
+    p->EditPanelYour->setText(QStringLiteral("6814"));
+    for (int slot = 1; slot <= 4; ++slot)
+        p->EditPanel[slot]->setText(slot == 3 ? QStringLiteral(" 5") : QString());
+    for (int digit = 1; digit <= 9; ++digit) {
+        const QColor mark = digit <= 3 ? look::Grey : digit == 4 ? look::Lime : digit == 5 ? look::Red : look::Navy;
+        look::SetTextColor(p->LabelPanel[digit], mark);
+    }
+}
+
+QPixmap HelpMain()
+{
+    StageMainWindow();
+    FormMain->show();
+    Settle();
+    QPoint client;
+    const QPixmap window = WithFrame(FormMain, &client);
+    FormMain->hide();
+
+    QPixmap picture(547, 390);
+    picture.fill(look::White);
+    QPainter painter(&picture);
+    // Centred between the notes on either side, below the two notes on top.
+    const QPoint at((picture.width() - window.width()) / 2, 38);
+    painter.drawPixmap(at, window);
+    const Placed board{FormMain, at + client};
+
+    // The picture shows centred in its frame at page 56, 480, cut by 55
+    // pixels at the left and 7 at the top.
+    const QPoint toPicture(-56 + 55, -480 + 7);
+    QLabel *const *note = FormHelp->LabelHelpMain;
+    TFormMain *m = FormMain;
+    const int line = m->LabelH1->fontMetrics().height();
+
+    const QRect history = board.rect(m->LabelH1);
+    Leader(painter, BesideLine(note[1], toPicture), QPoint(history.left() + 1, history.top() + line + line / 2));
+    const QRect guess = board.rect(m->BevelEditHuman);
+    Leader(painter, BesideLine(note[2], toPicture), QPoint(guess.left(), guess.center().y()));
+    const QRect name = board.rect(m->LabelHuman);
+    Leader(painter, BesideLine(note[3], toPicture), QPoint(name.left() + 4, name.center().y()));
+    const QRect score = board.rect(m->LabelScore);
+    Leader(painter, BelowNote(note[4], toPicture, 6), QPoint(score.center().x() + 8, score.top() + 3));
+    const QRect brain = board.rect(m->LabelComputer);
+    Leader(painter, BelowNote(note[5], toPicture, 24), QPoint(brain.center().x() + 30, brain.top() + 2));
+    const QRect value = board.rect(m->LabelComputerNumberValue);
+    // Under the Brain's name bar, above its column's frame, and down just
+    // left of the heads "быков  коров", so the line crosses no text.
+    const QRect heads = board.rect(m->LabelComputerBC);
+    const int under = (brain.bottom() + board.rect(m->BevelComputerBig).top()) / 2 + 1;
+    Leader(painter, {BesideLine(note[6], toPicture, 4), QPoint(heads.left() - 5, under),
+                     QPoint(heads.left() - 5, value.top() - 2)});
+    const QRect bulls = board.rect(m->Bevel1).united(board.rect(m->Bevel2));
+    Leader(painter, BesideLine(note[7], toPicture), QPoint(bulls.right(), bulls.center().y()));
+    const QRect answers = board.rect(m->LabelC1);
+    Leader(painter, BesideLine(note[8], toPicture),
+           QPoint(answers.left() + 60, answers.top() + 2 * line + line / 2));
+    const QRect talker = board.rect(m->BevelTalker);
+    Leader(painter, BesideLine(note[9], toPicture), QPoint(talker.right() - 6, talker.center().y()));
+    return picture;
+}
+
+QPixmap HelpPanel()
+{
+    StageMainWindow();   // "Авто" reads the Brain's guess from here
+    StagePanel();
+    FormPanel->show();
+    FormPanel->activateWindow();
+    Settle();
+    // The focus shows as it does after moving it with the keyboard.
+    FormPanel->BitBtnAuto->setFocus(Qt::TabFocusReason);
+    FormPanel->setAttribute(Qt::WA_KeyboardFocusChange);
+    Settle();
+    QPoint client;
+    const QPixmap window = WithFrame(FormPanel, &client);
+    FormPanel->hide();
+
+    QPixmap picture(547, 258);
+    picture.fill(look::White);
+    QPainter painter(&picture);
+    // Between the notes at the left (up to x 115) and those at the right
+    // (from x 448), centred vertically.
+    const QPoint at(115 + (448 - 115 - window.width()) / 2, (picture.height() - window.height()) / 2);
+    painter.drawPixmap(at, window);
+    const Placed panel{FormPanel, at + client};
+
+    // The picture fills its frame at page 0, 1130.
+    const QPoint toPicture(0, -1130);
+    QLabel *const *note = FormHelp->LabelHelpPanel;
+    TFormPanel *p = FormPanel;
+
+    const QRect number = panel.rect(p->EditPanelYour);
+    Leader(painter, BesideLine(note[1], toPicture), QPoint(number.left() + 2, number.center().y() - 2));
+    const QRect fields = panel.rect(p->EditPanel[1]).united(panel.rect(p->EditPanel[4]));
+    // From its last line, so that the line passes right of the close box.
+    Leader(painter, BesideLine(note[2], toPicture, int(LineWidths(note[2]).size()) - 1),
+           QPoint(fields.right() - 4, fields.top() + 4));
+    const QRect marks = panel.rect(p->BevelRamka);
+    Leader(painter, BesideLine(note[3], toPicture), QPoint(marks.right() - 2, marks.bottom() - 2));
+    // The two lines of the note on "Авто" start in the wide gaps its text
+    // leaves after "сравнивает" and after "с вариантом".
+    const QRect button = panel.rect(p->BitBtnAuto);
+    Leader(painter, BesideLine(note[4], toPicture, 2) + QPoint(0, 2), QPoint(number.left() + 8, number.bottom()));
+    Leader(painter, BesideLine(note[4], toPicture, 4), QPoint(button.left() + 4, button.center().y()));
+    return picture;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 3
+        || (arguments[1] != QStringLiteral("--windows") && arguments[1] != QStringLiteral("--help-pictures"))) {
+        std::fprintf(stderr, "usage: screenshots --windows DIR | --help-pictures DIR\n");
+        return 2;
+    }
+    Out = QDir(arguments[2]);
+    if (!Out.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "screenshots: cannot create %s\n", qPrintable(arguments[2]));
+        return 1;
+    }
+
+    QCoreApplication::setApplicationName(QStringLiteral("Verdolin"));
+    QGuiApplication::setWindowIcon(look::AppIcon());
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    look::InstallFontSubstitutes();
+    Startup::InitializeUnits();
+    Startup::CreateWindows();
+
+    if (arguments[1] == QStringLiteral("--windows")) {
+        ShootWindows();
+    } else {
+        Save(HelpMain(), QStringLiteral("helpmain"));
+        Save(HelpPanel(), QStringLiteral("helppanel"));
+    }
+    return Failed ? 1 : 0;
+}
