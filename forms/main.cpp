@@ -111,6 +111,7 @@ void TFormMain::buildBoard()
     // Back to front: the sky, the bevels, the labels, the buttons.
     ImageClouds = new QLabel(c);
     ImageClouds->setObjectName(QStringLiteral("ImageClouds"));
+    ImageClouds->setTextFormat(Qt::PlainText);
     ImageClouds->setGeometry(-2, -8, 400, 300);
     ImageClouds->setPixmap(Picture(QStringLiteral("clouds")));
 

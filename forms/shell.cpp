@@ -203,7 +203,7 @@ void Fit(QLabel *label)
 QColor TextColor(const QWidget *widget)
 {
     const bool button = qobject_cast<const QPushButton *>(widget) != nullptr;
-    return widget->palette().color(button ? QPalette::ButtonText : QPalette::WindowText);
+    return widget->palette().color(QPalette::Active, button ? QPalette::ButtonText : QPalette::WindowText);
 }
 
 void SetTextColor(QWidget *widget, const QColor &color)
