@@ -10,7 +10,7 @@ PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2 \
             libbenchmark-dev hyperfine desktop-file-utils appstream dpkg-dev file
 
 
-.PHONY: all deps build run test bench soak pictures windows package clean
+.PHONY: all deps build run test test-sanitize bench soak pictures windows package clean
 
 all: build
 
@@ -39,10 +39,42 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory test-sanitize
+
+# The test programs again, built with AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer in $(SANBUILD): any report aborts its test, and
+# the run fails.  Only the program and the test programs are built there, no
+# benchmarks or tools.  The test programs are those that tests/CMakeLists.txt
+# declares with verdolin_test(); its other tests check files, not code, and
+# run in the normal suite only.  tests/lsan.supp says what may be suppressed.
+SANTESTS   := $(shell sed -n 's/^verdolin_test(\([a-z_]*\)).*/\1/p' tests/CMakeLists.txt)
+SANSELECT  := ^($(shell echo $(SANTESTS) | tr ' ' '|'))$$
+SANENV     := QT_QPA_PLATFORM=offscreen \
+              ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+              UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
+              LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+$(SANBUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDOLIN_SANITIZE=ON -DVERDOLIN_BENCH=OFF
+
+# The program is built first: that build also regenerates the build files
+# when a test was added since the last run, so that its target exists.
+test-sanitize: deps $(SANBUILD)/CMakeCache.txt
+	cmake --build $(SANBUILD) -j $(JOBS) --target verdolin
+	cmake --build $(SANBUILD) -j $(JOBS) --target $(addprefix test_,$(SANTESTS))
+	cd $(SANBUILD) && $(SANENV) ctest --output-on-failure -j $(JOBS) -R '$(SANSELECT)'
 
 bench: build
 	./$(BUILD)/bench/bench_engine
 	./$(BUILD)/bench/brain_run
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/launch_run 15 ./$(BUILD)/bench/startup_run ./$(BUILD)/bench/bare_window
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/answer_run
+
+# A million random events against the real windows.  The seed is printed;
+# VERDOLIN_SOAK_SEED=<seed> replays a run exactly.
+soak: build
+	$(if $(VERDOLIN_SOAK_SEED),VERDOLIN_SOAK_SEED=$(VERDOLIN_SOAK_SEED)) VERDOLIN_SOAK_EVENTS=1000000 \
+	  QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/test_soak
 
 # Draws every picture under resources/ anew (the game's build never needs it).
 pictures: build
@@ -54,6 +86,10 @@ pictures: build
 # Renders every window to PNG files under $(BUILD)/windows, to look at.
 windows: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --windows $(BUILD)/windows
+
+# Builds the Debian package $(BUILD)/verdolin_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)

@@ -18,6 +18,7 @@
 #include "forms/panel.h"
 #include "forms/shell.h"
 #include "forms/startup.h"
+#include "tests/harness.h"
 
 namespace {
 
@@ -77,9 +78,7 @@ private slots:
 
 void TestBoard::initTestCase()
 {
-    look::InstallFontSubstitutes();
-    Startup::InitializeUnits();
-    Startup::CreateWindows();
+    harness::CreateProgramWindows();
     QVERIFY(Activate(FormMain));
 }
 

@@ -15,6 +15,7 @@
 #include "forms/shell.h"
 #include "forms/startup.h"
 #include "forms/yournumber.h"
+#include "tests/harness.h"
 
 using namespace Main;
 
@@ -189,6 +190,7 @@ private slots:
     void outcomes();
     void claimWithoutAsking();
     void wholeGamesByKeyboard();
+    void wholeGameByMouse();
     void keyRouter_data();
     void keyRouter();
     void sumRefusedAndCancelled();
@@ -200,9 +202,7 @@ private slots:
 
 void TestFlow::initTestCase()
 {
-    look::InstallFontSubstitutes();
-    Startup::InitializeUnits();
-    Startup::CreateWindows();
+    harness::CreateProgramWindows();
     FormMain->show();
     FormMain->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FormMain));
@@ -417,6 +417,32 @@ void TestFlow::wholeGamesByKeyboard()
         QVERIFY2(QStringList({"FormWin", "FormOver", "FormCompromis"}).contains(outcome), qPrintable(outcome));
         VerifyBrainAsks();
     }
+}
+
+// The same with the mouse alone: keypad, OK and the dialog's Yes.
+void TestFlow::wholeGameByMouse()
+{
+    const QString mine = QStringLiteral("3817");
+    auto click = [](QPushButton *button) {
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    DialogAnswerer answerer;
+    FormMain->MenuNewClick();
+    for (int move = 0; move < 30 && !answerer.names().contains(QStringLiteral("FormWin")); ++move) {
+        if (Turn == Computer) {
+            for (QChar c : TruthFor(mine))
+                click(FormMain->Button[c.digitValue()]);
+        } else {
+            // Every third guess hits the Brain's number.
+            const QString guess = move % 3 == 2 ? QString::fromStdString(BrainSecret.text) : AMiss();
+            for (QChar c : guess)
+                click(FormMain->Button[c.digitValue()]);
+        }
+        click(FormMain->BitBtnOK);
+    }
+    QVERIFY(!answerer.shown.isEmpty());
+    VerifyBrainAsks();
 }
 
 void TestFlow::keyRouter_data()

@@ -16,6 +16,7 @@
 #include "forms/panel.h"
 #include "forms/shell.h"
 #include "forms/startup.h"
+#include "tests/harness.h"
 
 using Panel::PanelTarget;
 
@@ -140,9 +141,7 @@ private slots:
 
 void TestPanel::initTestCase()
 {
-    look::InstallFontSubstitutes();
-    Startup::InitializeUnits();
-    Startup::CreateWindows();
+    harness::CreateProgramWindows();
 }
 
 void TestPanel::cleanup()

@@ -16,6 +16,7 @@
 #include "forms/help.h"
 #include "forms/shell.h"
 #include "forms/startup.h"
+#include "tests/harness.h"
 
 using namespace Qt::StringLiterals;
 
@@ -71,9 +72,7 @@ class TestRules : public QObject
 private slots:
     void initTestCase()
     {
-        look::InstallFontSubstitutes();
-        Startup::InitializeUnits();
-        Startup::CreateWindows();
+        harness::CreateProgramWindows();
     }
 
     void cleanup()

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
@@ -20,6 +21,7 @@
 #include "forms/win.h"
 #include "forms/yourerror.h"
 #include "forms/yournumber.h"
+#include "tests/harness.h"
 
 namespace {
 
@@ -151,6 +153,9 @@ private slots:
     void playerName_data();
     void playerName();
 
+    void startUp();
+    void noDisplay();
+
     void centredPosition_data();
     void centredPosition();
     void placement_data();
@@ -159,9 +164,7 @@ private slots:
 
 void TestShell::initTestCase()
 {
-    look::InstallFontSubstitutes();
-    Startup::InitializeUnits();
-    Startup::CreateWindows();
+    harness::CreateProgramWindows();
 }
 
 void TestShell::cleanup()
@@ -576,6 +579,52 @@ void TestShell::placement()
     dialog->hide();
     dialog->show();
     QCOMPARE(dialog->pos(), everyShow ? centred : moved);
+}
+
+// The welcome dialog comes first and alone; the main window follows,
+// centred, and closing it ends the event loop with status 0.
+void TestShell::startUp()
+{
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Verdolin"));
+    QVERIFY(QGuiApplication::quitOnLastWindowClosed() == false);
+    QStringList visibleWithWelcome;
+    bool welcomeWasModal = false;
+    QTimer::singleShot(0, FormWelcome, [&] {
+        welcomeWasModal = QApplication::activeModalWidget() == FormWelcome;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window != FormWelcome)
+                visibleWithWelcome << window->objectName();
+        FormWelcome->BitBtnWelcomeOK->click();
+        QTimer::singleShot(0, FormMain, [] { FormMain->close(); });
+    });
+    QPoint mainAt;
+    QTimer::singleShot(0, FormMain, [&] { mainAt = FormMain->pos(); });
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    QCOMPARE(Startup::Start(), 0);
+    QVERIFY(welcomeWasModal);
+    QCOMPARE(visibleWithWelcome, QStringList());
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    QCOMPARE(mainAt, look::CenteredPosition(FormMain->frameGeometry().size(), screen));
+    QVERIFY(!FormMain->isVisible());
+}
+
+// Without a display the program says so in one line and fails cleanly.
+void TestShell::noDisplay()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(VERDOLIN_BINARY), {});
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QStringList lines = QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().startsWith(QStringLiteral("verdolin: ")));
+    QVERIFY(program.readAllStandardOutput().isEmpty());
 }
 
 QTEST_MAIN(TestShell)

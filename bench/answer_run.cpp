@@ -1,0 +1,125 @@
+// How long the board takes to answer the OK button: a game is started, the
+// answer "0 bulls, 0 cows" (which always leaves candidates, so no dialog
+// comes up) is keyed, and the time from BitBtnOK->click() until the board
+// has been painted again is measured, in a new game every time.  Two ways
+// of painting: as the event loop does it (the pending updates of the
+// changed controls, one processEvents) and a full repaint of the window.
+// Prints medians only; it never fails.  Run offscreen.
+#include <QApplication>
+#include <QEvent>
+#include <QPushButton>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "forms/main.h"
+#include "forms/startup.h"
+#include "forms/welcome.h"
+
+namespace {
+
+constexpr int Repetitions = 300;
+constexpr int WarmUp = 20;
+
+// Counts the paint events that controls receive.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// A new game with the answer keyed, everything painted, OK enabled.
+bool ReadyAnswer()
+{
+    FormMain->MenuNewClick();
+    FormMain->Button[0]->click();
+    FormMain->Button[0]->click();
+    Settle();
+    return FormMain->BitBtnOK->isEnabled();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Figures {
+    double medianUs = 0;
+    double paintsPerClick = 0;
+    bool ok = true;
+};
+
+template <typename Paint>
+Figures Measure(PaintCounter &counter, Paint paint)
+{
+    std::vector<double> times;
+    long paints = 0;
+    for (int i = 0; i < WarmUp + Repetitions; ++i) {
+        if (!ReadyAnswer())
+            return {0, 0, false};
+        counter.count = 0;
+        const auto start = std::chrono::steady_clock::now();
+        FormMain->BitBtnOK->click();
+        paint();
+        const auto end = std::chrono::steady_clock::now();
+        if (i >= WarmUp) {
+            times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+            paints += counter.count;
+        }
+    }
+    return {Median(times), double(paints) / Repetitions, true};
+}
+
+// The offscreen platform's notes (no runtime folder, no size hints) would
+// only crowd the figures; anything graver still shows.
+void QuietNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qInstallMessageHandler(QuietNotes);
+    Startup::InitializeUnits();
+    QApplication app(argc, argv);
+    Startup::SetUpApplication();
+    Startup::CreateWindows();
+    SetPlayerName(QStringLiteral("Хочу Чаю"));
+    FormMain->show();
+    Settle();
+
+    PaintCounter counter;
+    app.installEventFilter(&counter);
+
+    const Figures loop = Measure(counter, [] { QApplication::processEvents(); });
+    const Figures full = Measure(counter, [] { FormMain->repaint(); });
+    if (!loop.ok || !full.ok) {
+        std::printf("OK to board: the keyed answer did not enable OK; no figures\n");
+        return 0;
+    }
+    std::printf("OK to board repainted (answer 00, medians of %d games)\n", Repetitions);
+    std::printf("  event loop       %8.1f us  (%.1f controls painted)\n", loop.medianUs, loop.paintsPerClick);
+    std::printf("  full repaint     %8.1f us  (%.1f controls painted)\n", full.medianUs, full.paintsPerClick);
+    return 0;
+}

@@ -1,0 +1,55 @@
+// The program's own start-up, run to the moment its welcome dialog is on
+// the screen: Startup::Run as the program calls it, with a watcher added
+// while the application object is made (a Qt pre-routine).  Prints the moments the dialog was
+// shown and first painted, and how many controls the eleven windows hold,
+// then ends.  launch_run starts it and turns the moments into durations.
+#include <QApplication>
+#include <QWidget>
+
+#include "bench/welcome_probe.h"
+#include "forms/about.h"
+#include "forms/compromis.h"
+#include "forms/example.h"
+#include "forms/help.h"
+#include "forms/main.h"
+#include "forms/over.h"
+#include "forms/panel.h"
+#include "forms/startup.h"
+#include "forms/welcome.h"
+#include "forms/win.h"
+#include "forms/yourerror.h"
+#include "forms/yournumber.h"
+
+namespace {
+
+long long MainNs = 0;
+
+// Every QWidget below the eleven windows, at any depth.
+int CountControls()
+{
+    const QWidget *windows[] = {FormMain,  FormYourNumber, FormYourError, FormWin,
+                                FormCompromis, FormOver, FormWelcome,   FormHelp,
+                                FormExample, FormAbout, FormPanel};
+    int count = 0;
+    for (const QWidget *window : windows)
+        if (window)
+            count += int(window->findChildren<QWidget *>().size());
+    return count;
+}
+
+// Runs as the application object is constructed, before any window exists.
+void InstallProbe()
+{
+    auto *probe = new bench::WelcomeProbe(
+        MainNs, [] { return static_cast<QWidget *>(FormWelcome); }, CountControls);
+    QCoreApplication::instance()->installEventFilter(probe);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    MainNs = bench::MonotonicNs();
+    qAddPreRoutine(InstallProbe);
+    return Startup::Run(argc, argv);
+}

@@ -1,0 +1,26 @@
+# The Debian package, built by `make package` (cpack -G DEB in the build folder).
+# Included last, after every install rule.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME verdolin)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Verdolin team")
+set(CPACK_PACKAGE_CONTACT "Verdolin team <verdolin@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bulls and cows against the computer")
+# The long description: CPack indents each line for the control file.
+set(CPACK_PACKAGE_DESCRIPTION "You and the computer each hide a four-digit number with different digits
+from 1 to 9 and take turns guessing the other's number; every guess is
+answered with bulls and cows. The game's interface is in Russian.")
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Verdolin team <verdolin@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Depends is worked out from the libraries the binary links, plus the fonts
+# that stand in for the window faces (the fixed boxes are measured with them).
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+
+include(CPack)
