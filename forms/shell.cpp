@@ -73,44 +73,60 @@ void InstallFontSubstitutes()
 
 QPixmap Picture(const QString &name)
 {
+    // On a high-density screen the picture drawn at twice the size, where
+    // there is one, keeps it sharp.
+    if (qApp && qApp->devicePixelRatio() > 1.0) {
+        QPixmap sharp(QStringLiteral(":/pictures/%1@2x.png").arg(name));
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
     return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
 }
 
 QIcon AppIcon()
 {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+    // Adding a file decodes it at once, so the icon is made on first use
+    // and then shared by every window.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            sizes.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+        return sizes;
+    }();
     return icon;
 }
 
 QIcon GlyphIcon(Glyph glyph)
 {
-    if (glyph == Glyph::None)
-        return QIcon();
     QIcon icon;
-    const QString name = glyph == Glyph::Tick ? QStringLiteral("tick") : QStringLiteral("cross");
-    const QPixmap strip = Picture(name);
-    const QImage image = strip.toImage();
-    if (image.isNull())
+    if (glyph == Glyph::None)
         return icon;
-    // The colour of the bottom-left pixel is the strip's transparent ground.
-    const QColor key = image.pixelColor(0, image.height() - 1);
-    const int half = image.width() / 2;
-    const qreal ratio = strip.devicePixelRatio();
-    auto cut = [&](int left) {
-        QImage part = image.copy(left, 0, half, image.height()).convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < part.height(); ++y)
-            for (int x = 0; x < part.width(); ++x)
-                if (part.pixelColor(x, y) == key)
-                    part.setPixelColor(x, y, Qt::transparent);
-        QPixmap pixmap = QPixmap::fromImage(part);
-        pixmap.setDevicePixelRatio(ratio);
-        return pixmap;
-    };
-    icon.addPixmap(cut(0), QIcon::Normal);
-    icon.addPixmap(cut(0), QIcon::Active);
-    icon.addPixmap(cut(half), QIcon::Disabled);
+    const QString name = glyph == Glyph::Tick ? QStringLiteral("tick") : QStringLiteral("cross");
+    // Both resolutions go into the icon, which picks the one that suits the screen.
+    for (auto [suffix, ratio] : {std::pair{QStringLiteral(""), 1.0}, std::pair{QStringLiteral("@2x"), 2.0}}) {
+        const QImage strip(QStringLiteral(":/pictures/%1%2.png").arg(name, suffix));
+        if (strip.isNull())
+            continue;
+        // The colour of the bottom-left pixel is the strip's transparent ground.
+        const QColor key = strip.pixelColor(0, strip.height() - 1);
+        const int half = strip.width() / 2;
+        auto cut = [&](int left) {
+            QImage part = strip.copy(left, 0, half, strip.height()).convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < part.height(); ++y)
+                for (int x = 0; x < part.width(); ++x)
+                    if (part.pixelColor(x, y) == key)
+                        part.setPixelColor(x, y, Qt::transparent);
+            QPixmap pixmap = QPixmap::fromImage(part);
+            pixmap.setDevicePixelRatio(ratio);
+            return pixmap;
+        };
+        // The left image serves every state but Disabled, which takes the right one.
+        icon.addPixmap(cut(0), QIcon::Normal);
+        icon.addPixmap(cut(0), QIcon::Active);
+        icon.addPixmap(cut(half), QIcon::Disabled);
+    }
     return icon;
 }
 
