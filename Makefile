@@ -81,6 +81,7 @@ pictures: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/artwork resources
 	cmake --build $(BUILD) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --help-pictures resources
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD)/tools/screenshots --help-pictures resources
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Renders every window to PNG files under $(BUILD)/windows, to look at.

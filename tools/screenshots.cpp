@@ -126,6 +126,25 @@ void ShootWindows()
 
 // ---- The annotated pictures of the rules window ----
 
+// A picture of `size` in window pixels at the screen's density: run with
+// QT_SCALE_FACTOR=2, the tool draws the pictures for high-density screens.
+QPixmap Canvas(QSize size)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    QPixmap canvas(size * ratio);
+    canvas.setDevicePixelRatio(ratio);
+    return canvas;
+}
+
+int Width(const QPixmap &pixmap) { return int(pixmap.deviceIndependentSize().width()); }
+int Height(const QPixmap &pixmap) { return int(pixmap.deviceIndependentSize().height()); }
+
+// The file name of a picture drawn at the screen's density.
+QString AtDensity(const QString &name)
+{
+    return qApp->devicePixelRatio() > 1.0 ? name + QStringLiteral("@2x") : name;
+}
+
 // A window as the desktop shows it: a raised border, a title bar with the
 // icon, the caption, and the minimise and close boxes, around the client
 // area that grab() gives.
@@ -134,14 +153,16 @@ QPixmap WithFrame(QWidget *window, QPoint *clientOrigin)
     const QPixmap client = window->grab();
     constexpr int Border = 3;
     constexpr int Title = 18;
-    QPixmap framed(client.width() + 2 * Border, client.height() + 2 * Border + Title);
+    const QSize clientSize = client.deviceIndependentSize().toSize();
+    const QRect outline(0, 0, clientSize.width() + 2 * Border, clientSize.height() + 2 * Border + Title);
+    QPixmap framed = Canvas(outline.size());
     const QPalette palette = window->palette();
     framed.fill(palette.color(QPalette::Button));
 
     QPainter painter(&framed);
-    qDrawWinPanel(&painter, framed.rect(), palette, false);
+    qDrawWinPanel(&painter, outline, palette, false);
 
-    const QRect title(Border, Border, framed.width() - 2 * Border, Title);
+    const QRect title(Border, Border, outline.width() - 2 * Border, Title);
     QLinearGradient gradient(title.topLeft(), title.topRight());
     gradient.setColorAt(0, look::Navy);
     gradient.setColorAt(1, QColor(16, 132, 208));
@@ -299,11 +320,11 @@ QPixmap HelpMain()
     const QPixmap window = WithFrame(FormMain, &client);
     FormMain->hide();
 
-    QPixmap picture(547, 390);
+    QPixmap picture = Canvas(QSize(547, 390));
     picture.fill(look::White);
     QPainter painter(&picture);
     // Centred between the notes on either side, below the two notes on top.
-    const QPoint at((picture.width() - window.width()) / 2, 38);
+    const QPoint at((547 - Width(window)) / 2, 38);
     painter.drawPixmap(at, window);
     const Placed board{FormMain, at + client};
 
@@ -356,12 +377,12 @@ QPixmap HelpPanel()
     const QPixmap window = WithFrame(FormPanel, &client);
     FormPanel->hide();
 
-    QPixmap picture(547, 258);
+    QPixmap picture = Canvas(QSize(547, 258));
     picture.fill(look::White);
     QPainter painter(&picture);
     // Between the notes at the left (up to x 115) and those at the right
     // (from x 448), centred vertically.
-    const QPoint at(115 + (448 - 115 - window.width()) / 2, (picture.height() - window.height()) / 2);
+    const QPoint at(115 + (448 - 115 - Width(window)) / 2, (258 - Height(window)) / 2);
     painter.drawPixmap(at, window);
     const Placed panel{FormPanel, at + client};
 
@@ -413,8 +434,8 @@ int main(int argc, char **argv)
     if (arguments[1] == QStringLiteral("--windows")) {
         ShootWindows();
     } else {
-        Save(HelpMain(), QStringLiteral("helpmain"));
-        Save(HelpPanel(), QStringLiteral("helppanel"));
+        Save(HelpMain(), AtDensity(QStringLiteral("helpmain")));
+        Save(HelpPanel(), AtDensity(QStringLiteral("helppanel")));
     }
     return Failed ? 1 : 0;
 }
