@@ -32,27 +32,13 @@ void Number::clear()
     text.clear();
 }
 
-Answer ScoreGuess(const Digits &a, const Digits &b)
-{
-    Answer result;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            if (a[i] != b[j])
-                continue;
-            if (i == j)
-                ++result.bulls;
-            else
-                ++result.cows;
-        }
-    }
-    return result;
-}
+namespace {
 
-Answer ScoreText(const std::string &a, const std::string &b)
+// Bulls and cows of the first `na` items of `a` against the first `nb` of `b`.
+template <typename A, typename B>
+Answer Score(const A &a, std::size_t na, const B &b, std::size_t nb)
 {
     Answer result;
-    const std::size_t na = std::min<std::size_t>(a.size(), 4);
-    const std::size_t nb = std::min<std::size_t>(b.size(), 4);
     for (std::size_t i = 0; i < na; ++i) {
         for (std::size_t j = 0; j < nb; ++j) {
             if (a[i] != b[j])
@@ -64,6 +50,18 @@ Answer ScoreText(const std::string &a, const std::string &b)
         }
     }
     return result;
+}
+
+} // namespace
+
+Answer ScoreGuess(const Digits &a, const Digits &b)
+{
+    return Score(a, 4, b, 4);
+}
+
+Answer ScoreText(const std::string &a, const std::string &b)
+{
+    return Score(a, std::min<std::size_t>(a.size(), 4), b, std::min<std::size_t>(b.size(), 4));
 }
 
 Digits DigitsOf(const std::string &text)

@@ -16,8 +16,6 @@ const QString ConfirmMessage =
 const QString SumRefusal =
     QStringLiteral("Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.");
 const QString RepeatRefusal = QStringLiteral("Цифры не должны повторяться!");
-const QString BrainAsksMessage =
-    QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
 
 void SetTalker(const QString &message, bool alert)
 {

@@ -29,8 +29,6 @@ QString ScoreText;
 
 namespace {
 
-const QString BrainAsksMessage =
-    QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
 const QString HumanGuessesMessage =
     QStringLiteral("Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.");
 

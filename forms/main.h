@@ -90,6 +90,10 @@ inline const QString Human = QStringLiteral("human");
 inline const QString Yes = QStringLiteral("Yes");
 inline const QString No = QStringLiteral("No");
 
+// The prompt of the Brain's turn, set by the flow and by Cancel.
+inline const QString BrainAsksMessage =
+    QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
+
 extern QString Turn;          // "computer", "human", or empty before the first game
 extern QString LastChance;    // "Yes" for the player's last move, else "No"
 extern QString RestartFlag;   // "Yes" while a contradiction has restarted the game

@@ -9,6 +9,7 @@
 
 #include <iterator>
 
+#include "engine/number.h"
 #include "forms/main.h"
 #include "forms/shell.h"
 
@@ -342,20 +343,9 @@ void TFormPanel::BitBtnAutoClick()
     const QString number = EditPanelYour->text();
     if (guess.isEmpty() || guess.size() > 4 || number.isEmpty() || number.size() > 4)
         return;
-    int bulls = 0;
-    int cows = 0;
-    for (qsizetype i = 0; i < guess.size(); ++i) {
-        for (qsizetype j = 0; j < number.size(); ++j) {
-            if (guess[i] != number[j])
-                continue;
-            if (i == j)
-                ++bulls;
-            else
-                ++cows;
-        }
-    }
-    TFormMain::SetText(FormMain->LabelEditComputer1, QString::number(bulls));
-    TFormMain::SetText(FormMain->LabelEditComputer2, QString::number(cows));
+    const engine::Answer answer = engine::ScoreText(guess.toStdString(), number.toStdString());
+    TFormMain::SetText(FormMain->LabelEditComputer1, QString::number(answer.bulls));
+    TFormMain::SetText(FormMain->LabelEditComputer2, QString::number(answer.cows));
     for (QPushButton *digitButton : FormMain->Button)
         digitButton->setEnabled(false);
     FormMain->BitBtnOK->setEnabled(true);

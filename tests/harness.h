@@ -1,7 +1,9 @@
 // What every test program of the windows does first.
 #pragma once
 
+#include <QApplication>
 #include <QString>
+#include <QTest>
 #include <QtGlobal>
 
 #include "forms/startup.h"
@@ -28,6 +30,21 @@ inline void CreateProgramWindows()
     Startup::SetUpApplication();
     Startup::InitializeUnits();
     Startup::CreateWindows();
+}
+
+// Shows a window and makes it the active one, as a click on it would.
+inline bool Activate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    // The offscreen platform keeps a hidden window as its focus window and
+    // does not announce it again when the window is shown: activate it on
+    // the widget side, as a window manager would.
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+    return QApplication::activeWindow() == window;
 }
 
 } // namespace harness

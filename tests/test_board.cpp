@@ -25,18 +25,6 @@ namespace {
 const QString StartMessage =
     QStringLiteral("Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
 
-bool Activate(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return false;
-    // Offscreen keeps a hidden window as its focus window; activate it on the
-    // widget side as a window manager would.
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
-    return QApplication::activeWindow() == window;
-}
 
 void HideOthers()
 {
@@ -79,14 +67,14 @@ private slots:
 void TestBoard::initTestCase()
 {
     harness::CreateProgramWindows();
-    QVERIFY(Activate(FormMain));
+    QVERIFY(harness::Activate(FormMain));
 }
 
 void TestBoard::cleanup()
 {
     HideOthers();
     if (!FormMain->isVisible())
-        QVERIFY(Activate(FormMain));
+        QVERIFY(harness::Activate(FormMain));
 }
 
 void TestBoard::window()
@@ -368,18 +356,18 @@ void TestBoard::historiesTakeOneLinePerEntry()
 void TestBoard::shortcutsFromEveryWindow()
 {
     // F2 from the board opens the panel, F2 from inside the panel closes it.
-    QVERIFY(Activate(FormMain));
+    QVERIFY(harness::Activate(FormMain));
     QTest::keyClick(FormMain, Qt::Key_F2);
     QVERIFY(FormPanel->isVisible());
-    QVERIFY(Activate(FormPanel));
+    QVERIFY(harness::Activate(FormPanel));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QVERIFY(!FormPanel->isVisible());
 
     // F1 from the panel shows the rules; F1 again leaves that one window.
-    QVERIFY(Activate(FormPanel));
+    QVERIFY(harness::Activate(FormPanel));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QVERIFY(FormHelp->isVisible());
-    QVERIFY(Activate(FormHelp));
+    QVERIFY(harness::Activate(FormHelp));
     QTest::keyClick(FormHelp, Qt::Key_F1);
     QVERIFY(FormHelp->isVisible());
     QCOMPARE(QApplication::activeWindow(), FormHelp);
@@ -392,7 +380,7 @@ void TestBoard::shortcutsFromEveryWindow()
 
 void TestBoard::aboutIsModal()
 {
-    QVERIFY(Activate(FormMain));
+    QVERIFY(harness::Activate(FormMain));
     bool wasModal = false;
     QString turnWhileOpen;
     QTimer::singleShot(0, FormMain, [&] {
@@ -424,10 +412,10 @@ void TestBoard::endingTheProgram_data()
 void TestBoard::endingTheProgram()
 {
     QFETCH(QString, how);
-    QVERIFY(Activate(FormMain));
+    QVERIFY(harness::Activate(FormMain));
     FormPanel->show();
     FormHelp->show();
-    QVERIFY(Activate(how.startsWith(QStringLiteral("panel")) ? static_cast<QWidget *>(FormPanel) : FormMain));
+    QVERIFY(harness::Activate(how.startsWith(QStringLiteral("panel")) ? static_cast<QWidget *>(FormPanel) : FormMain));
     QTimer::singleShot(0, FormMain, [how] {
         if (how == QStringLiteral("menu"))
             FormMain->MenuExit->trigger();

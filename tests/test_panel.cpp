@@ -83,19 +83,6 @@ QColor Mark(int digit)
     return look::TextColor(FormPanel->LabelPanel[digit]);
 }
 
-bool ShowAndActivate(QWidget *window)
-{
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window))
-        return false;
-    // The offscreen platform keeps a hidden window as its focus window and
-    // does not announce it again when the window is shown: activate it on
-    // the widget side, as a window manager would.
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
-    return QApplication::activeWindow() == window;
-}
 
 // A valid number that is not `guess`, so that answering `guess` for it is
 // consistent and not a win for the Brain.
@@ -156,7 +143,7 @@ void TestPanel::firstShowAndFocus()
     QCOMPARE(PanelTarget, QStringLiteral("Your"));
     QCOMPARE(FormPanel->pos(), QPoint(369, 615));
 
-    QVERIFY(ShowAndActivate(FormPanel));
+    QVERIFY(harness::Activate(FormPanel));
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const QPoint centred = look::CenteredPosition(FormPanel->frameGeometry().size(), screen);
     QCOMPARE(FormPanel->pos(), centred);
@@ -178,7 +165,7 @@ void TestPanel::firstShowAndFocus()
     FormPanel->move(40, 30);
     FormPanel->BitBtnPanelClose->click();
     QVERIFY(!FormPanel->isVisible());
-    QVERIFY(ShowAndActivate(FormPanel));
+    QVERIFY(harness::Activate(FormPanel));
     QCOMPARE(FormPanel->pos(), QPoint(40, 30));
     QCOMPARE(QApplication::focusWidget(), FormPanel->ButtonPanel[7]);
     QCOMPARE(PanelTarget, QStringLiteral("Your"));
@@ -186,7 +173,7 @@ void TestPanel::firstShowAndFocus()
     // A slot clicked last is given back too, and stays the target.
     QTest::mouseClick(FormPanel->EditPanel[3], Qt::LeftButton);
     FormPanel->close();
-    QVERIFY(ShowAndActivate(FormPanel));
+    QVERIFY(harness::Activate(FormPanel));
     QCOMPARE(QApplication::focusWidget(), FormPanel->EditPanel[3]);
     QCOMPARE(PanelTarget, QStringLiteral("3"));
 
@@ -195,7 +182,7 @@ void TestPanel::firstShowAndFocus()
 
 void TestPanel::tabVisitsSlotsAndAuto()
 {
-    QVERIFY(ShowAndActivate(FormPanel));
+    QVERIFY(harness::Activate(FormPanel));
     FormPanel->EditPanel[1]->setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), FormPanel->EditPanel[1]);
 
@@ -545,19 +532,19 @@ void TestPanel::autoAnswer()
 
 void TestPanel::autoKeepsFocusOnPanel()
 {
-    QVERIFY(ShowAndActivate(FormMain));
+    QVERIFY(harness::Activate(FormMain));
     FormMain->MenuNewClick();
     QCOMPARE(QApplication::focusWidget(), FormMain->BitBtnNo);
     const QString guess = FormMain->LabelComputerNumberValue->text();
     FormPanel->EditPanelYour->setText(OtherNumber(guess));
 
-    QVERIFY(ShowAndActivate(FormPanel));
+    QVERIFY(harness::Activate(FormPanel));
     QTest::mouseClick(FormPanel->BitBtnAuto, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), FormPanel->BitBtnAuto);
     QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnOK);
 
     // Back on the main window, OK has the focus and Enter confirms.
-    QVERIFY(ShowAndActivate(FormMain));
+    QVERIFY(harness::Activate(FormMain));
     QCOMPARE(QApplication::focusWidget(), FormMain->BitBtnOK);
     QTest::keyClick(FormMain->BitBtnOK, Qt::Key_Return);
     QCOMPARE(Main::Turn, Main::Human);
@@ -629,7 +616,7 @@ void TestPanel::newGameResetsPanel()
 
 void TestPanel::f2Toggles()
 {
-    QVERIFY(ShowAndActivate(FormMain));
+    QVERIFY(harness::Activate(FormMain));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
     QVERIFY(FormPanel->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(FormPanel));
