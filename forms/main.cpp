@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "forms/about.h"
 #include "forms/help.h"
@@ -196,7 +197,9 @@ void TFormMain::SetText(QLabel *label, const QString &text)
 
 void TFormMain::showEvent(QShowEvent *event)
 {
-    FormShow();
+    // A window restored from the task bar is not shown anew: it stays put.
+    if (!event->spontaneous())
+        FormShow();
     QMainWindow::showEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
+#include <QShowEvent>
 
 namespace look {
 
@@ -288,7 +289,9 @@ FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client,
 
 void FixedDialog::showEvent(QShowEvent *event)
 {
-    CenterOnFirstShow(this, m_centeredOnce);
+    // A dialog restored from the task bar is not shown anew: it stays put.
+    if (!event->spontaneous())
+        CenterOnFirstShow(this, m_centeredOnce);
     QDialog::showEvent(event);
 }
 
