@@ -57,6 +57,7 @@ private slots:
     void menu();
     void highlightPaintedOnlyWhenOpaque();
     void textsFitTheirBoxes();
+    void longNameCutAtBothEnds();
     void historiesTakeOneLinePerEntry();
     void shortcutsFromEveryWindow();
     void aboutIsModal();
@@ -323,6 +324,30 @@ void TestBoard::textsFitTheirBoxes()
     QVERIFY(fitsOneLine(FormMain->LabelEditHuman, QStringLiteral("8888")));
     // The heads stand over their fields inside the Brain's column.
     QVERIFY(FormMain->LabelComputerBC->geometry().right() < FormMain->BevelComputerBig->geometry().right());
+}
+
+// A name wider than its box stays centred: both ends are cut off, and
+// nothing of it is drawn outside the box.
+void TestBoard::longNameCutAtBothEnds()
+{
+    QLabel *name = FormMain->LabelHuman;
+    const QString before = name->text();
+    TFormMain::SetText(name, QStringLiteral("WWWWWWWW"));
+    QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) > name->width());
+    QCOMPARE(name->geometry(), QRect(8, 10, 77, 16));
+    QVERIFY(name->alignment() & Qt::AlignHCenter);
+    const QImage board = FormMain->Client->grab().toImage();
+    auto inkInColumn = [&](int x) {
+        for (int y = name->y(); y < name->y() + name->height(); ++y)
+            if (board.pixelColor(x, y) == look::Navy)
+                return true;
+        return false;
+    };
+    QVERIFY(inkInColumn(name->x()));
+    QVERIFY(inkInColumn(name->x() + name->width() - 1));
+    QVERIFY(!inkInColumn(name->x() - 1));
+    QVERIFY(!inkInColumn(name->x() + name->width()));
+    TFormMain::SetText(name, before);
 }
 
 // Each history entry ends in a space and word wrapping must put every entry
