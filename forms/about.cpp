@@ -85,12 +85,6 @@ TFormAbout::TFormAbout()
     connect(BitBtnAboutOK, &QPushButton::clicked, this, &TFormAbout::BitBtnAboutOKClick);
 }
 
-void TFormAbout::showEvent(QShowEvent *event)
-{
-    look::FixedDialog::showEvent(event);
-    FormShow();
-}
-
 // OK is the only control that takes the focus; it has it at every show.
 void TFormAbout::FormShow() { BitBtnAboutOK->setFocus(); }
 

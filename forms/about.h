@@ -24,12 +24,11 @@ public:
     QPushButton *BitBtnAboutOK = nullptr;
     QLabel *LabelAboutFree = nullptr;
 
-    void FormShow();
     void BitBtnAboutOKClick();
     void BitBtnAboutOKKeyPress(QChar key);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 

@@ -32,12 +32,6 @@ TFormCompromis::TFormCompromis()
     connect(BitBtnCompromisNo, &QPushButton::clicked, this, &TFormCompromis::BitBtnCompromisNoClick);
 }
 
-void TFormCompromis::showEvent(QShowEvent *event)
-{
-    look::FixedDialog::showEvent(event);
-    FormShow();
-}
-
 // Every show opens with the focus on Yes, whichever button had it last.
 void TFormCompromis::FormShow() { BitBtnCompromisYes->setFocus(); }
 

@@ -13,12 +13,11 @@ public:
     QPushButton *BitBtnCompromisYes = nullptr;
     QPushButton *BitBtnCompromisNo = nullptr;
 
-    void FormShow();
     void BitBtnCompromisYesClick();
     void BitBtnCompromisNoClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 };
 
 extern TFormCompromis *FormCompromis;

@@ -17,12 +17,6 @@ const QString SumRefusal =
     QStringLiteral("Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.");
 const QString RepeatRefusal = QStringLiteral("Цифры не должны повторяться!");
 
-void SetTalker(const QString &message, bool alert)
-{
-    TFormMain::SetText(FormMain->LabelTalker, message);
-    look::SetOpaque(FormMain->LabelTalker, alert);
-}
-
 void EnableAnswerKeys(bool enabled)
 {
     for (int d = 0; d <= 4; ++d)

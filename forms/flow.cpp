@@ -34,13 +34,6 @@ const QString HumanGuessesMessage =
 
 QString text(const engine::Number &number) { return QString::fromLatin1(number.text.c_str()); }
 
-// Every message of the flow lowers a standing alert.
-void Say(const QString &message)
-{
-    TFormMain::SetText(FormMain->LabelTalker, message);
-    look::SetOpaque(FormMain->LabelTalker, false);
-}
-
 void Append(QLabel *history, const QString &entry)
 {
     TFormMain::SetText(history, history->text() + entry);
@@ -59,6 +52,12 @@ void UpdateScore()
 }
 
 } // namespace
+
+void SetTalker(const QString &message, bool alert)
+{
+    TFormMain::SetText(FormMain->LabelTalker, message);
+    look::SetOpaque(FormMain->LabelTalker, alert);
+}
 
 void Initialize()
 {
@@ -86,7 +85,7 @@ void ShowBrainTurn()
     // An answer uses only the digits 0 to 4.
     for (int d = 0; d <= 4; ++d)
         FormMain->Button[d]->setEnabled(true);
-    Say(BrainAsksMessage);
+    SetTalker(BrainAsksMessage, false);
 }
 
 void SubmitAnswer()
@@ -124,7 +123,7 @@ void ShowHumanTurn()
         FormMain->Button[d]->setEnabled(true);
     FormMain->BitBtnOK->setEnabled(false);
     FormMain->BitBtnNo->setFocus();
-    Say(HumanGuessesMessage);
+    SetTalker(HumanGuessesMessage, false);
 }
 
 void EvaluateHumanGuess()
@@ -169,7 +168,7 @@ void BrainNextGuess()
 
 void BrainFoundNumber()
 {
-    Say(QStringLiteral("Мозг отгадал ваше число."));
+    SetTalker(QStringLiteral("Мозг отгадал ваше число."), false);
     TFormMain::SetText(FormYourNumber->LabelYourNumber, text(BrainGuess));
     FormYourNumber->exec();
     LastChance = Yes;
@@ -177,7 +176,7 @@ void BrainFoundNumber()
 
 void DeclareHumanWin()
 {
-    Say(QStringLiteral("Мозг проиграл - вы общипали его как цыпленка!"));
+    SetTalker(QStringLiteral("Мозг проиграл - вы общипали его как цыпленка!"), false);
     EndOfGameHighlights();
     ++HumanWins;
     UpdateScore();
@@ -188,7 +187,8 @@ void DeclareHumanWin()
 
 void DeclareBrainWin()
 {
-    Say(QStringLiteral("В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда..."));
+    SetTalker(QStringLiteral("В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда..."),
+              false);
     EndOfGameHighlights();
     ++BrainWins;
     UpdateScore();
@@ -200,7 +200,7 @@ void DeclareBrainWin()
 
 void DeclareDraw()
 {
-    Say(QStringLiteral("Ничья - Победила Дружба!"));
+    SetTalker(QStringLiteral("Ничья - Победила Дружба!"), false);
     EndOfGameHighlights();
     FormCompromis->exec();
     ResetBoard();
@@ -209,7 +209,7 @@ void DeclareDraw()
 
 void DeclareInconsistent()
 {
-    Say(QStringLiteral("Вы где-то неправильно сообщили количество быков и коров."));
+    SetTalker(QStringLiteral("Вы где-то неправильно сообщили количество быков и коров."), false);
     FormYourError->exec();
     ResetBoard();
     StartGame();

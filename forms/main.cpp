@@ -31,14 +31,8 @@ const QString HintCows = QStringLiteral("Сюда вводите число ко
 
 TFormMain::TFormMain()
 {
-    setObjectName(QStringLiteral("FormMain"));
-    setWindowTitle(QStringLiteral("Verdolin"));
-    setWindowIcon(look::AppIcon());
-    setFont(look::Sans(11));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_QuitOnClose, false);
+    // The client area is fixed below, the window's size follows from it.
+    look::SetupWindow(this, "FormMain", QStringLiteral("Verdolin"), QSize(), false);
 
     Client = new QWidget(this);
     Client->setObjectName(QStringLiteral("Client"));

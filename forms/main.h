@@ -108,6 +108,10 @@ extern QString ScoreText;
 // Sets the unit's state at program start: both win counters 0.
 void Initialize();
 
+// One message in the message line; `alert` raises the red alert, which
+// only a refused entry does, and every other message lowers.
+void SetTalker(const QString &message, bool alert);
+
 // The match flow.
 void StartGame();
 void ShowBrainTurn();

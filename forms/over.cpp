@@ -36,12 +36,6 @@ TFormOver::TFormOver()
     connect(BitBtnOverNo, &QPushButton::clicked, this, &TFormOver::BitBtnOverNoClick);
 }
 
-void TFormOver::showEvent(QShowEvent *event)
-{
-    look::FixedDialog::showEvent(event);
-    FormShow();
-}
-
 // Every show opens with the focus on Yes, whichever button had it last.
 void TFormOver::FormShow() { BitBtnOverYes->setFocus(); }
 

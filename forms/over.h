@@ -16,12 +16,11 @@ public:
     QPushButton *BitBtnOverYes = nullptr;
     QPushButton *BitBtnOverNo = nullptr;
 
-    void FormShow();
     void BitBtnOverYesClick();
     void BitBtnOverNoClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 };
 
 extern TFormOver *FormOver;

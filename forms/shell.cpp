@@ -289,9 +289,12 @@ FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client,
 
 void FixedDialog::showEvent(QShowEvent *event)
 {
-    // A dialog restored from the task bar is not shown anew: it stays put.
-    if (!event->spontaneous())
+    // A dialog restored from the task bar is not shown anew: it stays put
+    // and keeps its focus.
+    if (!event->spontaneous()) {
         CenterOnFirstShow(this, m_centeredOnce);
+        FormShow();
+    }
     QDialog::showEvent(event);
 }
 

@@ -93,8 +93,8 @@ QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape
                   const QString &hint = QString());
 
 // A modal dialog of fixed size that centres itself when shown (every show
-// without a flag) and, unless `escapeCloses`, ignores the Escape key; the
-// close box still ends it.
+// without a flag), then runs its FormShow, and, unless `escapeCloses`,
+// ignores the Escape key; the close box still ends it.
 class FixedDialog : public QDialog
 {
 public:
@@ -102,6 +102,8 @@ public:
                 bool escapeCloses = false);
 
 protected:
+    // What a dialog does each time it opens, after it has been placed.
+    virtual void FormShow() {}
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 

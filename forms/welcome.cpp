@@ -43,12 +43,6 @@ TFormWelcome::TFormWelcome()
     connect(BitBtnWelcomeOK, &QPushButton::clicked, this, &TFormWelcome::BitBtnWelcomeOKClick);
 }
 
-void TFormWelcome::showEvent(QShowEvent *event)
-{
-    look::FixedDialog::showEvent(event);
-    FormShow();
-}
-
 // The name field opens focused with all of its text selected, so typing
 // replaces the suggested name.
 void TFormWelcome::FormShow()

@@ -15,12 +15,11 @@ public:
     QLineEdit *EditWelcome = nullptr;
     QPushButton *BitBtnWelcomeOK = nullptr;
 
-    void FormShow();
     void EditWelcomeKeyPress(QChar key);
     void BitBtnWelcomeOKClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
 

@@ -30,12 +30,6 @@ TFormWin::TFormWin()
     connect(BitBtnWinNo, &QPushButton::clicked, this, &TFormWin::BitBtnWinNoClick);
 }
 
-void TFormWin::showEvent(QShowEvent *event)
-{
-    look::FixedDialog::showEvent(event);
-    FormShow();
-}
-
 // Every show opens with the focus on Yes, whichever button had it last.
 void TFormWin::FormShow() { BitBtnWinYes->setFocus(); }
 

@@ -13,12 +13,11 @@ public:
     QPushButton *BitBtnWinYes = nullptr;
     QPushButton *BitBtnWinNo = nullptr;
 
-    void FormShow();
     void BitBtnWinYesClick();
     void BitBtnWinNoClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 };
 
 extern TFormWin *FormWin;

@@ -35,12 +35,6 @@ TFormYourError::TFormYourError()
     connect(BitBtnYourErrorNo, &QPushButton::clicked, this, &TFormYourError::BitBtnYourErrorNoClick);
 }
 
-void TFormYourError::showEvent(QShowEvent *event)
-{
-    look::FixedDialog::showEvent(event);
-    FormShow();
-}
-
 // Every show opens with the focus on Yes, whichever button had it last.
 void TFormYourError::FormShow() { BitBtnYourErrorYes->setFocus(); }
 

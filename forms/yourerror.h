@@ -15,12 +15,11 @@ public:
     QPushButton *BitBtnYourErrorYes = nullptr;
     QPushButton *BitBtnYourErrorNo = nullptr;
 
-    void FormShow();
     void BitBtnYourErrorYesClick();
     void BitBtnYourErrorNoClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 };
 
 extern TFormYourError *FormYourError;

@@ -35,12 +35,6 @@ TFormYourNumber::TFormYourNumber()
             &TFormYourNumber::BitBtnYourNumberOKClick);
 }
 
-void TFormYourNumber::showEvent(QShowEvent *event)
-{
-    look::FixedDialog::showEvent(event);
-    FormShow();
-}
-
 // Every show opens with the focus on OK, so Enter or Space confirm at once.
 void TFormYourNumber::FormShow() { BitBtnYourNumberOK->setFocus(); }
 

@@ -16,11 +16,10 @@ public:
     QLabel *LabelOneStep3 = nullptr;
     QPushButton *BitBtnYourNumberOK = nullptr;
 
-    void FormShow();
     void BitBtnYourNumberOKClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 };
 
 extern TFormYourNumber *FormYourNumber;

@@ -424,10 +424,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    QCoreApplication::setApplicationName(QStringLiteral("Verdolin"));
-    QGuiApplication::setWindowIcon(look::AppIcon());
-    QGuiApplication::setQuitOnLastWindowClosed(false);
-    look::InstallFontSubstitutes();
+    Startup::SetUpApplication();
     Startup::InitializeUnits();
     Startup::CreateWindows();
 
