@@ -29,7 +29,7 @@ deps:
 	fi
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDOLIN_WERROR=ON
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -55,7 +55,7 @@ SANENV     := QT_QPA_PLATFORM=offscreen \
               LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 $(SANBUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDOLIN_SANITIZE=ON -DVERDOLIN_BENCH=OFF
+	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDOLIN_SANITIZE=ON -DVERDOLIN_BENCH=OFF -DVERDOLIN_WERROR=ON
 
 # The program is built first: that build also regenerates the build files
 # when a test was added since the last run, so that its target exists.
