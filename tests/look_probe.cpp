@@ -55,7 +55,8 @@ void Settle()
 
 QPalette DarkPalette()
 {
-    // The colours GTK's dark Adwaita gives Qt's roles.
+    // Dark colours such as a dark desktop theme gives Qt's roles, most of
+    // them those of GTK's dark Adwaita.
     const struct {
         QPalette::ColorRole role;
         QRgb colour;
@@ -232,7 +233,7 @@ bool Pictures()
     saved &= Save(FormMain->MMenuFile->grab(), QStringLiteral("MMenuFile"));
     FormMain->MMenuFile->hide();
 
-    // A hint, as the main window's Cancel button shows it.
+    // A hint over the main window.
     QToolTip::showText(FormMain->mapToGlobal(QPoint(100, 100)), QStringLiteral("Подсказка"), FormMain);
     Settle();
     bool shown = false;
