@@ -35,6 +35,13 @@ QFont Times(int pixels, bool bold = false);                          // "Times N
 QFont Arial(int pixels, bool bold = false);                          // "Arial"
 void InstallFontSubstitutes();
 
+// The light system colours and the widget style every window is drawn with,
+// made the application's own, so that no desktop theme, colour scheme or
+// default style (QT_STYLE_OVERRIDE, -style) changes a window, its menus or
+// its hints.  Runs once, after the application object exists and before
+// any window is built.
+void PinSystemLook();
+
 // Pictures compiled into the program.
 QIcon AppIcon();                  // the horned head, every window's icon
 QPixmap Picture(const QString &name);   // ":/pictures/<name>.png"

@@ -88,6 +88,9 @@ int Run(int argc, char **argv)
 
 void SetUpApplication()
 {
+    // Before any window exists, so that every one is built in the program's
+    // own colours and style, whatever the desktop's theme.
+    look::PinSystemLook();
     QCoreApplication::setApplicationName(QStringLiteral("Verdolin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("verdolin"));
     QGuiApplication::setWindowIcon(look::AppIcon());
