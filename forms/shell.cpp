@@ -92,7 +92,7 @@ QIcon AppIcon()
     // and then shared by every window.
     static const QIcon icon = [] {
         QIcon sizes;
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        for (int size : {VERDOLIN_ICON_SIZES})
             sizes.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
         return sizes;
     }();
