@@ -28,14 +28,6 @@ namespace {
 
 const QString SuggestedName = QStringLiteral("Хочу Чаю");
 
-QDialog *Dialog(const QString &name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name)
-            return qobject_cast<QDialog *>(widget);
-    return nullptr;
-}
-
 // The colour a control draws its text in.
 QColor ShownColor(const QWidget *widget)
 {
@@ -197,7 +189,7 @@ void TestShell::windows()
     QFETCH(QString, caption);
     QFETCH(QSize, client);
 
-    QDialog *dialog = Dialog(QString::fromLatin1(QTest::currentDataTag()));
+    QDialog *dialog = harness::Window<QDialog>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), caption);
     QCOMPARE(dialog->size(), client);
@@ -341,7 +333,7 @@ void TestShell::controls()
     QFETCH(QColor, color);
 
     const QStringList path = QString::fromLatin1(QTest::currentDataTag()).split(u'/');
-    QDialog *dialog = Dialog(path[0]);
+    QDialog *dialog = harness::Window<QDialog>(path[0]);
     QVERIFY(dialog);
     auto *control = dialog->findChild<QWidget *>(path[1]);
     QVERIFY(control);
@@ -469,7 +461,7 @@ void TestShell::buttonsAndKeys()
     QFETCH(int, result);
     QFETCH(bool, closesMain);
 
-    QDialog *window = Dialog(dialog);
+    QDialog *window = harness::Window<QDialog>(dialog);
     QVERIFY(window);
     FormMain->show();
 
@@ -610,7 +602,7 @@ void TestShell::placement()
     QFETCH(bool, everyShow);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QDialog *dialog = Dialog(name);
+    QDialog *dialog = harness::Window<QDialog>(name);
     QVERIFY(dialog);
     ForgetCentring(name);
     dialog->move(3, 4);
