@@ -44,12 +44,10 @@ test: build
 
 # The test programs again, built with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer in $(SANBUILD): any report aborts its test, and
-# the run fails.  Only the program and the test programs are built there, no
-# benchmarks or tools.  The test programs are those that tests/CMakeLists.txt
-# declares with verdolin_test(); its other tests check files, not code, and
-# run in the normal suite only.  tests/lsan.supp says what may be suppressed.
-SANTESTS   := $(shell sed -n 's/^verdolin_test(\([a-z_]*\)).*/\1/p' tests/CMakeLists.txt)
-SANSELECT  := ^($(shell echo $(SANTESTS) | tr ' ' '|'))$$
+# the run fails.  Only the program and the test programs are built there
+# (the target verdolin_tests), no benchmarks or tools.  The test programs
+# carry the CTest label "code"; the tests of files (label "files") run in the
+# normal suite only.  tests/lsan.supp says what may be suppressed.
 SANENV     := QT_QPA_PLATFORM=offscreen \
               ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
               UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
@@ -58,12 +56,9 @@ SANENV     := QT_QPA_PLATFORM=offscreen \
 $(SANBUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(SANBUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDOLIN_SANITIZE=ON -DVERDOLIN_BENCH=OFF -DVERDOLIN_WERROR=ON
 
-# The program is built first: that build also regenerates the build files
-# when a test was added since the last run, so that its target exists.
 test-sanitize: deps $(SANBUILD)/CMakeCache.txt
-	cmake --build $(SANBUILD) -j $(JOBS) --target verdolin
-	cmake --build $(SANBUILD) -j $(JOBS) --target $(addprefix test_,$(SANTESTS))
-	cd $(SANBUILD) && $(SANENV) ctest --output-on-failure -j $(JOBS) -R '$(SANSELECT)'
+	cmake --build $(SANBUILD) -j $(JOBS) --target verdolin_tests
+	cd $(SANBUILD) && $(SANENV) ctest --output-on-failure -j $(JOBS) -L '^code$$'
 
 bench: build
 	./$(BUILD)/bench/bench_engine

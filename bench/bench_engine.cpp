@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "engine/candidates.h"
 #include "engine/number.h"
+#include "engine/selfplay.h"
 
 namespace {
 
@@ -38,6 +40,9 @@ BENCHMARK(BM_ScoreGuess);
 
 // One filter over all 3024 entries, the first answer of a game.  The argument
 // is the answer's bulls * 10 + cows, which sets how many entries are copied.
+// Each iteration first puts the full table back; that copy is not timed: the
+// clock runs around the filter alone (manual time), since pausing the
+// benchmark's own timer costs more than a filter of a few microseconds.
 void BM_FilterFullTable(benchmark::State &state)
 {
     const engine::Answer answer{int(state.range(0) / 10), int(state.range(0) % 10)};
@@ -45,44 +50,30 @@ void BM_FilterFullTable(benchmark::State &state)
     engine::BuildCandidates();
     const auto full = engine::Candidates;
     for (auto _ : state) {
-        state.PauseTiming();
         engine::Candidates = full;
         engine::CandidateCount = engine::CandidateCapacity;
-        state.ResumeTiming();
+        benchmark::ClobberMemory();
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(engine::FilterCandidates(guess, answer));
         benchmark::ClobberMemory();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
     state.counters["kept"] = engine::CandidateCount;
     state.SetItemsProcessed(state.iterations() * engine::CandidateCapacity);
 }
-BENCHMARK(BM_FilterFullTable)->ArgName("bc")->Arg(0)->Arg(2)->Arg(11)->Arg(40);
+BENCHMARK(BM_FilterFullTable)->ArgName("bc")->Arg(0)->Arg(2)->Arg(11)->Arg(40)->UseManualTime();
 
-// A whole game against one player number, answered truthfully: build, draw
-// the first guess and the hidden number, then answer, filter and pick until
-// the Brain has the number.  Each iteration plays the next seed of a fixed
-// series, so the figure is an average over many different games.
+// A whole game against one player number, answered truthfully, as
+// engine::PlayTruthfully plays it.  Each iteration plays the next seed of a
+// fixed series, so the figure is an average over many different games.
 void BM_BrainGame(benchmark::State &state)
 {
     const engine::Digits secret{5, 2, 9, 1};
     engine::SetFixedSeed(1);
     std::int64_t guesses = 0;
     for (auto _ : state) {
-        engine::ReseedRandom();
-        engine::BuildCandidates();
-        engine::Number guess = engine::DrawNumber();
-        benchmark::DoNotOptimize(engine::DrawNumber());
-        for (;;) {
-            ++guesses;
-            const engine::Answer answer = engine::ScoreGuess(guess.digits, secret);
-            if (answer.bulls == 4)
-                break;
-            engine::FilterCandidates(guess.digits, answer);
-            if (engine::CandidateCount == 1) {
-                ++guesses; // the Brain claims the last candidate
-                break;
-            }
-            engine::PickCandidate(guess);
-        }
+        guesses += engine::PlayTruthfully(secret, engine::CandidateCapacity);
         benchmark::ClobberMemory();
     }
     engine::ClearFixedSeed();

@@ -9,6 +9,7 @@
 
 #include "engine/candidates.h"
 #include "engine/number.h"
+#include "engine/selfplay.h"
 
 namespace {
 
@@ -17,31 +18,6 @@ constexpr std::uint64_t SeedSeries[] = {1'000'000, 2'000'000, 3'000'000, 4'000'0
 
 // A game that runs this long has gone wrong; it is counted, not played on.
 constexpr int GuessLimit = 30;
-
-// One game as the program plays it: reseed, build the table, draw the first
-// guess and then the Brain's hidden number, and answer each guess truthfully.
-// Returns the number of Brain guesses until it has the player's number, its
-// claim of the last candidate counted as a guess; 0 if the table emptied or
-// the game did not end.
-int PlayGame(const engine::Digits &player)
-{
-    engine::ReseedRandom();
-    engine::BuildCandidates();
-    engine::Number guess = engine::DrawNumber();
-    const engine::Number hidden = engine::DrawNumber();
-    (void)hidden;
-    for (int guesses = 1; guesses <= GuessLimit; ++guesses) {
-        const engine::Answer answer = engine::ScoreGuess(guess.digits, player);
-        if (answer.bulls == 4)
-            return guesses;
-        if (!engine::FilterCandidates(guess.digits, answer))
-            return 0;
-        if (engine::CandidateCount == 1)
-            return engine::Candidates[0] == player ? guesses + 1 : 0;
-        engine::PickCandidate(guess);
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -60,7 +36,7 @@ int main()
         engine::SetFixedSeed(seed);
         long seriesGuesses = 0, seriesGames = 0;
         for (const engine::Digits &player : players) {
-            const int guesses = PlayGame(player);
+            const int guesses = engine::PlayTruthfully(player, GuessLimit);
             ++games;
             if (guesses == 0) {
                 ++failed;

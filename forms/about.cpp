@@ -12,23 +12,9 @@ void Initialize() { CenteredOnce = false; }
 
 } // namespace About
 
-namespace {
-
-constexpr char16_t Escape = 27;
-
-// The character a key press types; Escape types character 27.
-QChar TypedChar(const QKeyEvent *key)
-{
-    if (key->key() == Qt::Key_Escape)
-        return QChar(Escape);
-    return key->text().isEmpty() ? QChar() : key->text().at(0);
-}
-
-} // namespace
-
 TFormAbout::TFormAbout()
     : look::FixedDialog("FormAbout", QStringLiteral("О программе..."), QSize(365, 383),
-                        &About::CenteredOnce, true)
+                        &About::CenteredOnce)
 {
     using namespace look;
     const QFont windowFont = Sans(11);
@@ -91,18 +77,20 @@ void TFormAbout::FormShow() { BitBtnAboutOK->setFocus(); }
 bool TFormAbout::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == BitBtnAboutOK && event->type() == QEvent::KeyPress) {
-        const QChar key = TypedChar(static_cast<QKeyEvent *>(event));
+        const QChar key = look::TypedChar(static_cast<QKeyEvent *>(event));
         BitBtnAboutOKKeyPress(key);
-        return key == QChar(Escape);
+        // Escape ends here; Enter and Space go on to press the button.
+        return key == look::Escape;
     }
     return look::FixedDialog::eventFilter(watched, event);
 }
 
 void TFormAbout::BitBtnAboutOKClick() { accept(); }
 
-// Escape closes the window as OK does.
+// Escape closes the window as OK does; the window itself ignores Escape,
+// like every fixed dialog, and OK is its only control that takes the focus.
 void TFormAbout::BitBtnAboutOKKeyPress(QChar key)
 {
-    if (key == QChar(Escape))
+    if (key == look::Escape)
         BitBtnAboutOKClick();
 }

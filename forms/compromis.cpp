@@ -1,7 +1,5 @@
 #include "forms/compromis.h"
 
-#include "forms/main.h"
-
 TFormCompromis *FormCompromis = nullptr;
 
 namespace Compromis {
@@ -37,9 +35,4 @@ void TFormCompromis::FormShow() { BitBtnCompromisYes->setFocus(); }
 
 void TFormCompromis::BitBtnCompromisYesClick() { accept(); }
 
-// The match flow still finishes its turn; the program ends after it.
-void TFormCompromis::BitBtnCompromisNoClick()
-{
-    accept();
-    FormMain->close();
-}
+void TFormCompromis::BitBtnCompromisNoClick() { EndWithNo(); }

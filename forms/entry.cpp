@@ -55,17 +55,31 @@ void GuessEntryCheck()
 
 void MainKeyPress(QChar key)
 {
-    if (key == QChar(27) || key == QChar(8)) {
+    switch (key.unicode()) {
+    case look::Escape:
+    case look::Backspace:
         FormMain->BitBtnNoClick();
-        return;
+        break;
+    case u'0':
+    case u'1':
+    case u'2':
+    case u'3':
+    case u'4':
+    case u'5':
+    case u'6':
+    case u'7':
+    case u'8':
+    case u'9': {
+        // An answer takes 0 to 4 whether or not the key is enabled; a guess
+        // takes an enabled key only, so a digit never repeats.
+        const int digit = key.unicode() - u'0';
+        if ((Turn == Computer && digit <= 4) || (Turn == Human && FormMain->Button[digit]->isEnabled()))
+            FormMain->ButtonClick(digit);
+        break;
     }
-    if (!key.isDigit() || key.unicode() > u'9')
-        return;
-    const int digit = key.digitValue();
-    const bool answering = Turn == Computer && digit <= 4;
-    const bool guessing = Turn == Human && digit >= 1 && FormMain->Button[digit]->isEnabled();
-    if (answering || guessing)
-        FormMain->ButtonClick(digit);
+    default:
+        break;
+    }
 }
 
 } // namespace Main
@@ -91,6 +105,7 @@ void TFormMain::ButtonClick(int digit)
 
 void TFormMain::BitBtnOKClick()
 {
+    QString refusal;
     if (Turn == Computer) {
         const int bulls = LabelEditComputer1->text().toInt();
         const int cows = LabelEditComputer2->text().toInt();
@@ -98,21 +113,20 @@ void TFormMain::BitBtnOKClick()
             SubmitAnswer();
             return;
         }
-        SetTalker(SumRefusal, true);
-        BitBtnOK->setEnabled(false);
-        BitBtnNo->setFocus();
-        SetText(LabelEditComputer2, QString());
-        SetText(LabelEditComputer1, QString());
-        EnableAnswerKeys(true);
+        refusal = SumRefusal;
     } else if (Turn == Human) {
         if (!HasRepeatedDigit(LabelEditHuman->text())) {
             EvaluateHumanGuess();
             return;
         }
-        SetText(LabelEditHuman, QString());
-        ShowHumanTurn();
-        SetTalker(RepeatRefusal, true);
+        refusal = RepeatRefusal;
+    } else {
+        return;
     }
+    // A refused entry is discarded as Cancel discards it, and the refusal
+    // takes the place of the turn's prompt, with the alert raised.
+    BitBtnNoClick();
+    SetTalker(refusal, true);
 }
 
 void TFormMain::BitBtnNoClick()

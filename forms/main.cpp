@@ -214,24 +214,14 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    QChar typed;
-    if (key->key() == Qt::Key_Escape)
-        typed = QChar(27);
-    else if (key->key() == Qt::Key_Backspace)
-        typed = QChar(8);
-    else if (key->text().size() == 1)
-        typed = key->text().at(0);
-    else
+    const QChar typed = look::TypedChar(static_cast<QKeyEvent *>(event));
+    // Enter and Space are left to the focused button, Tab to the focus
+    // chain; a key that types no character is left alone.
+    if (typed.isNull() || typed == look::Enter || typed == u' ' || typed == u'\t')
         return false;
-    const bool routed = typed == QChar(27) || typed == QChar(8) || (typed >= u'0' && typed <= u'9');
-    if (!routed || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
-    // The window itself only sees keys while no control has the focus.
-    if (watched == this || watched == Client)
-        FormKeyPress(typed);
-    else
-        Main::MainKeyPress(typed);
+    // Every key of the window and of its controls: taken here, so that a key
+    // the focused button passes on does not reach the window a second time.
+    FormKeyPress(typed);
     return true;
 }
 

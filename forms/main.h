@@ -64,6 +64,8 @@ public:
     void ButtonClick(int digit);   // Button0Click .. Button9Click
     void BitBtnOKClick();
     void BitBtnNoClick();
+    // The key handler of the window and of every button on it, which one
+    // event filter watches: hands the typed character to MainKeyPress.
     void FormKeyPress(QChar key);
 
     // Label texts with their sized-to-text labels kept fitted.
@@ -131,6 +133,8 @@ void LockKeypad();
 // Move entry.
 void AnswerComplete();
 void GuessEntryCheck();
+// The board's key router: Esc and Backspace cancel the entry, the digits
+// press their keypad buttons as the turn allows; others do nothing.
 void MainKeyPress(QChar key);
 
 } // namespace Main

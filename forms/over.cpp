@@ -1,7 +1,5 @@
 #include "forms/over.h"
 
-#include "forms/main.h"
-
 TFormOver *FormOver = nullptr;
 
 namespace Over {
@@ -41,9 +39,4 @@ void TFormOver::FormShow() { BitBtnOverYes->setFocus(); }
 
 void TFormOver::BitBtnOverYesClick() { accept(); }
 
-// The match flow still finishes its turn; the program ends after it.
-void TFormOver::BitBtnOverNoClick()
-{
-    accept();
-    FormMain->close();
-}
+void TFormOver::BitBtnOverNoClick() { EndWithNo(); }

@@ -18,15 +18,9 @@ TFormPanel *FormPanel = nullptr;
 namespace Panel {
 
 bool CenteredOnce = false;
-QColor Navy;
-QColor Grey;
-QColor Lime;
-QColor Red;
 QString PanelTarget;
 
 namespace {
-
-const QString Your = QStringLiteral("Your");
 
 // The field that PanelTarget names, or none for any other value.
 QLineEdit *TargetField()
@@ -57,29 +51,10 @@ QColor NextMark(const QColor &color)
     return color;
 }
 
-// The character a key press types, as the key routers take it; Esc and
-// Backspace as their control codes.  A null QChar when it types none.
-QChar TypedCharacter(const QKeyEvent *key)
-{
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        return QChar();
-    if (key->key() == Qt::Key_Escape)
-        return QChar(27);
-    if (key->key() == Qt::Key_Backspace)
-        return QChar(8);
-    if (key->text().size() == 1)
-        return key->text().at(0);
-    return QChar();
-}
-
 } // namespace
 
 void Initialize()
 {
-    Navy = look::Navy;
-    Grey = look::Grey;
-    Lime = look::Lime;
-    Red = look::Red;
     PanelTarget = Your;
     CenteredOnce = false;
 }
@@ -96,32 +71,49 @@ void ResetPanel()
 
 void PanelInput(QChar c)
 {
-    if (PanelTarget == Your) {
-        QLineEdit *number = FormPanel->EditPanelYour;
-        if (number->text().size() < 4)
-            number->setText(number->text() + c);
+    QLineEdit *field = TargetField();
+    if (!field)
         return;
-    }
-    for (int slot = 1; slot <= 4; ++slot) {
-        if (PanelTarget == QString::number(slot)) {
-            FormPanel->EditPanel[slot]->setText(QStringLiteral(" ") + c);
-            return;
-        }
+    if (field == FormPanel->EditPanelYour) {
+        // The player's number grows by one character, up to four.
+        if (field->text().size() < 4)
+            field->setText(field->text() + c);
+    } else {
+        // A slot holds one character, after a space.
+        field->setText(QStringLiteral(" ") + c);
     }
 }
 
 void PanelKeyPress(QChar key)
 {
-    if (key == QChar(27) || key == QChar(8))
+    switch (key.unicode()) {
+    case look::Escape:
+    case look::Backspace:
         FormPanel->BitBtnDeleteClick();
-    else if (key >= u'1' && key <= u'9')
-        FormPanel->ButtonPanelClick(key.digitValue());
-    else if (key == u'?')
+        break;
+    case u'1':
+    case u'2':
+    case u'3':
+    case u'4':
+    case u'5':
+    case u'6':
+    case u'7':
+    case u'8':
+    case u'9':
+        FormPanel->ButtonPanelClick(key.unicode() - u'0');
+        break;
+    case u'?':
         FormPanel->BitBtnQuestionClick();
-    else if (key == u'!')
+        break;
+    case u'!':
         FormPanel->BitBtnPanelOhClick();
-    else if (key == u'*')
+        break;
+    case u'*':
         FormPanel->BitBtnPanelPointClick();
+        break;
+    default:
+        break;
+    }
 }
 
 void PanelKeyDown(int key)
@@ -269,9 +261,7 @@ bool TFormPanel::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isField)
             Panel::PanelKeyDown(key->key());
-        const QChar typed = Panel::TypedCharacter(key);
-        if (!typed.isNull())
-            Panel::PanelKeyPress(typed);
+        Panel::PanelKeyPress(look::TypedChar(key));
         // Not consumed: the control's own handling follows and, the fields
         // being read-only, changes nothing.
         break;
@@ -295,7 +285,7 @@ bool TFormPanel::eventFilter(QObject *watched, QEvent *event)
 
 void TFormPanel::EditPanelYourEnter()
 {
-    Panel::PanelTarget = QStringLiteral("Your");
+    Panel::PanelTarget = Panel::Your;
 }
 
 void TFormPanel::EditPanelEnter(int slot)

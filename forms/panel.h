@@ -4,9 +4,10 @@
 // the Brain's guess and enters it on the main window.
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <QWidget>
+
+#include "forms/shell.h"
 
 class QFrame;
 class QLabel;
@@ -59,17 +60,20 @@ namespace Panel {
 
 extern bool CenteredOnce;
 
-// The four mark colours, in the order a click cycles through them.
-extern QColor Navy;
-extern QColor Grey;
-extern QColor Lime;
-extern QColor Red;
+// The four mark colours, in the order a click cycles through them: the
+// shared named colours, navy the first and the one a new game sets.
+using look::Navy;
+using look::Grey;
+using look::Lime;
+using look::Red;
+
+// The target that names the player's number; "1" to "4" name the slots.
+inline const QString Your = QStringLiteral("Your");
 
 // The field that takes input and clearing: "Your" or "1" to "4".
 extern QString PanelTarget;
 
-// The unit's state at program start: the mark colours, the target "Your",
-// not yet centred.
+// The unit's state at program start: the target "Your", not yet centred.
 void Initialize();
 
 // A new board: the four slots emptied, every mark back to navy.

@@ -14,6 +14,8 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
+#include "forms/main.h"
+
 namespace look {
 
 namespace {
@@ -214,7 +216,7 @@ QIcon AppIcon()
     // and then shared by every window.
     static const QIcon icon = [] {
         QIcon sizes;
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        for (int size : {VERDOLIN_ICON_SIZES})
             sizes.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
         return sizes;
     }();
@@ -401,9 +403,25 @@ QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape
     return frame;
 }
 
-FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce,
-                         bool escapeCloses)
-    : m_centeredOnce(centeredOnce), m_escapeCloses(escapeCloses)
+QChar TypedChar(const QKeyEvent *key)
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QChar();
+    switch (key->key()) {
+    case Qt::Key_Escape:
+        return QChar(Escape);
+    case Qt::Key_Backspace:
+        return QChar(Backspace);
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QChar(Enter);
+    default:
+        return key->text().size() == 1 ? key->text().at(0) : QChar();
+    }
+}
+
+FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce)
+    : m_centeredOnce(centeredOnce)
 {
     SetupWindow(this, name, caption, client, true);
     setModal(true);
@@ -422,11 +440,17 @@ void FixedDialog::showEvent(QShowEvent *event)
 
 void FixedDialog::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && !m_escapeCloses) {
+    if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void FixedDialog::EndWithNo()
+{
+    accept();
+    FormMain->close();
 }
 
 } // namespace look

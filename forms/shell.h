@@ -15,6 +15,8 @@
 #include <QSize>
 #include <QString>
 
+class QKeyEvent;
+
 namespace look {
 
 // Named colours.
@@ -99,14 +101,27 @@ enum class Bevel { TopLine, Frame, SunkenBox };
 QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape,
                   const QString &hint = QString());
 
+// The characters that the keys without a printable character of their own
+// type, as the windows' key routers take them.
+inline constexpr char16_t Escape = 27;
+inline constexpr char16_t Backspace = 8;
+inline constexpr char16_t Enter = 13;   // Return and the keypad's Enter
+
+// The character a key press types, the one input of every key router:
+// Escape, Backspace and both Enter keys as the codes above, any other key
+// as the single character of its text.  A key held with Ctrl or Alt is a
+// command, not a character, and a key whose text is not one character
+// types none: both give a null QChar.
+QChar TypedChar(const QKeyEvent *key);
+
 // A modal dialog of fixed size that centres itself when shown (every show
-// without a flag), then runs its FormShow, and, unless `escapeCloses`,
-// ignores the Escape key; the close box still ends it.
+// without a flag), then runs its FormShow, and ignores the Escape key; the
+// close box still ends it.  A dialog that Escape closes says so in the key
+// router of its button.
 class FixedDialog : public QDialog
 {
 public:
-    FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce,
-                bool escapeCloses = false);
+    FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce);
 
 protected:
     // What a dialog does each time it opens, after it has been placed.
@@ -114,9 +129,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
+    // The ending of every No button: the modal showing ends with the result
+    // OK, as Yes ends it, and the main window is closed.  The match flow that
+    // showed the dialog still finishes its turn; the program ends after it.
+    void EndWithNo();
+
 private:
     bool *m_centeredOnce;
-    bool m_escapeCloses;
 };
 
 } // namespace look

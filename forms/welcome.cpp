@@ -7,20 +7,6 @@
 
 TFormWelcome *FormWelcome = nullptr;
 
-namespace {
-
-constexpr char16_t Enter = 13;
-
-// The character a key press types; both Enter keys type a carriage return.
-QChar TypedChar(const QKeyEvent *key)
-{
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        return QChar(Enter);
-    return key->text().isEmpty() ? QChar() : key->text().at(0);
-}
-
-} // namespace
-
 TFormWelcome::TFormWelcome()
     : look::FixedDialog("FormWelcome", QStringLiteral("Добро пожаловать!"), QSize(231, 105), nullptr)
 {
@@ -54,17 +40,17 @@ void TFormWelcome::FormShow()
 bool TFormWelcome::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == EditWelcome && event->type() == QEvent::KeyPress) {
-        const QChar key = TypedChar(static_cast<QKeyEvent *>(event));
+        const QChar key = look::TypedChar(static_cast<QKeyEvent *>(event));
         EditWelcomeKeyPress(key);
         // Enter is taken here; every other key is left to the field.
-        return key == QChar(Enter);
+        return key == look::Enter;
     }
     return look::FixedDialog::eventFilter(watched, event);
 }
 
 void TFormWelcome::EditWelcomeKeyPress(QChar key)
 {
-    if (key == QChar(Enter))
+    if (key == look::Enter)
         BitBtnWelcomeOKClick();
 }
 

@@ -1,7 +1,5 @@
 #include "forms/win.h"
 
-#include "forms/main.h"
-
 TFormWin *FormWin = nullptr;
 
 namespace Win {
@@ -35,9 +33,4 @@ void TFormWin::FormShow() { BitBtnWinYes->setFocus(); }
 
 void TFormWin::BitBtnWinYesClick() { accept(); }
 
-// The match flow still finishes its turn; the program ends after it.
-void TFormWin::BitBtnWinNoClick()
-{
-    accept();
-    FormMain->close();
-}
+void TFormWin::BitBtnWinNoClick() { EndWithNo(); }

@@ -1,7 +1,5 @@
 #include "forms/yourerror.h"
 
-#include "forms/main.h"
-
 TFormYourError *FormYourError = nullptr;
 
 namespace YourError {
@@ -40,9 +38,4 @@ void TFormYourError::FormShow() { BitBtnYourErrorYes->setFocus(); }
 
 void TFormYourError::BitBtnYourErrorYesClick() { accept(); }
 
-// The match flow still finishes its turn; the program ends after it.
-void TFormYourError::BitBtnYourErrorNoClick()
-{
-    accept();
-    FormMain->close();
-}
+void TFormYourError::BitBtnYourErrorNoClick() { EndWithNo(); }

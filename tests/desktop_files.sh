@@ -2,23 +2,22 @@
 # Checks what the game puts on a system: the desktop entry and the metainfo
 # validate, an install holds exactly the expected files, and the Debian
 # package holds the same files under /usr with dependencies worked out.
-# Usage: desktop_files.sh SOURCE_DIR BUILD_DIR VERSION
+# Usage: desktop_files.sh SOURCE_DIR BUILD_DIR VERSION "ICON_SIZES"
+# (the icon sizes as the build lists them, separated by spaces).
 set -euo pipefail
-src=$1 build=$2 version=$3
+src=$1 build=$2 version=$3 sizes=$4
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# The 32 x 32 picture is the program's icon as designed; the others are
+# drawn for the desktop's other sizes.
+grep -qw 32 <<<"$sizes" || fail "the icon sizes ($sizes) lack 32"
 expected="usr/bin/verdolin
 usr/share/applications/verdolin.desktop
-usr/share/icons/hicolor/128x128/apps/verdolin.png
-usr/share/icons/hicolor/16x16/apps/verdolin.png
-usr/share/icons/hicolor/22x22/apps/verdolin.png
-usr/share/icons/hicolor/24x24/apps/verdolin.png
-usr/share/icons/hicolor/256x256/apps/verdolin.png
-usr/share/icons/hicolor/32x32/apps/verdolin.png
-usr/share/icons/hicolor/48x48/apps/verdolin.png
-usr/share/icons/hicolor/64x64/apps/verdolin.png
 usr/share/metainfo/org.example.verdolin.metainfo.xml"
+for size in $sizes; do
+  expected+=$'\n'"usr/share/icons/hicolor/${size}x${size}/apps/verdolin.png"
+done
 
 entry=$src/desktop/verdolin.desktop
 metainfo=$src/desktop/org.example.verdolin.metainfo.xml
@@ -46,6 +45,12 @@ cmake --install "$build" --prefix "$tmp/root/usr" >/dev/null
 installed=$(cd "$tmp/root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
 want=$(LC_ALL=C sort <<<"$expected")
 diff <(echo "$want") <(echo "$installed") || fail "installed files differ from the expected list"
+# Each icon is the picture of the size its folder names.
+for size in $sizes; do
+  icon=$tmp/root/usr/share/icons/hicolor/${size}x${size}/apps/verdolin.png
+  file -b "$icon" | grep -q "^PNG image data, $size x $size," \
+    || fail "the ${size}x${size} icon is $(file -b "$icon")"
+done
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log" 2>&1 \
   || { cat "$tmp/cpack.log" >&2; fail "cpack"; }

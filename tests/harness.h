@@ -1,38 +1,99 @@
-// What every test program of the windows does first.
+// What the test programs of the windows share: the program's windows as
+// start-up creates them, the texts the board shows, finding and activating
+// windows, and quiet logs.  The rules of the game for checking the program
+// against are in oracle.h.
 #pragma once
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QTest>
+#include <QWidget>
 #include <QtGlobal>
 
 #include "forms/startup.h"
+#include "tests/oracle.h"
 
 namespace harness {
 
-// The offscreen platform the tests run on lacks a few window-manager
-// features (raising, size hints) and notes it at every use; those notes
-// are not faults of the program, so they are kept out of the test logs.
-inline void QuietOffscreenNotes()
+// Every message of the board's message line, written out here.
+inline const QString StartMessage =
+    QStringLiteral("Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
+inline const QString BrainAsks = QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
+inline const QString Confirm = QStringLiteral("Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\".");
+inline const QString SumRefusal =
+    QStringLiteral("Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.");
+inline const QString HumanPrompt =
+    QStringLiteral("Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.");
+inline const QString RepeatRefusal = QStringLiteral("Цифры не должны повторяться!");
+inline const QString FoundMessage = QStringLiteral("Мозг отгадал ваше число.");
+inline const QString WonMessage = QStringLiteral("Мозг проиграл - вы общипали его как цыпленка!");
+inline const QString LostMessage =
+    QStringLiteral("В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...");
+inline const QString DrawMessage = QStringLiteral("Ничья - Победила Дружба!");
+inline const QString ErrorMessage = QStringLiteral("Вы где-то неправильно сообщили количество быков и коров.");
+
+// All eleven of them.
+inline const QStringList BoardMessages{
+    StartMessage, BrainAsks,    Confirm,     SumRefusal,  HumanPrompt,  RepeatRefusal,
+    FoundMessage, WonMessage,   LostMessage, DrawMessage, ErrorMessage,
+};
+
+// Notes that the test logs leave out: the offscreen platform lacks a few
+// window-manager features (raising, size hints) and says so at every use,
+// which is no fault of the program.  A test that provokes other notes on
+// purpose adds their beginnings with QuietNotes.
+inline QStringList &QuietNoteBeginnings()
 {
-    static QtMessageHandler next = nullptr;
-    next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
-            return;
-        next(type, context, message);
-    });
+    static QStringList beginnings{QStringLiteral("This plugin does not support")};
+    return beginnings;
+}
+
+// The one message handler of the tests: it drops the quiet notes and hands
+// everything else on.
+inline void QuietNotes(const QStringList &beginnings = {})
+{
+    QuietNoteBeginnings() << beginnings;
+    static const QtMessageHandler next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type == QtWarningMsg)
+                for (const QString &beginning : std::as_const(QuietNoteBeginnings()))
+                    if (message.startsWith(beginning))
+                        return;
+            next(type, context, message);
+        });
 }
 
 // The program's windows as start-up creates them, hidden.
 inline void CreateProgramWindows()
 {
-    QuietOffscreenNotes();
+    QuietNotes();
     Startup::SetUpApplication();
     Startup::InitializeUnits();
     Startup::CreateWindows();
 }
 
-// Shows a window and makes it the active one, as a click on it would.
+// The top-level window with the given object name, or nullptr.
+template <typename T = QWidget>
+T *Window(const QString &name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name)
+            return qobject_cast<T *>(widget);
+    return nullptr;
+}
+
+// Makes a visible window the application's active window, whose focused
+// control takes the keys, as a window manager does when the user clicks
+// into it.  The offscreen platform has no window manager to do that.
+inline void FocusWindow(QWidget *window)
+{
+    if (QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+}
+
+// Shows a window and makes it the active one, as a click on it would, and
+// says whether it is.
 inline bool Activate(QWidget *window)
 {
     window->show();
@@ -40,10 +101,8 @@ inline bool Activate(QWidget *window)
     if (!QTest::qWaitForWindowActive(window))
         return false;
     // The offscreen platform keeps a hidden window as its focus window and
-    // does not announce it again when the window is shown: activate it on
-    // the widget side, as a window manager would.
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
+    // does not announce it again when the window is shown.
+    FocusWindow(window);
     return QApplication::activeWindow() == window;
 }
 

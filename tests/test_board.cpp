@@ -20,11 +20,9 @@
 #include "forms/startup.h"
 #include "tests/harness.h"
 
+using harness::StartMessage;
+
 namespace {
-
-const QString StartMessage =
-    QStringLiteral("Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
-
 
 void HideOthers()
 {
@@ -297,18 +295,10 @@ void TestBoard::highlightPaintedOnlyWhenOpaque()
 // The board's boxes have fixed sizes: a font with other metrics must fail here.
 void TestBoard::textsFitTheirBoxes()
 {
-    const QStringList messages{
-        StartMessage,
-        QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?"),
-        QStringLiteral("Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\"."),
-        QStringLiteral("Сумма быков и коров не может превышать 4-х!   Смотрите правила игры."),
-        QStringLiteral("Введите вариант числа. Мозг ответит вам сколько в нем быков и коров."),
-        QStringLiteral("Мозг проиграл - вы общипали его как цыпленка!"),
-        QStringLiteral("В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда..."),
-    };
     QLabel *talker = FormMain->LabelTalker;
     const QString before = talker->text();
-    for (const QString &message : messages) {
+    // Every message the board ever shows fits the message line's two lines.
+    for (const QString &message : harness::BoardMessages) {
         talker->setText(message);
         QVERIFY2(talker->heightForWidth(talker->width()) <= talker->height(), qPrintable(message));
     }

@@ -12,50 +12,17 @@
 
 #include "engine/candidates.h"
 #include "engine/number.h"
+#include "engine/selfplay.h"
+#include "tests/oracle.h"
 
 using engine::Answer;
 using engine::Digits;
+using harness::AllNumbers;
+using harness::Text;
 
 namespace {
 
-Digits D(const QString &text) { return engine::DigitsOf(text.toStdString()); }
-Digits D(const char *text) { return engine::DigitsOf(text); }
-
-// "1234", as the histories write numbers.
-QString Text(const Digits &d) { return QString::fromStdString(engine::TextOf(d)); }
-
-// All 3024 Numbers in ascending order, enumerated here without the engine so
-// that the table can be checked against it.
-const std::vector<Digits> &AllNumbers()
-{
-    static const std::vector<Digits> all = [] {
-        std::vector<Digits> v;
-        for (std::int32_t n = 1234; n <= 9876; ++n) {
-            const Digits d{n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
-            unsigned seen = 0;
-            bool ok = true;
-            for (std::int32_t x : d) {
-                ok = ok && x != 0 && !(seen & (1u << x));
-                seen |= 1u << x;
-            }
-            if (ok)
-                v.push_back(d);
-        }
-        return v;
-    }();
-    return all;
-}
-
-bool IsValid(const Digits &d)
-{
-    unsigned seen = 0;
-    for (std::int32_t x : d) {
-        if (x < 1 || x > 9 || (seen & (1u << x)))
-            return false;
-        seen |= 1u << x;
-    }
-    return true;
-}
+Digits D(const QString &text) { return harness::DigitsOf(text); }
 
 // 0 .. 3023 for a valid Number, by its place in ascending order.
 int IndexOf(const Digits &d)
@@ -123,7 +90,8 @@ private slots:
     void truthfulPlayKeepsNumberForEverySecret();
     void pickWithOneEntry();
     void pickIsUniformOverLiveEntries();
-    void pickTakesEntryOfFirstNonzeroDraw();
+    void pickPinnedForFixedSeeds_data();
+    void pickPinnedForFixedSeeds();
     void pickOnEmptyTableDoesNothing();
     void clearCandidatesZeroesAll();
 };
@@ -169,7 +137,7 @@ void TestEngine::scoreAllPairs()
         for (std::int32_t x : d)
             m |= 1u << x;
         masks.push_back(m);
-        texts.push_back(engine::TextOf(d));
+        texts.push_back(Text(d).toStdString());
     }
 
     int mismatches = 0;
@@ -246,7 +214,7 @@ void TestEngine::drawNumberValidAndUniform()
     std::vector<int> seen(3024, 0);
     for (int k = 0; k < draws; ++k) {
         const engine::Number n = engine::DrawNumber();
-        if (!IsValid(n.digits) || n.text != engine::TextOf(n.digits) || n.text.size() != 4)
+        if (!harness::IsNumber(n.digits) || QString::fromStdString(n.text) != Text(n.digits))
             QFAIL(qPrintable(QStringLiteral("draw %1 gave %2 with text '%3'")
                                  .arg(k)
                                  .arg(Text(n.digits), QString::fromStdString(n.text))));
@@ -368,7 +336,7 @@ void TestEngine::firstAnswerLeaves()
 
     std::vector<Digits> expected;
     for (const Digits &d : AllNumbers())
-        if (engine::ScoreGuess(d, D(guess)) == answer)
+        if (harness::Score(Text(d), guess) == answer)
             expected.push_back(d);
     QVERIFY(LiveEntries() == expected);
     if (answer == Answer{4, 0})
@@ -398,7 +366,7 @@ void TestEngine::filterSeries()
     engine::BuildCandidates();
     std::vector<std::pair<Digits, Answer>> history;
     for (const QString &g : guesses) {
-        const Answer answer = engine::ScoreGuess(D(g), D(secret));
+        const Answer answer = harness::Score(g, secret);
         history.emplace_back(D(g), answer);
         QVERIFY(engine::FilterCandidates(D(g), answer));
 
@@ -406,7 +374,7 @@ void TestEngine::filterSeries()
         for (const Digits &d : AllNumbers()) {
             bool fits = true;
             for (const auto &[guess, a] : history)
-                fits = fits && engine::ScoreGuess(d, guess) == a;
+                fits = fits && harness::Score(d, guess) == a;
             if (fits)
                 expected.push_back(d);
         }
@@ -435,34 +403,38 @@ void TestEngine::filterEmptyTableReports()
 
 // The Brain against each of the 3024 player numbers, answered truthfully and
 // played as the game plays it: the table never empties, always holds the
-// player's number, shrinks with every answer, and the Brain ends on that
-// number.
+// player's number, shrinks with every answer, every guess after the first
+// is one of the entries left by the answer before, and the Brain ends on
+// the player's number.
 void TestEngine::truthfulPlayKeepsNumberForEverySecret()
 {
     engine::SetFixedSeed(4186);
     for (const Digits &secret : AllNumbers()) {
-        const std::string name = engine::TextOf(secret);
-        engine::ReseedRandom();
-        engine::BuildCandidates();
-        engine::Number guess = engine::DrawNumber();
-        engine::DrawNumber(); // the Brain's own hidden number, drawn next in a real game
-        for (int turn = 1;; ++turn) {
-            QVERIFY2(turn <= 12, (name + ": no end after 12 guesses").c_str());
-            const std::int32_t before = engine::CandidateCount;
-            const Answer answer = engine::ScoreGuess(guess.digits, secret);
-            QVERIFY2(engine::FilterCandidates(guess.digits, answer), (name + ": table emptied").c_str());
-            QVERIFY2(engine::CandidateCount < before, (name + ": table did not shrink").c_str());
-            const auto live = LiveEntries();
-            QVERIFY2(std::find(live.begin(), live.end(), secret) != live.end(), (name + ": number lost").c_str());
-            if (answer == Answer{4, 0} || engine::CandidateCount == 1) {
-                QCOMPARE(engine::CandidateCount, 1);
-                QCOMPARE(engine::Candidates[0], secret);
-                break;
-            }
-            QVERIFY(engine::PickCandidate(guess));
-            QVERIFY(std::find(live.begin(), live.end(), guess.digits) != live.end());
-            QCOMPARE(QString::fromStdString(guess.text), Text(guess.digits));
-        }
+        QString fault;
+        std::vector<Digits> live = AllNumbers();
+        const int guesses = engine::PlayTruthfully(secret, 12, [&](const engine::Number &guess, Answer answer) {
+            auto note = [&](const char *what) {
+                if (fault.isEmpty())
+                    fault = QStringLiteral("%1, guess %2: %3").arg(Text(secret), Text(guess.digits),
+                                                                    QLatin1String(what));
+            };
+            if (QString::fromStdString(guess.text) != Text(guess.digits))
+                note("the guess's text is not its digits");
+            if (std::find(live.begin(), live.end(), guess.digits) == live.end())
+                note("the guess was not among the entries left");
+            if (answer != harness::Score(guess.digits, secret))
+                note("the answer was not the truth");
+            const std::vector<Digits> now = LiveEntries();
+            if (now.size() >= live.size())
+                note("the table did not shrink");
+            if (std::find(now.begin(), now.end(), secret) == now.end())
+                note("the player's number was lost");
+            live = now;
+        });
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(guesses > 0, qPrintable(Text(secret) + QStringLiteral(": no end after 12 guesses")));
+        QCOMPARE(engine::CandidateCount, 1);
+        QCOMPARE(Text(engine::Candidates[0]), Text(secret));
     }
 }
 
@@ -512,23 +484,39 @@ void TestEngine::pickIsUniformOverLiveEntries()
     QVERIFY2(chi2 < 30, qPrintable(QStringLiteral("chi-square %1").arg(chi2)));
 }
 
-// The pick is replayable from the draws: the entry numbered by the first
-// nonzero RandomBelow(count + 1).
-void TestEngine::pickTakesEntryOfFirstNonzeroDraw()
+void TestEngine::pickPinnedForFixedSeeds_data()
 {
+    QTest::addColumn<qulonglong>("seed");
+    QTest::addColumn<QString>("picked");
+
+    // The 720 entries left after 1234 is answered 0 bulls 1 cow; each seed
+    // picks one of them, the same one every time.
+    QTest::newRow("seed 1") << 1ull << "3798";
+    QTest::newRow("seed 2") << 2ull << "9518";
+    QTest::newRow("seed 3") << 3ull << "7169";
+    QTest::newRow("seed 4") << 4ull << "8647";
+    QTest::newRow("seed 5") << 5ull << "7892";
+    QTest::newRow("seed 42") << 42ull << "8526";
+    QTest::newRow("seed 4186") << 4186ull << "5672";
+    QTest::newRow("seed 20261215") << 20261215ull << "9178";
+}
+
+// The pick replays exactly from a fixed seed.
+void TestEngine::pickPinnedForFixedSeeds()
+{
+    QFETCH(qulonglong, seed);
+    QFETCH(QString, picked);
+
     engine::BuildCandidates();
-    QVERIFY(engine::FilterCandidates(D("1234"), {0, 1}));
-    const std::int32_t count = engine::CandidateCount;
-    for (std::uint64_t seed = 1; seed <= 200; ++seed) {
-        engine::SetFixedSeed(seed);
-        int r = 0;
-        while (r == 0)
-            r = engine::RandomBelow(count + 1);
-        engine::SetFixedSeed(seed);
-        engine::Number n;
-        QVERIFY(engine::PickCandidate(n));
-        QCOMPARE(Text(n.digits), Text(engine::Candidates[std::size_t(r - 1)]));
-    }
+    QVERIFY(engine::FilterCandidates(D(QStringLiteral("1234")), {0, 1}));
+    QCOMPARE(engine::CandidateCount, 720);
+    engine::SetFixedSeed(seed);
+    engine::Number n;
+    QVERIFY(engine::PickCandidate(n));
+    QCOMPARE(Text(n.digits), picked);
+    QCOMPARE(QString::fromStdString(n.text), picked);
+    // The table itself is left as it was.
+    QCOMPARE(engine::CandidateCount, 720);
 }
 
 void TestEngine::pickOnEmptyTableDoesNothing()

@@ -18,14 +18,14 @@
 #include "tests/harness.h"
 
 using namespace Main;
+using harness::BrainAsks;
+using harness::Confirm;
+using harness::HumanPrompt;
+using harness::RepeatRefusal;
+using harness::SumRefusal;
+using harness::Text;
 
 namespace {
-
-const QString BrainAsks = QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
-const QString HumanPrompt = QStringLiteral("Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.");
-const QString Confirm = QStringLiteral("Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\".");
-const QString SumRefusal = QStringLiteral("Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.");
-const QString RepeatRefusal = QStringLiteral("Цифры не должны повторяться!");
 
 // One outcome or find dialog as it stood while open.
 struct Shown {
@@ -107,19 +107,18 @@ void Press(Qt::Key key)
     QTest::keyClick(Focused(), key);
 }
 
-QString Text(const engine::Digits &d) { return QString::fromStdString(engine::TextOf(d)); }
-
-// The truthful answer of a player whose number is `mine` to the Brain's guess.
+// The truthful answer of a player whose number is `mine` to the Brain's
+// guess on the board.
 QString TruthFor(const QString &mine)
 {
-    const engine::Answer a = engine::ScoreGuess(BrainGuess.digits, engine::DigitsOf(mine.toStdString()));
+    const engine::Answer a = harness::Score(FormMain->LabelComputerNumberValue->text(), mine);
     return QString::number(a.bulls) + QString::number(a.cows);
 }
 
 // Some number that is not the Brain's hidden one.
 QString AMiss()
 {
-    return BrainSecret.text == "1234" ? QStringLiteral("5678") : QStringLiteral("1234");
+    return harness::Other(QString::fromStdString(BrainSecret.text));
 }
 
 QStringList Entries(const QString &history)
@@ -228,8 +227,7 @@ void TestFlow::beforeFirstGame()
     FormMain->BitBtnNoClick();
     QVERIFY(FormMain->LabelEditComputer1->text().isEmpty());
     QVERIFY(FormMain->LabelEditHuman->text().isEmpty());
-    QCOMPARE(FormMain->LabelTalker->text(),
-             QStringLiteral("Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."));
+    QCOMPARE(FormMain->LabelTalker->text(), harness::StartMessage);
     QCOMPARE(FormMain->LabelScore->text(), QStringLiteral("0 : 0"));
 }
 
@@ -242,21 +240,23 @@ void TestFlow::outcomes_data()
     QTest::addColumn<int>("humanWins");
     QTest::addColumn<int>("brainWins");
     QTest::addColumn<QString>("talker");
+    QTest::addColumn<QString>("brainNumber");   // the Brain's hidden number a loss shows
 
-    const QString won = QStringLiteral("Мозг проиграл - вы общипали его как цыпленка!");
-    const QString lost = QStringLiteral("В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...");
-    const QString drawn = QStringLiteral("Ничья - Победила Дружба!");
-    const QString contradicted = QStringLiteral("Вы где-то неправильно сообщили количество быков и коров.");
-    QTest::newRow("first win of the run") << "a00 hit" << QStringList{"FormWin"} << 1 << 0 << won;
+    const QString won = harness::WonMessage;
+    const QString lost = harness::LostMessage;
+    const QString drawn = harness::DrawMessage;
+    const QString contradicted = harness::ErrorMessage;
+    QTest::newRow("first win of the run") << "a00 hit" << QStringList{"FormWin"} << 1 << 0 << won << "";
+    // Every row's first game is the first of the seed series set by init().
     QTest::newRow("found at once, last move missed")
-        << "a40 miss" << QStringList{"FormYourNumber", "FormOver"} << 1 << 1 << lost;
+        << "a40 miss" << QStringList{"FormYourNumber", "FormOver"} << 1 << 1 << lost << "6584";
     QTest::newRow("found at once, last move hit is a draw only")
-        << "a40 hit" << QStringList{"FormYourNumber", "FormCompromis"} << 1 << 1 << drawn;
+        << "a40 hit" << QStringList{"FormYourNumber", "FormCompromis"} << 1 << 1 << drawn << "";
     QTest::newRow("three bulls one cow contradicts at once")
-        << "a31" << QStringList{"FormYourError"} << 1 << 1 << contradicted;
+        << "a31" << QStringList{"FormYourError"} << 1 << 1 << contradicted << "";
     // Two guesses without a common digit, both answered 0 0, leave one digit for four places.
     QTest::newRow("contradiction on a later answer")
-        << "a00 miss a00" << QStringList{"FormYourError"} << 1 << 1 << contradicted;
+        << "a00 miss a00" << QStringList{"FormYourError"} << 1 << 1 << contradicted << "";
 }
 
 void TestFlow::outcomes()
@@ -266,6 +266,7 @@ void TestFlow::outcomes()
     QFETCH(int, humanWins);
     QFETCH(int, brainWins);
     QFETCH(QString, talker);
+    QFETCH(QString, brainNumber);
 
     FormMain->MenuNewClick();
     DialogAnswerer answerer;
@@ -300,9 +301,11 @@ void TestFlow::outcomes()
     if (last.dialog == QStringLiteral("FormWin") || last.dialog == QStringLiteral("FormCompromis"))
         QVERIFY(last.lastH1.endsWith(lastHumanGuess + QStringLiteral("  4б.0к. ")));
     if (last.dialog == QStringLiteral("FormOver")) {
-        // The Brain's hidden number of the game just lost.
-        QVERIFY(last.lastH1.startsWith(lastHumanGuess) || last.lastH1.contains(lastHumanGuess));
-        QCOMPARE(last.shownNumber.size(), 4);
+        // The Brain's hidden number of the game just lost, the very number
+        // that the player's last guess was scored against.
+        QCOMPARE(last.shownNumber, brainNumber);
+        const engine::Answer a = harness::Score(lastHumanGuess, brainNumber);
+        QVERIFY(last.lastH1.endsWith(QStringLiteral("%1  %2б.%3к. ").arg(lastHumanGuess).arg(a.bulls).arg(a.cows)));
     }
     QCOMPARE(HumanWins, humanWins);
     QCOMPARE(BrainWins, brainWins);
@@ -342,7 +345,7 @@ void TestFlow::claimWithoutAsking()
             claimed = true;
             QCOMPARE(answerer.names(), QStringList{QStringLiteral("FormYourNumber")});
             QCOMPARE(answerer.shown.first().shownNumber, left);
-            QCOMPARE(answerer.shown.first().talker, QStringLiteral("Мозг отгадал ваше число."));
+            QCOMPARE(answerer.shown.first().talker, harness::FoundMessage);
             QVERIFY(FormMain->LabelC1->text().endsWith(left + QStringLiteral("   4б.0к. ")));
             VerifyHumanTurn(Yes);
             // A hit in the last move is a draw; the score stays.

@@ -84,13 +84,6 @@ QColor Mark(int digit)
 }
 
 
-// A valid number that is not `guess`, so that answering `guess` for it is
-// consistent and not a win for the Brain.
-QString OtherNumber(const QString &guess)
-{
-    return guess == QLatin1String("1234") ? QStringLiteral("5678") : QStringLiteral("1234");
-}
-
 } // namespace
 
 class TestPanel : public QObject
@@ -536,7 +529,7 @@ void TestPanel::autoKeepsFocusOnPanel()
     FormMain->MenuNewClick();
     QCOMPARE(QApplication::focusWidget(), FormMain->BitBtnNo);
     const QString guess = FormMain->LabelComputerNumberValue->text();
-    FormPanel->EditPanelYour->setText(OtherNumber(guess));
+    FormPanel->EditPanelYour->setText(harness::Other(guess));
 
     QVERIFY(harness::Activate(FormPanel));
     QTest::mouseClick(FormPanel->BitBtnAuto, Qt::LeftButton);
@@ -565,11 +558,12 @@ void TestPanel::afterAuto()
     FormMain->MenuNewClick();
     QCOMPARE(Main::Turn, Main::Computer);
     const QString guess = FormMain->LabelComputerNumberValue->text();
-    const QString number = OtherNumber(guess);
+    // Not the guess itself, so that the answer is no win for the Brain.
+    const QString number = harness::Other(guess);
     FormPanel->EditPanelYour->setText(number);
     FormPanel->BitBtnAuto->click();
 
-    const engine::Answer answer = engine::ScoreText(guess.toStdString(), number.toStdString());
+    const engine::Answer answer = harness::Score(guess, number);
     QCOMPARE(FormMain->LabelEditComputer1->text(), QString::number(answer.bulls));
     QCOMPARE(FormMain->LabelEditComputer2->text(), QString::number(answer.cows));
 

@@ -22,14 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QWidget *Window(const QString &name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name)
-            return widget;
-    return nullptr;
-}
-
 int VisibleWindowsNamed(const QString &name)
 {
     int count = 0;
@@ -185,8 +177,8 @@ private slots:
         QFETCH(QString, text);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
 
-        Window(window)->show();
-        auto *label = Window(window)->findChild<QLabel *>(name);
+        harness::Window(window)->show();
+        auto *label = harness::Window(window)->findChild<QLabel *>(name);
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -446,7 +438,7 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QPoint, before);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
-        QWidget *window = Window(name);
+        QWidget *window = harness::Window(name);
         QVERIFY(window);
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->size(), client);
@@ -469,7 +461,7 @@ private slots:
         // Closing only hides: the one instance lives on.
         QVERIFY(window->close());
         QVERIFY(!window->isVisible());
-        QCOMPARE(Window(name), window);
+        QCOMPARE(harness::Window(name), window);
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -26,14 +27,6 @@
 namespace {
 
 const QString SuggestedName = QStringLiteral("Хочу Чаю");
-
-QDialog *Dialog(const QString &name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name)
-            return qobject_cast<QDialog *>(widget);
-    return nullptr;
-}
 
 // The colour a control draws its text in.
 QColor ShownColor(const QWidget *widget)
@@ -156,6 +149,9 @@ private slots:
     void startUp();
     void noDisplay();
 
+    void typedChar_data();
+    void typedChar();
+
     void centredPosition_data();
     void centredPosition();
     void placement_data();
@@ -193,7 +189,7 @@ void TestShell::windows()
     QFETCH(QString, caption);
     QFETCH(QSize, client);
 
-    QDialog *dialog = Dialog(QString::fromLatin1(QTest::currentDataTag()));
+    QDialog *dialog = harness::Window<QDialog>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), caption);
     QCOMPARE(dialog->size(), client);
@@ -337,7 +333,7 @@ void TestShell::controls()
     QFETCH(QColor, color);
 
     const QStringList path = QString::fromLatin1(QTest::currentDataTag()).split(u'/');
-    QDialog *dialog = Dialog(path[0]);
+    QDialog *dialog = harness::Window<QDialog>(path[0]);
     QVERIFY(dialog);
     auto *control = dialog->findChild<QWidget *>(path[1]);
     QVERIFY(control);
@@ -465,7 +461,7 @@ void TestShell::buttonsAndKeys()
     QFETCH(int, result);
     QFETCH(bool, closesMain);
 
-    QDialog *window = Dialog(dialog);
+    QDialog *window = harness::Window<QDialog>(dialog);
     QVERIFY(window);
     FormMain->show();
 
@@ -525,6 +521,48 @@ void TestShell::playerName()
     QCOMPARE(FormMain->LabelHuman->textFormat(), Qt::PlainText);
 }
 
+void TestShell::typedChar_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");      // the text the key event carries
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("typed");         // the character code; 0: none
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << QStringLiteral("\x1b") << none << 27;
+    QTest::newRow("Escape without text") << int(Qt::Key_Escape) << QString() << none << 27;
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << QStringLiteral("\b") << none << 8;
+    QTest::newRow("Backspace without text") << int(Qt::Key_Backspace) << QString() << none << 8;
+    QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("\r") << none << 13;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QString() << int(Qt::KeypadModifier) << 13;
+    QTest::newRow("digit") << int(Qt::Key_7) << QStringLiteral("7") << none << int('7');
+    QTest::newRow("keypad digit") << int(Qt::Key_0) << QStringLiteral("0") << int(Qt::KeypadModifier) << int('0');
+    QTest::newRow("shifted mark") << int(Qt::Key_Exclam) << QStringLiteral("!") << int(Qt::ShiftModifier)
+                                  << int('!');
+    QTest::newRow("Space") << int(Qt::Key_Space) << QStringLiteral(" ") << none << int(' ');
+    QTest::newRow("Cyrillic letter") << int(Qt::Key_unknown) << QStringLiteral("ж") << none << 0x0436;
+    QTest::newRow("Ctrl with a digit") << int(Qt::Key_1) << QStringLiteral("1") << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Alt with a digit") << int(Qt::Key_1) << QStringLiteral("1") << int(Qt::AltModifier) << 0;
+    QTest::newRow("Ctrl with Escape") << int(Qt::Key_Escape) << QStringLiteral("\x1b")
+                                      << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Alt with Return") << int(Qt::Key_Return) << QStringLiteral("\r") << int(Qt::AltModifier)
+                                     << 0;
+    QTest::newRow("function key") << int(Qt::Key_F2) << QString() << none << 0;
+    QTest::newRow("two characters at once") << int(Qt::Key_unknown) << QStringLiteral("12") << none << 0;
+}
+
+// The one reading of a key press that every window's key router takes.
+void TestShell::typedChar()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(int, typed);
+
+    const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QCOMPARE(int(look::TypedChar(&event).unicode()), typed);
+}
+
 void TestShell::centredPosition_data()
 {
     QTest::addColumn<QSize>("outer");
@@ -564,7 +602,7 @@ void TestShell::placement()
     QFETCH(bool, everyShow);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QDialog *dialog = Dialog(name);
+    QDialog *dialog = harness::Window<QDialog>(name);
     QVERIFY(dialog);
     ForgetCentring(name);
     dialog->move(3, 4);

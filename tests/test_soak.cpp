@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
@@ -38,43 +39,35 @@
 
 namespace {
 
-const QString StartMessage = QStringLiteral("Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
-const QString BrainAsks = QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
-const QString Confirm = QStringLiteral("Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\".");
-const QString SumRefusal = QStringLiteral("Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.");
-const QString HumanPrompt = QStringLiteral("Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.");
-const QString RepeatRefusal = QStringLiteral("Цифры не должны повторяться!");
-const QString FoundMessage = QStringLiteral("Мозг отгадал ваше число.");
-const QString WonMessage = QStringLiteral("Мозг проиграл - вы общипали его как цыпленка!");
-const QString LostMessage = QStringLiteral("В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...");
-const QString DrawMessage = QStringLiteral("Ничья - Победила Дружба!");
-const QString ErrorMessage = QStringLiteral("Вы где-то неправильно сообщили количество быков и коров.");
+using harness::BrainAsks;
+using harness::Confirm;
+using harness::DrawMessage;
+using harness::ErrorMessage;
+using harness::FoundMessage;
+using harness::HumanPrompt;
+using harness::IsNumber;
+using harness::LostMessage;
+using harness::RepeatRefusal;
+using harness::Score;
+using harness::StartMessage;
+using harness::SumRefusal;
+using harness::WonMessage;
+
 const QString ClaimTail = QStringLiteral("   4б.0к. ");
 const QString PanelChars = QStringLiteral("123456789?!*");
 
 constexpr unsigned OkBit = 1u << 10;
 constexpr unsigned CancelBit = 1u << 11;
 
+// The panel's four mark colours, navy first, in the order a press cycles
+// through them.
+constexpr QRgb MarkCycle[] = {qRgb(0, 0, 128), qRgb(128, 128, 128), qRgb(0, 255, 0), qRgb(255, 0, 0)};
+
 // ---------------------------------------------------------------------------
-// The rules, worked out here independently of the engine.
+// The rules, from the shared oracle, and a faster form of scoring for the
+// many candidates the checks walk.
 
-struct Counts {
-    int bulls = 0;
-    int cows = 0;
-    friend bool operator==(const Counts &, const Counts &) = default;
-};
-
-// Bulls and cows of two texts: equal characters at equal positions, and
-// ordered pairs of different positions holding equal characters.
-Counts Score(QStringView a, QStringView b)
-{
-    Counts c;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        for (qsizetype j = 0; j < b.size(); ++j)
-            if (a[i] == b[j])
-                ++(i == j ? c.bulls : c.cows);
-    return c;
-}
+using Counts = engine::Answer;
 
 // A number of four different digits 1 to 9, with the set of its digits.
 struct Code {
@@ -100,29 +93,12 @@ Counts Score(const Code &a, const Code &b)
     return {bulls, std::popcount(a.mask & b.mask) - bulls};
 }
 
-bool IsNumber(QStringView text)
-{
-    if (text.size() != 4)
-        return false;
-    for (qsizetype i = 0; i < 4; ++i) {
-        if (text[i] < u'1' || text[i] > u'9')
-            return false;
-        for (qsizetype j = 0; j < i; ++j)
-            if (text[i] == text[j])
-                return false;
-    }
-    return true;
-}
-
 const std::vector<Code> &AllCodes()
 {
     static const std::vector<Code> all = [] {
         std::vector<Code> codes;
-        for (int n = 1234; n <= 9876; ++n) {
-            const QString text = QString::number(n);
-            if (IsNumber(text))
-                codes.push_back(CodeOf(text));
-        }
+        for (const engine::Digits &number : harness::AllNumbers())
+            codes.push_back(CodeOf(harness::Text(number)));
         return codes;
     }();
     return all;
@@ -335,19 +311,6 @@ struct Digest {
         }
     }
 };
-
-// Drops the test library's own notes about clicks on disabled buttons and
-// keys no control takes: the soak sends those on purpose.
-QtMessageHandler previousHandler = nullptr;
-
-void QuietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg
-        && (message.startsWith(QLatin1String("Mouse event \""))
-            || message == QLatin1String("Keyboard event not accepted by receiving widget")))
-        return;
-    previousHandler(type, context, message);
-}
 
 // ---------------------------------------------------------------------------
 // The soak itself: a weighted table of events, a simulated player who
@@ -571,13 +534,7 @@ void Soak::Plan(const Board &b)
 
 // ---------------------------------------------------------------------------
 // Means of input.  A user who types on or clicks a window activates it
-// first; the offscreen platform has no window manager to do that.
-
-void Activate(QWidget *window)
-{
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
-}
+// first (harness::FocusWindow).
 
 // A key as the event log shows it.
 QString KeyName(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
@@ -625,7 +582,7 @@ Action ButtonAction(const QWidget *w)
 
 Action Soak::TypeMain(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
 {
-    Activate(FormMain);
+    harness::FocusWindow(FormMain);
     QWidget *focus = MainFocus();
     Action action;
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
@@ -642,7 +599,7 @@ Action Soak::TypeMain(Qt::Key key, const QString &text, Qt::KeyboardModifiers mo
 
 Action Soak::ClickMainButton(QPushButton *button)
 {
-    Activate(FormMain);
+    harness::FocusWindow(FormMain);
     const Action action = ButtonAction(button);
     m_detail = QStringLiteral("click %1%2").arg(button->objectName(),
                                                  button->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
@@ -669,7 +626,7 @@ Action Soak::ConfirmEntry()
 
 void Soak::ClickPanel(QWidget *control, Qt::MouseButton button)
 {
-    Activate(FormPanel);
+    harness::FocusWindow(FormPanel);
     QTest::mouseClick(control, button);
 }
 
@@ -767,14 +724,14 @@ Action Soak::NewGame()
 {
     const int how = Below(3);
     if (how == 0 || (how == 2 && !FormPanel->isVisible())) {
-        Activate(FormMain);
+        harness::FocusWindow(FormMain);
         m_detail = QStringLiteral("Ctrl+N on %1").arg(Name(MainFocus()));
         QTest::keyClick(MainFocus(), Qt::Key_N, Qt::ControlModifier);
     } else if (how == 1) {
         m_detail = QStringLiteral("menu New");
         FormMain->MenuNew->trigger();
     } else {
-        Activate(FormPanel);
+        harness::FocusWindow(FormPanel);
         m_detail = QStringLiteral("Ctrl+N on the panel's %1").arg(Name(PanelFocus()));
         QTest::keyClick(PanelFocus(), Qt::Key_N, Qt::ControlModifier);
     }
@@ -794,7 +751,7 @@ Action Soak::TogglePanel()
     const bool shown = FormPanel->isVisible();
     switch (Below(4)) {
     case 0:
-        Activate(FormMain);
+        harness::FocusWindow(FormMain);
         m_detail = QStringLiteral("F2 on %1").arg(Name(MainFocus()));
         QTest::keyClick(MainFocus(), Qt::Key_F2);
         break;
@@ -808,7 +765,7 @@ Action Soak::TogglePanel()
             FormMain->MenuPanelClick();
         } else if (Chance(50)) {
             m_detail = QStringLiteral("F2 on the panel's %1").arg(Name(PanelFocus()));
-            Activate(FormPanel);
+            harness::FocusWindow(FormPanel);
             QTest::keyClick(PanelFocus(), Qt::Key_F2);
         } else if (Chance(50)) {
             m_detail = QStringLiteral("click BitBtnPanelClose");
@@ -826,7 +783,7 @@ Action Soak::PanelKey()
 {
     if (!FormPanel->isVisible())
         return ShowPanel();
-    Activate(FormPanel);
+    harness::FocusWindow(FormPanel);
     QWidget *focus = PanelFocus();
     static const QString typed = QStringLiteral("0123456789?!*a ж");
     const int pick = Below(int(typed.size()) + 6);
@@ -1055,11 +1012,12 @@ QString Soak::CheckBoard(const Board &x)
     }
     for (int d = 1; d <= 9; ++d) {
         const QRgb m = x.marks[d];
-        EXPECT(m == Panel::Navy.rgb() || m == Panel::Grey.rgb() || m == Panel::Lime.rgb() || m == Panel::Red.rgb(),
+        EXPECT(std::find(std::begin(MarkCycle), std::end(MarkCycle), m) != std::end(MarkCycle),
                "a mark is one of the four colours");
     }
     EXPECT(x.target == QLatin1String("Your") || (x.target.size() == 1 && x.target[0] >= u'1' && x.target[0] <= u'4'),
            "the panel's target names one of its fields");
+    EXPECT(harness::BoardMessages.contains(x.talker), "the message line shows one of the board's messages");
 
     if (x.turn.isEmpty()) {
         EXPECT(x.enabled == 0, "before the first game no button is enabled");
@@ -1169,7 +1127,7 @@ QString Soak::CheckFresh(const Board &a)
     for (int slot = 1; slot <= 4; ++slot)
         EXPECT(a.panelSlots[slot].isEmpty(), "a new game empties the panel's slots");
     for (int d = 1; d <= 9; ++d)
-        EXPECT(a.marks[d] == Panel::Navy.rgb(), "a new game turns every mark navy");
+        EXPECT(a.marks[d] == MarkCycle[0], "a new game turns every mark navy");
     return QString();
 }
 
@@ -1312,11 +1270,10 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
         EXPECT(m_seen.isEmpty() && SameBoard(b, a), "the panel leaves the board alone");
         return QString();
     case Act::Mark: {
-        const QRgb cycle[] = {Panel::Navy.rgb(), Panel::Grey.rgb(), Panel::Lime.rgb(), Panel::Red.rgb()};
         int at = 0;
-        while (at < 3 && cycle[at] != b.marks[action.digit])
+        while (at < 3 && MarkCycle[at] != b.marks[action.digit])
             ++at;
-        EXPECT(a.marks[action.digit] == cycle[(at + 1) % 4], "a press on a mark advances its colour one step");
+        EXPECT(a.marks[action.digit] == MarkCycle[(at + 1) % 4], "a press on a mark advances its colour one step");
         EXPECT(m_seen.isEmpty() && SameBoard(b, a), "the panel leaves the board alone");
         return QString();
     }
@@ -1408,7 +1365,7 @@ QString Soak::EndWithNo()
     m_answerNo = true;
     QString error;
     QTimer::singleShot(0, FormMain, [this, &error] {
-        Activate(FormMain);
+        harness::FocusWindow(FormMain);
         FormMain->MenuNewClick();
         QTest::keyClicks(MainFocus(), QStringLiteral("40"));
         QTest::keyClick(MainFocus(), Qt::Key_Return);   // the Brain has found it: the last move
@@ -1478,7 +1435,10 @@ private slots:
 
 void TestSoak::initTestCase()
 {
-    previousHandler = qInstallMessageHandler(QuietHandler);
+    // The test library's own notes about clicks on disabled buttons and keys
+    // no control takes: the soak sends those on purpose.
+    harness::QuietNotes({QStringLiteral("Mouse event \""),
+                         QStringLiteral("Keyboard event not accepted by receiving widget")});
     harness::CreateProgramWindows();
     FormMain->show();
     FormMain->activateWindow();

@@ -655,10 +655,11 @@ int main(int argc, char* argv[])
     }
 
     bool ok = true;
-    ok &= save(pixelIcon16(), folder, QStringLiteral("icon-16.png"));
-    for (int size : {22, 24, 48, 64, 128, 256})
-        ok &= save(drawnIcon(size), folder, QStringLiteral("icon-%1.png").arg(size));
-    ok &= save(pixelIcon32(), folder, QStringLiteral("icon-32.png"));
+    // The two smallest sizes are plotted pixel by pixel, the others drawn.
+    for (int size : {VERDOLIN_ICON_SIZES}) {
+        const QImage icon = size == 16 ? pixelIcon16() : size == 32 ? pixelIcon32() : drawnIcon(size);
+        ok &= save(icon, folder, QStringLiteral("icon-%1.png").arg(size));
+    }
 
     ok &= save(tickGlyph(1), folder, QStringLiteral("tick.png"));
     ok &= save(tickGlyph(2), folder, QStringLiteral("tick@2x.png"));

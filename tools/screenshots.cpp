@@ -290,8 +290,7 @@ void StageMainWindow()
     for (const char *guess : {"1234", "5678", "3192", "3517"})
         player += Entry(guess, its, QStringLiteral("  "));
     TFormMain::SetText(m->LabelH1, player);
-    TFormMain::SetText(m->LabelTalker,
-                       QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?"));
+    TFormMain::SetText(m->LabelTalker, Main::BrainAsksMessage);
 
     for (QPushButton *button : m->Button)
         button->setEnabled(false);
