@@ -26,6 +26,10 @@ Reply<T> Own(T *reply)
     return Reply<T>(reply, &std::free);
 }
 
+// How long the window manager may take to frame, move or map a window on a
+// busy machine; it usually takes a few milliseconds.
+constexpr int Patience = 20000;
+
 QWidget *Window(const QString &name)
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -54,7 +58,13 @@ public:
     ~Observer() { xcb_disconnect(m_connection); }
 
     bool Connected() const { return m_root != XCB_WINDOW_NONE; }
-    QSize Screen() const { return m_screen; }
+
+    // Where a frame of size `outer` stands centred on the screen: half the
+    // screen less half the frame, each half rounded down.
+    QPoint Centred(QSize outer) const
+    {
+        return QPoint(m_screen.width() / 2 - outer.width() / 2, m_screen.height() / 2 - outer.height() / 2);
+    }
 
     bool ManagerRunning()
     {
@@ -207,8 +217,7 @@ void TestPlacement::firstShow_data()
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
-// Centred means: left = screen width div 2 - frame width div 2, and the
-// same for top, with the frame's outer size, title bar included.
+// Centred by the frame's outer size, title bar included.
 void TestPlacement::firstShow()
 {
     QFETCH(QString, name);
@@ -220,14 +229,13 @@ void TestPlacement::firstShow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
     // The window manager frames the window when it maps it.
-    QTRY_VERIFY(m_observer->Frame(client) != client);
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
     const xcb_window_t frame = m_observer->Frame(client);
     const QSize outer = m_observer->Geometry(frame).size();
     QVERIFY2(outer.height() > window->height(), "the window has no title bar");
-    const QSize screen = m_observer->Screen();
-    const QPoint centred(screen.width() / 2 - outer.width() / 2, screen.height() / 2 - outer.height() / 2);
+    const QPoint centred = m_observer->Centred(outer);
 
-    QTRY_COMPARE(m_observer->Geometry(frame).topLeft(), centred);
+    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(frame).topLeft(), centred, Patience);
     qInfo("%s: frame %dx%d at %d,%d", qPrintable(name), outer.width(), outer.height(), centred.x(),
           centred.y());
     // From the moment it is mapped the frame stands where it ends up.
@@ -260,22 +268,25 @@ void TestPlacement::laterShow()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
-    QTRY_VERIFY(m_observer->Frame(client) != client);
-    const QRect centred = m_observer->Geometry(m_observer->Frame(client));
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
+    // Every window stands centred here, shown before by firstShow.
+    const QPoint centred = m_observer->Centred(m_observer->Geometry(m_observer->Frame(client)).size());
+    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(client)).topLeft(), centred, Patience);
 
     // Qt moves a window by its frame once it has learnt the frame's size.
-    QTRY_VERIFY(window->frameGeometry() != window->geometry());
-    const QPoint dragged = centred.topLeft() + QPoint(-57, 41);
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), Patience);
+    const QPoint dragged = centred + QPoint(-57, 41);
     window->move(dragged);
-    QTRY_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), dragged);
+    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(client)).topLeft(), dragged, Patience);
     window->hide();
-    QTRY_VERIFY(!window->isVisible());
+    // The window manager lets go of the hidden window and drops its frame.
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) == client, Patience);
 
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_VERIFY(m_observer->Frame(client) != client);
-    QTRY_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(),
-                 everyShow ? centred.topLeft() : dragged);
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(client)).topLeft(),
+                              everyShow ? centred : dragged, Patience);
 }
 
 QTEST_MAIN(TestPlacement)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a test program on a private X server with a window manager: Xvfb on
-# a free display number, openbox on it.  Exits 77, which CTest counts as
-# skipped, when either is not installed.
+# a display number of its own, openbox on it.  Exits 77, which CTest counts
+# as skipped, when either is not installed.
 # Usage: x11_session.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
 
@@ -18,25 +18,45 @@ finish() {
 }
 trap finish EXIT
 
-# Xvfb picks a free display and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-pids+=($!)
-for _ in $(seq 600); do
-  [ -s "$tmp/display" ] && break
-  kill -0 "${pids[0]}" 2>/dev/null || { cat "$tmp/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
+# Waits until the command succeeds, for at most a minute, while the process
+# `pid` lives.  Fails otherwise.
+await() {
+  local pid=$1; shift
+  for _ in $(seq 600); do
+    kill -0 "$pid" 2>/dev/null || return 1
+    "$@" >/dev/null 2>&1 && kill -0 "$pid" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A display number taken at random from a range that desktops and other
+# test runs leave alone; the server refuses a number whose lock another
+# server holds, and then the next try takes another.  -noreset: the server
+# would otherwise reset when the probe below disconnects, and refuse the
+# window manager while it does.
+server=
+for _ in $(seq 20); do
+  number=$((200 + RANDOM % 600))
+  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
+  pid=$!
+  if await "$pid" xprop -display ":$number" -root; then
+    server=$pid
+    break
+  fi
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
 done
-[ -s "$tmp/display" ] || { echo "FAIL: Xvfb gave no display" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$tmp/display")
+[ -n "$server" ] || { cat "$tmp/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+pids+=("$server")
+export DISPLAY=:$number
 
 # The window manager is ready once it has announced itself on the root window.
 HOME=$tmp XDG_CONFIG_HOME=$tmp openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 600); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  kill -0 "${pids[1]}" 2>/dev/null || { cat "$tmp/openbox.log" >&2; echo "FAIL: openbox did not start" >&2; exit 1; }
-  sleep 0.1
-done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "FAIL: openbox is not ready" >&2; exit 1; }
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+await "${pids[1]}" wm_ready || {
+  cat "$tmp/openbox.log" >&2; echo "FAIL: openbox did not start on $DISPLAY" >&2; exit 1; }
 
 QT_QPA_PLATFORM=xcb "$@"
