@@ -112,7 +112,7 @@ done
 # lintian: no error or warning; an info tag only where the build's flags
 # decide it and the build is not a strict one.
 if command -v lintian >/dev/null; then
-  tags=$(lintian --pedantic --display-info --no-tag-display-limit "$deb" 2>&1) || true
+  tags=$(lintian --pedantic --display-info --tag-display-limit 0 "$deb" 2>&1) || true
   allowed='^$'
   [ "$strict" = ON ] || allowed='^I: verdolin: hardening-no-(bindnow|fortify-functions)( |$)'
   unexpected=$(grep -E '^[EWIPX]: ' <<<"$tags" | grep -Ev "$allowed" || true)
@@ -124,7 +124,8 @@ fi
 if [ "$strict" = ON ]; then
   command -v hardening-check >/dev/null || fail "hardening-check is not installed"
   dpkg-deb -x "$deb" "$tmp/unpacked"
-  report=$(hardening-check "$tmp/unpacked/usr/games/verdolin") || fail "hardening-check: $report"
+  # Debian 12's build flags do not ask for control-flow protection.
+  report=$(hardening-check --nocfprotection "$tmp/unpacked/usr/games/verdolin") || fail "hardening-check: $report"
   for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
                  'Read-only relocations' 'Immediate binding'; do
     grep -q "^ $feature: yes" <<<"$report" || fail "hardening-check: $report"
