@@ -138,17 +138,17 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
         const QStringList unknown = parser.unknownOptionNames();
         const QStringList typed = arguments.mid(1);
         for (const QString &argument : typed) {
-            if (unknown.isEmpty())
-                break;
             const QString name = argument.section(u'=', 0, 0);
-            if (name == QStringLiteral("-") + unknown.first() || name == QStringLiteral("--") + unknown.first()) {
+            if (!unknown.isEmpty()
+                && (name == QStringLiteral("-") + unknown.first() || name == QStringLiteral("--") + unknown.first())) {
                 refused = QStringLiteral("Unknown option '%1'.").arg(name);
                 break;
             }
         }
-    } else if (!parser.positionalArguments().isEmpty())
+    } else if (!parser.positionalArguments().isEmpty()) {
         refused = QStringLiteral("Unexpected argument '%1': the game takes none.")
                       .arg(parser.positionalArguments().constFirst());
+    }
     if (!refused.isEmpty()) {
         std::fprintf(stderr, "verdolin: %s Try 'verdolin --help'.\n", qPrintable(refused));
         return 2;
