@@ -8,7 +8,8 @@ JOBS     ?= $(shell nproc)
 
 PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2 \
             libbenchmark-dev desktop-file-utils appstream dpkg-dev file \
-            qt6-gtk-platformtheme xvfb
+            qt6-gtk-platformtheme xvfb pkgconf libxcb1-dev lintian devscripts man-db \
+            openbox x11-utils
 
 
 .PHONY: all deps build run test test-sanitize bench soak pictures windows package clean
@@ -29,8 +30,18 @@ deps:
 	  fi; \
 	fi
 
+# The main build is made as Debian builds its packages: no CMake build type,
+# the compiler and linker flags of dpkg-buildflags (-O2 -g, stack protector,
+# fortified functions, read-only relocations) with every hardening feature
+# (immediate binding too).  So `make test` proves a distribution's build,
+# and `make package` packs a hardened program that the package test holds
+# to that.
+DEBFLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVERDOLIN_WERROR=ON
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=None \
+	  -DCMAKE_CXX_FLAGS="$$($(DEBFLAGS) CPPFLAGS) $$($(DEBFLAGS) CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEBFLAGS) LDFLAGS)" \
+	  -DVERDOLIN_WERROR=ON -DVERDOLIN_STRICT_PACKAGE=ON
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)

@@ -12,12 +12,17 @@ from 1 to 9 and take turns guessing the other's number; every guess is
 answered with bulls and cows. The game's interface is in Russian.")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# Symbols and compiler notes are stripped as the tree is staged, and the
+# game moves to /usr/games (games.cmake).
+set(CPACK_STRIP_FILES OFF)
+set(CPACK_VERDOLIN_STRIP ${CMAKE_STRIP})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/games.cmake)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Verdolin team <verdolin@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/)
 # Depends is worked out from the libraries the binary links, plus the fonts
 # that stand in for the window faces (the fixed boxes are measured with them).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

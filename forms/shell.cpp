@@ -1,5 +1,7 @@
 #include "forms/shell.h"
 
+#include "forms/frame.h"
+
 #include <QApplication>
 #include <QBitmap>
 #include <QEvent>
@@ -288,7 +290,12 @@ void CenterOnFirstShow(QWidget *window, bool *centeredOnce)
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    window->move(CenteredPosition(window->frameGeometry().size(), screen->geometry().size()));
+    // Before its first show a window on X11 has no frame yet, so its frame
+    // comes from the window manager; the client area is placed inside it,
+    // which holds whether or not Qt already knows the frame.
+    const QMargins frame = FrameMargins(window);
+    const QPoint topLeft = CenteredPosition(window->size().grownBy(frame), screen->geometry().size());
+    window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text,

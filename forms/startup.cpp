@@ -1,10 +1,12 @@
 #include "forms/startup.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "forms/about.h"
 #include "forms/compromis.h"
@@ -69,10 +71,105 @@ void HoldPlatformMessages(QtMsgType type, const QMessageLogContext &, const QStr
     heldMessages << message;
 }
 
+// The options that Qt itself reads and takes out of the arguments when the
+// application object is made (QCoreApplication, QGuiApplication, QApplication
+// and the X11 platform), and whether each takes a value.  They pass the
+// check below untouched; the name may carry one dash or two.
+struct QtOption {
+    const char *name;
+    bool value;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
+    {"geometry", true}, {"title", true}, {"icon", true}, {"session", true},
+    {"reverse", false}, {"testability", false},
+    {"style", true}, {"stylesheet", true}, {"widgetcount", false}, {"qdevel", false}, {"qdebug", false},
+    {"qmljsdebugger", true},
+    {"display", true}, {"name", true}, {"visual", true}, {"nograb", false}, {"dograb", false},
+};
+
+const char HelpText[] =
+    "Usage: verdolin [options]\n"
+    "Bulls and cows against the computer: find the computer's four-digit number\n"
+    "before it finds yours.  The game's windows are in Russian.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     Print this help and exit.\n"
+    "  -v, --version  Print the version and the licence and exit.\n"
+    "\n"
+    "Qt's standard options, such as -platform, -style or -display, are accepted\n"
+    "as well.  No option changes the game.\n";
+
+const char VersionText[] =
+    "verdolin " VERDOLIN_VERSION "\n"
+    "Copyright (C) 2026 Verdolin team\n"
+    "License: MIT <https://opensource.org/licenses/MIT>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+// Reads the command line before any window or display is needed: help and
+// the version are printed, and anything but Qt's own options is refused in
+// one line.  Returns the exit status when the program is to end there.
+std::optional<int> ReadCommandLine(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    // Qt's options are written with one dash: -platform, not -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption &qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
+                                  qt.value ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    QString refused;
+    if (!parser.parse(arguments)) {
+        refused = parser.errorText();
+        // The first unknown option is named as it was typed, dashes included.
+        const QStringList unknown = parser.unknownOptionNames();
+        const QStringList typed = arguments.mid(1);
+        for (const QString &argument : typed) {
+            const QString name = argument.section(u'=', 0, 0);
+            if (!unknown.isEmpty()
+                && (name == QStringLiteral("-") + unknown.first() || name == QStringLiteral("--") + unknown.first())) {
+                refused = QStringLiteral("Unknown option '%1'.").arg(name);
+                break;
+            }
+        }
+    } else if (!parser.positionalArguments().isEmpty()) {
+        refused = QStringLiteral("Unexpected argument '%1': the game takes none.")
+                      .arg(parser.positionalArguments().constFirst());
+    }
+    if (!refused.isEmpty()) {
+        std::fprintf(stderr, "verdolin: %s Try 'verdolin --help'.\n", qPrintable(refused));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(HelpText, stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::fputs(VersionText, stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int Run(int argc, char **argv)
 {
+    if (const std::optional<int> status = ReadCommandLine(argc, argv))
+        return *status;
     InitializeUnits();
 
     const QtMessageHandler standardHandler = qInstallMessageHandler(HoldPlatformMessages);

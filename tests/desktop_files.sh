@@ -1,31 +1,46 @@
 #!/usr/bin/env bash
-# Checks what the game puts on a system: the desktop entry and the metainfo
-# validate, an install holds exactly the expected files, and the Debian
-# package holds the same files under /usr with dependencies worked out.
-# Usage: desktop_files.sh SOURCE_DIR BUILD_DIR VERSION "ICON_SIZES"
+# Checks what the game puts on a system: the desktop entry, the metainfo,
+# the manual page, the licence and the changelog agree with each other and
+# validate; an install holds exactly the expected files; the Debian package
+# holds the same files, with the game in /usr/games, and passes lintian.
+# With STRICT=ON (the Makefile's builds, made with Debian's hardening flags)
+# the package must also be fully hardened and lintian must not even note
+# the hardening that the build flags decide.
+# Usage: desktop_files.sh SOURCE_DIR BUILD_DIR VERSION PROGRAM STRICT "ICON_SIZES"
 # (the icon sizes as the build lists them, separated by spaces).
 set -euo pipefail
-src=$1 build=$2 version=$3 sizes=$4
+src=$1 build=$2 version=$3 program=$4 strict=$5 sizes=$6
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # The 32 x 32 picture is the program's icon as designed; the others are
 # drawn for the desktop's other sizes.
 grep -qw 32 <<<"$sizes" || fail "the icon sizes ($sizes) lack 32"
-expected="usr/bin/verdolin
-usr/share/applications/verdolin.desktop
-usr/share/metainfo/org.example.verdolin.metainfo.xml"
+files="share/applications/verdolin.desktop
+share/doc/verdolin/changelog.gz
+share/doc/verdolin/copyright
+share/man/man6/verdolin.6.gz
+share/metainfo/org.example.verdolin.metainfo.xml"
 for size in $sizes; do
-  expected+=$'\n'"usr/share/icons/hicolor/${size}x${size}/apps/verdolin.png"
+  files+=$'\n'"share/icons/hicolor/${size}x${size}/apps/verdolin.png"
 done
+# An install into a prefix keeps the program in bin/; the package puts it
+# where Debian keeps games.
+installed_list=$(printf '%s\n%s\n' bin/verdolin "$files" | sed 's|^|usr/|' | LC_ALL=C sort)
+packaged_list=$(printf '%s\n%s\n' games/verdolin "$files" | sed 's|^|usr/|' | LC_ALL=C sort)
 
 entry=$src/desktop/verdolin.desktop
 metainfo=$src/desktop/org.example.verdolin.metainfo.xml
+manual=$src/desktop/verdolin.6
+changelog=$src/desktop/changelog
+copyright=$src/desktop/copyright
 
+# --- The desktop entry and the metainfo ---
 # Hints count as failures too: a clean entry makes the validator print nothing.
 notes=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $notes"
 [ -z "$notes" ] || fail "desktop-file-validate: $notes"
-appstreamcli validate --no-net --strict "$metainfo" || fail "appstreamcli validate $metainfo"
+notes=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $notes"
+if grep -Eq '^[EWIP]: ' <<<"$notes"; then fail "appstreamcli validate --pedantic: $notes"; fi
 
 # The desktop matches running windows to the entry by the desktop file name
 # the program hands to Qt; the entry starts the installed binary by name.
@@ -35,16 +50,52 @@ grep -qx 'Exec=verdolin' "$entry" || fail "Exec is not the installed binary"
 grep -qx 'Icon=verdolin' "$entry" || fail "Icon is not the installed icon name"
 grep -q '<launchable type="desktop-id">verdolin.desktop</launchable>' "$metainfo" \
   || fail "the metainfo does not launch verdolin.desktop"
-newest=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n1 | cut -d'"' -f2)
-[ "$newest" = "$version" ] || fail "newest release in the metainfo is $newest, the project is $version"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no MIT licence"
 
+# Both files offer the same search keywords, in English and in Russian.
+for lang in "" ru; do
+  if [ -z "$lang" ]; then key=Keywords attr='<keyword>'; else key="Keywords[$lang]" attr="<keyword xml:lang=\"$lang\">"; fi
+  from_entry=$(grep -F "$key=" "$entry" | cut -d= -f2- | tr ';' '\n' | sed '/^$/d' | LC_ALL=C sort)
+  from_metainfo=$(grep -F "$attr" "$metainfo" | sed 's|.*>\(.*\)</keyword>.*|\1|' | LC_ALL=C sort)
+  [ -n "$from_entry" ] || fail "the desktop entry has no $key"
+  [ "$from_entry" = "$from_metainfo" ] \
+    || fail "keywords ${lang:-en} differ: entry [$(echo $from_entry)] metainfo [$(echo $from_metainfo)]"
+done
+
+# --- Version, date, changelog, licence ---
+release=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -n1)
+newest=$(cut -d'"' -f2 <<<"$release") released=$(cut -d'"' -f4 <<<"$release")
+[ "$newest" = "$version" ] || fail "newest release in the metainfo is $newest, the project is $version"
+[ "$(dpkg-parsechangelog -l "$changelog" -S Version)" = "$version" ] \
+  || fail "the changelog's newest entry is not $version"
+[ "$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)" = "$released" ] \
+  || fail "the changelog and the metainfo date release $version differently"
+# The copyright file carries the licence text of LICENSE word for word, in
+# its last paragraph, the stand-alone licence.
+diff <(sed -n '/^Permission is hereby granted/,$p' "$src/LICENSE") \
+     <(tac "$copyright" | sed '/^License: MIT$/q' | tac | sed '1d;s/^ //;s/^\.$//') \
+  || fail "the MIT text in desktop/copyright differs from LICENSE"
+
+# --- The manual page ---
+notes=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>&1 >/dev/null) \
+  || fail "man: $notes"
+[ -z "$notes" ] || fail "the manual page has errors: $notes"
+grep -q "^\.TH VERDOLIN 6 .*\"Verdolin $version\"" "$manual" || fail "the manual page is not of version $version"
+# Every option that --help lists is in the manual page.
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help) || fail "verdolin --help failed"
+options=$(grep -oE '^  (-[a-z], )?--[a-z-]+' <<<"$help" | grep -oE -- '--?[a-z-]+')
+[ -n "$options" ] || fail "verdolin --help lists no options"
+for option in $options; do
+  grep -qF -- "$(sed 's/-/\\-/g' <<<"$option")" "$manual" || fail "the manual page lacks $option"
+done
+
+# --- Install and package ---
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 cmake --install "$build" --prefix "$tmp/root/usr" >/dev/null
 installed=$(cd "$tmp/root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
-want=$(LC_ALL=C sort <<<"$expected")
-diff <(echo "$want") <(echo "$installed") || fail "installed files differ from the expected list"
+diff <(echo "$installed_list") <(echo "$installed") || fail "installed files differ from the expected list"
 # Each icon is the picture of the size its folder names.
 for size in $sizes; do
   icon=$tmp/root/usr/share/icons/hicolor/${size}x${size}/apps/verdolin.png
@@ -56,11 +107,34 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >"$tmp/cpack.log"
   || { cat "$tmp/cpack.log" >&2; fail "cpack"; }
 deb=$(ls "$tmp"/pkg/verdolin_"$version"_*.deb) || fail "no package verdolin_${version}_*.deb"
 packaged=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)
-diff <(echo "$want") <(echo "$packaged") || fail "packaged files differ from the expected list"
+diff <(echo "$packaged_list") <(echo "$packaged") || fail "packaged files differ from the expected list"
 depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libqt6widgets6 fonts-liberation2; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
+
+# lintian: no error or warning; an info tag only where the build's flags
+# decide it and the build is not a strict one.
+if command -v lintian >/dev/null; then
+  tags=$(lintian --pedantic --display-info --tag-display-limit 0 "$deb" 2>&1) || true
+  allowed='^$'
+  [ "$strict" = ON ] || allowed='^I: verdolin: hardening-no-(bindnow|fortify-functions)( |$)'
+  unexpected=$(grep -E '^[EWIPX]: ' <<<"$tags" | grep -Ev "$allowed" || true)
+  [ -z "$unexpected" ] || fail "lintian --pedantic: $unexpected"
+elif [ "$strict" = ON ]; then
+  fail "lintian is not installed"
+fi
+
+if [ "$strict" = ON ]; then
+  command -v hardening-check >/dev/null || fail "hardening-check is not installed"
+  dpkg-deb -x "$deb" "$tmp/unpacked"
+  # Debian 12's build flags do not ask for control-flow protection.
+  report=$(hardening-check --nocfprotection "$tmp/unpacked/usr/games/verdolin") || fail "hardening-check: $report"
+  for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
+                 'Read-only relocations' 'Immediate binding'; do
+    grep -q "^ $feature: yes" <<<"$report" || fail "hardening-check: $report"
+  done
+fi
 
 echo "desktop files, install and package: OK"

@@ -45,9 +45,16 @@ const std::map<std::pair<int, int>, int> &AnswerCounts()
     return counts;
 }
 
+// The live entries of the table.  A count outside the table is a fault of
+// the engine and stops the tests at once; the bound also shows the compiler
+// that the range is valid (GCC 12 at -O3 otherwise warns, falsely, that the
+// vector frees a pointer it did not allocate).
 std::vector<Digits> LiveEntries()
 {
-    return {engine::Candidates.begin(), engine::Candidates.begin() + engine::CandidateCount};
+    const std::int32_t count = engine::CandidateCount;
+    if (count < 0 || count > engine::CandidateCapacity)
+        qFatal("CandidateCount %d lies outside the table", int(count));
+    return {engine::Candidates.begin(), engine::Candidates.begin() + count};
 }
 
 } // namespace

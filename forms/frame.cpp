@@ -1,0 +1,153 @@
+#include "forms/frame.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QWidget>
+
+// The X11 part needs the xcb library, which the build finds where Qt runs on X11.
+#if defined(VERDOLIN_XCB) && QT_CONFIG(xcb)
+#define VERDOLIN_X11 1
+#include <QDeadlineTimer>
+#include <QThread>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#else
+#define VERDOLIN_X11 0
+#endif
+
+namespace look {
+
+namespace {
+
+// The margins the platform reports for a window: null while it knows none.
+QMargins KnownMargins(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+#if VERDOLIN_X11
+
+// A reply of xcb, freed with free().
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> Own(T *reply)
+{
+    return Reply<T>(reply, &std::free);
+}
+
+// How long a window manager that claims to answer frame requests may take
+// before the program gives up on it; an answering one takes a few ms.
+constexpr int AnswerTimeoutMs = 2000;
+// Set once a window manager failed to answer, so that no window waits again.
+bool managerSilent = false;
+
+// The window manager's estimate of the frame of `window`, asked for before
+// the window is mapped; nothing when no manager that answers is running.
+std::optional<QMargins> AskWindowManager(xcb_connection_t *connection, xcb_window_t window)
+{
+    if (managerSilent)
+        return std::nullopt;
+
+    static constexpr std::array<const char *, 3> names{"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
+                                                        "_NET_FRAME_EXTENTS"};
+    std::array<xcb_intern_atom_cookie_t, 3> cookies{};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, 3> atoms{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto reply = Own(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        if (!reply)
+            return std::nullopt;
+        atoms[i] = reply->atom;
+    }
+    const auto [supported, request, extents] = atoms;
+
+    auto geometry = Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    if (!geometry)
+        return std::nullopt;
+    const xcb_window_t root = geometry->root;
+
+    // Only a manager that lists the request answers it.
+    auto list = Own(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
+    if (!list || list->format != 32)
+        return std::nullopt;
+    const auto *listed = static_cast<const xcb_atom_t *>(xcb_get_property_value(list.get()));
+    const int count = xcb_get_property_value_length(list.get()) / int(sizeof(xcb_atom_t));
+    if (std::find(listed, listed + count, request) == listed + count)
+        return std::nullopt;
+
+    // A value left from an earlier mapping must not pass for the answer.
+    xcb_delete_property(connection, window, extents);
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = request;
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+
+    // The manager answers by setting the property on the window: left,
+    // right, top, bottom.
+    const QDeadlineTimer deadline(AnswerTimeoutMs);
+    for (;;) {
+        auto answer = Own(xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
+        if (answer && answer->format == 32 && xcb_get_property_value_length(answer.get()) == 16) {
+            const auto *side = static_cast<const std::uint32_t *>(xcb_get_property_value(answer.get()));
+            return QMargins(int(side[0]), int(side[2]), int(side[1]), int(side[3]));
+        }
+        if (deadline.hasExpired()) {
+            managerSilent = true;
+            return std::nullopt;
+        }
+        QThread::usleep(500);
+    }
+}
+
+#endif
+
+} // namespace
+
+QMargins FrameMargins(QWidget *window)
+{
+    const QMargins known = KnownMargins(window);
+    if (!known.isNull())
+        return known;
+
+#if VERDOLIN_X11
+    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+        if (const auto asked = AskWindowManager(x11->connection(), xcb_window_t(window->winId())))
+            return *asked;
+    }
+#endif
+
+    // Failing that, the frame of another window of the program is the best guess.
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible()) {
+            const QMargins margins = KnownMargins(other);
+            if (!margins.isNull())
+                return margins;
+        }
+    }
+    return known;
+}
+
+} // namespace look

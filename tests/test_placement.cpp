@@ -1,0 +1,293 @@
+// Placement of the windows on a real X server with a window manager, which
+// frames each window with borders and a title bar: at its first show every
+// window stands centred by its outer frame, and it appears there at once,
+// without moving after it became visible.  Run by x11_session.sh, which
+// starts a private X server and a window manager for it.
+#include <QtTest>
+
+#include <QApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "forms/startup.h"
+
+namespace {
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> Own(T *reply)
+{
+    return Reply<T>(reply, &std::free);
+}
+
+// How long the window manager may take to frame, move or map a window on a
+// busy machine; it usually takes a few milliseconds.
+constexpr int Patience = 20000;
+
+QWidget *Window(const QString &name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name)
+            return widget;
+    return nullptr;
+}
+
+// What the test sees of the X server, through a connection of its own, as
+// an outside program such as xwininfo would.
+class Observer
+{
+public:
+    Observer() : m_connection(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_connection))
+            return;
+        const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        m_root = screen->root;
+        m_screen = QSize(screen->width_in_pixels, screen->height_in_pixels);
+        // Every window created, moved or mapped at the top level, frames included.
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(m_connection);
+    }
+    ~Observer() { xcb_disconnect(m_connection); }
+
+    bool Connected() const { return m_root != XCB_WINDOW_NONE; }
+
+    // Where a frame of size `outer` stands centred on the screen: half the
+    // screen less half the frame, each half rounded down.
+    QPoint Centred(QSize outer) const
+    {
+        return QPoint(m_screen.width() / 2 - outer.width() / 2, m_screen.height() / 2 - outer.height() / 2);
+    }
+
+    bool ManagerRunning()
+    {
+        const xcb_atom_t check = Atom("_NET_SUPPORTING_WM_CHECK");
+        auto reply = Own(xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, m_root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        return reply && xcb_get_property_value_length(reply.get()) == 4;
+    }
+
+    // The top-level window that holds `client`: the window manager's frame,
+    // or the client itself while it is not framed.
+    xcb_window_t Frame(xcb_window_t client)
+    {
+        xcb_window_t window = client;
+        for (;;) {
+            auto tree = Own(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+            if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
+                return window;
+            window = tree->parent;
+        }
+    }
+
+    // Position and size of a top-level window on the screen.
+    QRect Geometry(xcb_window_t window)
+    {
+        auto geometry = Own(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+        if (!geometry)
+            return QRect();
+        return QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
+                     geometry->height + 2 * geometry->border_width);
+    }
+
+    // Forgets what happened so far.
+    void Forget() { m_moves.clear(); Collect(); m_moves.clear(); }
+
+    // The positions `frame` took from the moment it was mapped on, in order,
+    // the position it was mapped at first.
+    QList<QPoint> PositionsWhileVisible(xcb_window_t frame)
+    {
+        Collect();
+        QList<QPoint> seen;
+        QPoint last;
+        bool known = false, mapped = false;
+        for (const Move &move : std::as_const(m_moves)) {
+            if (move.window != frame)
+                continue;
+            if (move.mapped && !mapped) {
+                mapped = true;
+                if (known)
+                    seen << last;
+            } else if (!move.mapped) {
+                last = move.position;
+                known = true;
+                if (mapped)
+                    seen << last;
+            }
+        }
+        return seen;
+    }
+
+private:
+    struct Move {
+        xcb_window_t window;
+        bool mapped;   // a map, else a creation or a change of position
+        QPoint position;
+    };
+
+    xcb_atom_t Atom(const char *name)
+    {
+        auto reply = Own(xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(qstrlen(name)), name), nullptr));
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+
+    void Collect()
+    {
+        // A round trip: every event the server sent before it has arrived.
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_connection)) {
+            switch (event->response_type & 0x7f) {
+            case XCB_CREATE_NOTIFY: {
+                const auto *created = reinterpret_cast<xcb_create_notify_event_t *>(event);
+                m_moves.append({created->window, false, QPoint(created->x, created->y)});
+                break;
+            }
+            case XCB_CONFIGURE_NOTIFY: {
+                const auto *configured = reinterpret_cast<xcb_configure_notify_event_t *>(event);
+                m_moves.append({configured->window, false, QPoint(configured->x, configured->y)});
+                break;
+            }
+            case XCB_MAP_NOTIFY: {
+                const auto *mapped = reinterpret_cast<xcb_map_notify_event_t *>(event);
+                m_moves.append({mapped->window, true, QPoint()});
+                break;
+            }
+            default:
+                break;
+            }
+            free(event);
+        }
+    }
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root = XCB_WINDOW_NONE;
+    QSize m_screen;
+    QList<Move> m_moves;
+};
+
+} // namespace
+
+class TestPlacement : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void firstShow_data();
+    void firstShow();
+    void laterShow_data();
+    void laterShow();
+
+private:
+    std::unique_ptr<Observer> m_observer;
+};
+
+void TestPlacement::initTestCase()
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        QSKIP("needs an X server (run through x11_session.sh)");
+    m_observer = std::make_unique<Observer>();
+    QVERIFY(m_observer->Connected());
+    QVERIFY2(m_observer->ManagerRunning(), "no window manager runs on the display");
+    Startup::SetUpApplication();
+    Startup::InitializeUnits();
+    Startup::CreateWindows();
+}
+
+void TestPlacement::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->hide();
+}
+
+void TestPlacement::firstShow_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"FormWelcome", "FormMain", "FormYourNumber", "FormYourError", "FormWin",
+                             "FormCompromis", "FormOver", "FormHelp", "FormExample", "FormAbout", "FormPanel"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Centred by the frame's outer size, title bar included.
+void TestPlacement::firstShow()
+{
+    QFETCH(QString, name);
+    QWidget *window = Window(name);
+    QVERIFY(window);
+
+    m_observer->Forget();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto client = xcb_window_t(window->winId());
+    // The window manager frames the window when it maps it.
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
+    const xcb_window_t frame = m_observer->Frame(client);
+    const QSize outer = m_observer->Geometry(frame).size();
+    QVERIFY2(outer.height() > window->height(), "the window has no title bar");
+    const QPoint centred = m_observer->Centred(outer);
+
+    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(frame).topLeft(), centred, Patience);
+    qInfo("%s: frame %dx%d at %d,%d", qPrintable(name), outer.width(), outer.height(), centred.x(),
+          centred.y());
+    // From the moment it is mapped the frame stands where it ends up.
+    const QList<QPoint> positions = m_observer->PositionsWhileVisible(frame);
+    QVERIFY(!positions.isEmpty());
+    for (const QPoint &position : positions)
+        QCOMPARE(position, centred);
+}
+
+void TestPlacement::laterShow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("everyShow");
+
+    QTest::newRow("FormMain, centred at every show") << QStringLiteral("FormMain") << true;
+    QTest::newRow("FormWelcome, centred at every show") << QStringLiteral("FormWelcome") << true;
+    QTest::newRow("FormAbout, kept where it was moved") << QStringLiteral("FormAbout") << false;
+    QTest::newRow("FormPanel, kept where it was moved") << QStringLiteral("FormPanel") << false;
+}
+
+// After the first show the first-show windows keep their place, wherever
+// the player dragged them; the others are centred again.
+void TestPlacement::laterShow()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, everyShow);
+    QWidget *window = Window(name);
+    QVERIFY(window);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto client = xcb_window_t(window->winId());
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
+    // Every window stands centred here, shown before by firstShow.
+    const QPoint centred = m_observer->Centred(m_observer->Geometry(m_observer->Frame(client)).size());
+    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(client)).topLeft(), centred, Patience);
+
+    // Qt moves a window by its frame once it has learnt the frame's size.
+    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), Patience);
+    const QPoint dragged = centred + QPoint(-57, 41);
+    window->move(dragged);
+    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(client)).topLeft(), dragged, Patience);
+    window->hide();
+    // The window manager lets go of the hidden window and drops its frame.
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) == client, Patience);
+
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(client)).topLeft(),
+                              everyShow ? centred : dragged, Patience);
+}
+
+QTEST_MAIN(TestPlacement)
+#include "test_placement.moc"
