@@ -6,7 +6,7 @@ BUILD    ?= build
 SANBUILD ?= build-sanitize
 JOBS     ?= $(shell nproc)
 
-PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2 \
+PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev fonts-liberation2 \
             libbenchmark-dev desktop-file-utils appstream dpkg-dev file
 
 

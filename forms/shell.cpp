@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFontDatabase>
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
@@ -14,6 +15,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleOption>
+#include <qpa/qplatformfontdatabase.h>
 
 #include <algorithm>
 #include <functional>
@@ -76,9 +78,28 @@ void InstallFontSubstitutes()
 {
     // Liberation Sans and Serif share the character widths of the designed
     // faces, so the fixed boxes of the windows hold their texts as designed.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    static const struct {
+        const char *designed;
+        const char *installed;
+    } faces[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    // The designed names become other names of the installed families in
+    // Qt's list of fonts, so a designed face is found at the first look.  A
+    // plain substitution would find it only after fontconfig had sorted
+    // every installed font as a fallback for the missing name.  Where a
+    // stand-in is not installed, the substitution still names it.
+    const QStringList installed = QFontDatabase::families();
+    for (const auto &face : faces) {
+        const QString designed = QString::fromLatin1(face.designed);
+        const QString standIn = QString::fromLatin1(face.installed);
+        if (installed.contains(standIn))
+            QPlatformFontDatabase::registerAliasToFontFamily(standIn, designed);
+        else
+            QFont::insertSubstitution(designed, standIn);
+    }
 }
 
 namespace {
@@ -410,7 +431,8 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     label->setPalette(palette);
     label->setGeometry(geometry);
     label->setText(text);
-    label->setProperty("autoSize", bool(flags & AutoSize));
+    if (flags & AutoSize)
+        label->setProperty("autoSize", true);
     SetOpaque(label, flags & Opaque);
     if (flags & AutoSize)
         Fit(label);
@@ -429,8 +451,20 @@ void Fit(QLabel *label)
     if (label->wordWrap()) {
         // Keeps its width and takes the height the text needs.
         label->resize(label->width(), label->heightForWidth(label->width()));
-    } else {
+    } else if (label->text().isEmpty()) {
         label->adjustSize();
+    } else {
+        // The size the label asks for: its plain text laid out on one line,
+        // measured as QLabel measures it (these labels have no margin,
+        // indent or frame).  Asking the label itself would also measure the
+        // minimum sizes a layout wants, twice more the text work.
+        label->ensurePolished();
+        const QString text = label->text();
+        const Qt::Alignment align =
+            QStyle::visualAlignment(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label->alignment());
+        const int flags = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+        const QRect box = label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text);
+        label->resize(box.size().expandedTo(label->minimumSize()));
     }
     label->move(topLeft);
 }

@@ -28,10 +28,14 @@ TFormWelcome::TFormWelcome()
     LabelWellcome = MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
                               QStringLiteral("Введите ваше имя"), Sans(13), Black, AutoSize);
 
-    EditWelcome = new QLineEdit(QStringLiteral("Хочу Чаю"), this);
+    // The text comes after the font: a line edit lays out its first text in
+    // Qt's default face, and an empty one costs the same as every other
+    // empty field of the program, which shares that layout.
+    EditWelcome = new QLineEdit(this);
     EditWelcome->setObjectName(QStringLiteral("EditWelcome"));
     EditWelcome->setGeometry(56, 32, 121, 24);
     EditWelcome->setFont(Sans(13, true));
+    EditWelcome->setText(QStringLiteral("Хочу Чаю"));
     SetTextColor(EditWelcome, Green);
     EditWelcome->setMaxLength(8);
     EditWelcome->installEventFilter(this);
