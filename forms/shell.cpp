@@ -139,9 +139,10 @@ QString PicturePath(const QString &name, qreal *ratio)
 
 // An icon whose images are files, or halves of a file, read the first time
 // an image of theirs is asked for.  It chooses among its images as Qt's own
-// file icons do: for a mode, the smallest image at least as large as the
-// size asked for (else the largest), scaled down to fit; a mode without
-// images of its own has them made by the style from the Normal ones.
+// file icons do: for a mode, the image drawn for the pixel ratio nearest the
+// one asked for, then the smallest at least as large as the size asked for
+// (else the largest), scaled down to fit; a mode without images of its own
+// borrows them from another and has the style make them look the part.
 class PictureIconEngine : public QIconEngine
 {
 public:
@@ -159,9 +160,14 @@ public:
         m_images.push_back({path, part, size, ratio, mode, QPixmap()});
     }
 
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        Image *image = bestImage(size, mode);
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        Image *image = bestImage(size, scale, mode);
         if (!image)
             return QPixmap();
         QPixmap pixmap = load(*image);
@@ -182,7 +188,8 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
-        const Image *image = bestImage(size, mode);
+        // In device-independent pixels: the images drawn for ratio 1 decide.
+        const Image *image = bestImage(size, 1.0, mode);
         if (!image)
             return QSize();
         QSize actual = image->size;
@@ -195,7 +202,7 @@ public:
     {
         const QPaintDevice *device = painter->device();
         const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
     }
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State) override
@@ -212,30 +219,34 @@ public:
     QIconEngine *clone() const override { return new PictureIconEngine(*this); }
 
 private:
-    // The images of `mode`, or of the mode that stands in for it.
-    Image *bestImage(QSize size, QIcon::Mode mode)
+    // The better of two images for `size` pixels at `scale`; on a tie the
+    // first.
+    static Image *better(QSize size, qreal scale, Image *first, Image *second)
+    {
+        if (first->ratio != second->ratio)
+            return qAbs(first->ratio - scale) < qAbs(second->ratio - scale) ? first : second;
+        const qint64 wanted = qint64(size.width()) * size.height();
+        const qint64 a = qint64(first->size.width()) * first->size.height();
+        const qint64 b = qint64(second->size.width()) * second->size.height();
+        const qint64 chosen = std::min(a, b) >= wanted ? std::min(a, b) : std::max(a, b);
+        return chosen == a ? first : second;
+    }
+
+    // The image for `mode`, or for the mode that stands in for it.
+    Image *bestImage(QSize size, qreal scale, QIcon::Mode mode)
     {
         std::vector<QIcon::Mode> tries{mode};
-        if (mode != QIcon::Normal)
-            tries.push_back(QIcon::Normal);
-        if (mode != QIcon::Active)
-            tries.push_back(QIcon::Active);
-        const qint64 wanted = qint64(size.width()) * size.height();
+        if (mode == QIcon::Disabled || mode == QIcon::Selected)
+            tries.insert(tries.end(), {QIcon::Normal, QIcon::Active,
+                                       mode == QIcon::Disabled ? QIcon::Selected : QIcon::Disabled});
+        else
+            tries.insert(tries.end(), {mode == QIcon::Normal ? QIcon::Active : QIcon::Normal, QIcon::Disabled,
+                                       QIcon::Selected});
         for (QIcon::Mode candidate : tries) {
             Image *best = nullptr;
-            for (Image &image : m_images) {
-                if (image.mode != candidate)
-                    continue;
-                if (!best) {
-                    best = &image;
-                    continue;
-                }
-                const qint64 a = qint64(best->size.width()) * best->size.height();
-                const qint64 b = qint64(image.size.width()) * image.size.height();
-                const qint64 chosen = std::min(a, b) >= wanted ? std::min(a, b) : std::max(a, b);
-                if (chosen != a)
-                    best = &image;
-            }
+            for (Image &image : m_images)
+                if (image.mode == candidate)
+                    best = best ? better(size, scale, &image, best) : &image;
             if (best)
                 return best;
         }
