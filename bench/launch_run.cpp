@@ -265,7 +265,8 @@ int main(int argc, char **argv)
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     const int countedRuns = argc == 5 ? std::max(0, std::atoi(argv[4])) : 3;
-    // Both programs draw into memory, not onto a display.
+    // Both programs draw into memory, not onto a display, unless a platform
+    // is named.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     const char *scale = std::getenv("QT_SCALE_FACTOR");
 
@@ -286,8 +287,8 @@ int main(int argc, char **argv)
     const Medians p = Summarise(programRuns);
     const Medians b = Summarise(bareRuns);
 
-    std::printf("Start-up to the first painted frame of the first dialog, offscreen, QT_SCALE_FACTOR=%s\n",
-                scale && *scale ? scale : "1");
+    std::printf("Start-up to the first painted frame of the first dialog, QT_QPA_PLATFORM=%s, QT_SCALE_FACTOR=%s\n",
+                std::getenv("QT_QPA_PLATFORM"), scale && *scale ? scale : "1");
     std::printf("(program: %d controls in eleven windows; bare reference: %d controls)\n", first.controls,
                 warm.controls);
 
@@ -336,7 +337,7 @@ int main(int argc, char **argv)
             std::remove((std::string(folder) + "/bare." + std::to_string(i)).c_str());
         }
         rmdir(folder);
-    } else {
+    } else if (countedRuns > 0) {
         std::printf("  instructions: not counted (valgrind is not installed; `make bench` installs it)\n");
     }
     std::printf("  %-44s %10.1f MiB %8.1f MiB %8.2fx   (medians of %zu and %zu runs)\n", "peak RSS", p.maxRss,
