@@ -92,9 +92,9 @@ void InstallFontSubstitutes()
     // every installed font as a fallback for the missing name.  Where a
     // stand-in is not installed, the substitution still names it.
     const QStringList installed = QFontDatabase::families();
-    for (const auto &face : faces) {
-        const QString designed = QString::fromLatin1(face.designed);
-        const QString standIn = QString::fromLatin1(face.installed);
+    for (const auto &entry : faces) {
+        const QString designed = QString::fromLatin1(entry.designed);
+        const QString standIn = QString::fromLatin1(entry.installed);
         if (installed.contains(standIn))
             QPlatformFontDatabase::registerAliasToFontFamily(standIn, designed);
         else

@@ -28,9 +28,9 @@ TFormWelcome::TFormWelcome()
     LabelWellcome = MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
                               QStringLiteral("Введите ваше имя"), Sans(13), Black, AutoSize);
 
-    // The text comes after the font: a line edit lays out its first text in
-    // Qt's default face, and an empty one costs the same as every other
-    // empty field of the program, which shares that layout.
+    // A new line edit lays its text out once in Qt's default face, before
+    // it has a face of its own.  Made empty it shares that layout with the
+    // program's other fields; the suggested name follows its face.
     EditWelcome = new QLineEdit(this);
     EditWelcome->setObjectName(QStringLiteral("EditWelcome"));
     EditWelcome->setGeometry(56, 32, 121, 24);
