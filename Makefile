@@ -6,13 +6,13 @@ BUILD    ?= build
 SANBUILD ?= build-sanitize
 JOBS     ?= $(shell nproc)
 
-PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2 \
+PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev fonts-liberation2 \
             libbenchmark-dev desktop-file-utils appstream dpkg-dev file \
             qt6-gtk-platformtheme xvfb pkgconf libxcb1-dev lintian devscripts man-db \
             openbox x11-utils
 
 
-.PHONY: all deps build run test test-sanitize bench soak pictures windows package clean
+.PHONY: all deps build run test test-sanitize bench bench-deps soak pictures windows package clean
 
 all: build
 
@@ -71,10 +71,23 @@ test-sanitize: deps $(SANBUILD)/CMakeCache.txt
 	cmake --build $(SANBUILD) -j $(JOBS) --target verdolin_tests
 	cd $(SANBUILD) && $(SANENV) ctest --output-on-failure -j $(JOBS) -L '^code$$'
 
-bench: build
+# What the benchmarks need beyond the build: valgrind counts instructions.
+BENCH_PACKAGES := valgrind
+
+bench-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
+
+# Start-up is measured against a bare Qt program of the same shape, at scale
+# 1 and at QT_SCALE_FACTOR=2: instructions (callgrind), peak memory and wall
+# time as ratios.  The Brain's whole game is counted by callgrind too.
+bench: build bench-deps
 	./$(BUILD)/bench/bench_engine
 	./$(BUILD)/bench/brain_run
+	@valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='*PlayWholeGame*' \
+	  ./$(BUILD)/bench/brain_game 2>&1 | awk '/^games/ {g = $$2} /Collected/ {c = $$4} \
+	  END {if (g) printf "The Brain: %.0f instructions per whole game (callgrind, mean of %d seeded games)\n", c / g, g}'
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/launch_run 15 ./$(BUILD)/bench/startup_run ./$(BUILD)/bench/bare_window
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD)/bench/launch_run 15 ./$(BUILD)/bench/startup_run ./$(BUILD)/bench/bare_window
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/answer_run
 
 # A million random events against the real windows.  The seed is printed;

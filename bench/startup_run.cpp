@@ -1,10 +1,14 @@
 // The program's own start-up, run to the moment its welcome dialog is on
 // the screen: Startup::Run as the program calls it, with a watcher added
 // while the application object is made (a Qt pre-routine).  Prints the moments the dialog was
-// shown and first painted, and how many controls the eleven windows hold,
-// then ends.  launch_run starts it and turns the moments into durations.
+// shown and first painted, how many controls the eleven windows hold and
+// which picture files were read by then, then ends.  launch_run starts it
+// and turns the moments into durations.
 #include <QApplication>
+#include <QStringList>
 #include <QWidget>
+
+#include <cstdio>
 
 #include "bench/welcome_probe.h"
 #include "forms/about.h"
@@ -14,6 +18,7 @@
 #include "forms/main.h"
 #include "forms/over.h"
 #include "forms/panel.h"
+#include "forms/shell.h"
 #include "forms/startup.h"
 #include "forms/welcome.h"
 #include "forms/win.h"
@@ -37,11 +42,18 @@ int CountControls()
     return count;
 }
 
+// The picture files read so far, on one line ("-" for none).
+void PrintPicturesRead()
+{
+    const QStringList read = look::PicturesRead();
+    std::printf("pictures %s\n", read.isEmpty() ? "-" : qPrintable(read.join(QLatin1Char(','))));
+}
+
 // Runs as the application object is constructed, before any window exists.
 void InstallProbe()
 {
     auto *probe = new bench::WelcomeProbe(
-        MainNs, [] { return static_cast<QWidget *>(FormWelcome); }, CountControls);
+        MainNs, [] { return static_cast<QWidget *>(FormWelcome); }, CountControls, PrintPicturesRead);
     QCoreApplication::instance()->installEventFilter(probe);
 }
 

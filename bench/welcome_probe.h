@@ -33,9 +33,11 @@ class WelcomeProbe : public QObject
 public:
     // `mainNs` is when main() began; `window` names the window to wait for
     // once it exists; `controls` counts the controls to report, read at the
-    // show event.
-    WelcomeProbe(long long mainNs, std::function<QWidget *()> window, std::function<int()> controls)
-        : m_mainNs(mainNs), m_window(std::move(window)), m_controls(std::move(controls))
+    // show event; `more`, if given, prints further lines of its own once the
+    // window has been painted.
+    WelcomeProbe(long long mainNs, std::function<QWidget *()> window, std::function<int()> controls,
+                 std::function<void()> more = {})
+        : m_mainNs(mainNs), m_window(std::move(window)), m_controls(std::move(controls)), m_more(std::move(more))
     {
     }
 
@@ -60,6 +62,8 @@ protected:
             const long long paintedNs = MonotonicNs();
             std::printf("main_ns %lld\nshown_ns %lld\npainted_ns %lld\ncontrols %d\n", m_mainNs, m_shownNs,
                         paintedNs, m_controlCount);
+            if (m_more)
+                m_more();
             std::fflush(stdout);
             // Nothing after this moment is measured: no tear-down.
             _exit(0);
@@ -71,6 +75,7 @@ private:
     long long m_mainNs;
     std::function<QWidget *()> m_window;
     std::function<int()> m_controls;
+    std::function<void()> m_more;
     long long m_shownNs = 0;
     int m_controlCount = 0;
 };

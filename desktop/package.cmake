@@ -26,6 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/)
 # Depends is worked out from the libraries the binary links, plus the fonts
 # that stand in for the window faces (the fixed boxes are measured with them).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# The program names the designed faces as other names of the installed
+# fonts through Qt's platform font interface, which is tied to the exact Qt
+# release it was built with: Debian marks that release with qt6-base-abi.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-base-abi (= ${Qt6_VERSION})")
 
 include(CPack)

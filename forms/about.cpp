@@ -23,7 +23,7 @@ TFormAbout::TFormAbout()
     ImageLogo = new QLabel(this);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
     ImageLogo->setGeometry(8, 8, 100, 100);
-    ImageLogo->setPixmap(Picture(QStringLiteral("logo")));
+    SetPicture(ImageLogo, QStringLiteral("logo"));
 
     LabelAboutVersion = MakeLabel(this, "LabelAboutVersion", QRect(146, 10, 174, 29),
                                   QStringLiteral("Verdolin"), Sans(24), Navy, AutoSize);

@@ -42,16 +42,20 @@ protected:
     }
 };
 
-// A picture on the page: `alignment` places a pixmap that differs in size
-// from its frame (centred pictures are cut evenly on both sides).
-QLabel *makePicture(QWidget *page, const char *name, QRect geometry, const QPixmap &pixmap,
+// A picture on the page, the file `picture` or, without one, the program's
+// icon: `alignment` places a pixmap that differs in size from its frame
+// (centred pictures are cut evenly on both sides).
+QLabel *makePicture(QWidget *page, const char *name, QRect geometry, const QString &picture,
                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
 {
     auto *image = new QLabel(page);
     image->setObjectName(QString::fromLatin1(name));
     image->setGeometry(geometry);
     image->setAlignment(alignment);
-    image->setPixmap(pixmap);
+    if (picture.isEmpty())
+        look::SetIconPicture(image, geometry.size());
+    else
+        look::SetPicture(image, picture);
     return image;
 }
 
@@ -108,15 +112,15 @@ TFormHelp::TFormHelp()
     const QFont note = look::Sans(11);
 
     // Created in paint order: a later control is drawn over an earlier one.
-    ImageIcon = makePicture(page, "ImageIcon", QRect(12, 8, 32, 32), look::AppIcon().pixmap(QSize(32, 32)));
+    ImageIcon = makePicture(page, "ImageIcon", QRect(12, 8, 32, 32), QString());
     LabelHelpRules = makeText(page, "LabelHelpRules", QRect(220, 64, 105, 16),
                               QStringLiteral("Правила игры"), heading, look::Green, false);
     // The picture of the main window is wider and taller than its frame and
     // shows centred: its margins are cut evenly on both sides.
     ImageHelpMain = makePicture(page, "ImageHelpMain", QRect(56, 480, 437, 376),
-                                look::Picture(QStringLiteral("helpmain")), Qt::AlignCenter);
+                                QStringLiteral("helpmain"), Qt::AlignCenter);
     ImageHelpPanel = makePicture(page, "ImageHelpPanel", QRect(0, 1130, 547, 258),
-                                 look::Picture(QStringLiteral("helppanel")), Qt::AlignCenter);
+                                 QStringLiteral("helppanel"), Qt::AlignCenter);
 
     // Notes on the main window's picture.  "Ваше имя" and "Счет" stand on
     // one line each: their boxes are as wide as the words in this face.
@@ -212,7 +216,7 @@ TFormHelp::TFormHelp()
                        "вам  угодно."),
         text, look::Black, false, look::WordWrap);
 
-    ImageRules = makePicture(page, "ImageRules", QRect(154, 10, 229, 43), look::Picture(QStringLiteral("title")));
+    ImageRules = makePicture(page, "ImageRules", QRect(154, 10, 229, 43), QStringLiteral("title"));
 
     // A fixed box: the wide gaps in its text leave room for the two leader
     // lines of the picture that start inside it.

@@ -108,7 +108,7 @@ void TFormMain::buildBoard()
     ImageClouds->setObjectName(QStringLiteral("ImageClouds"));
     ImageClouds->setTextFormat(Qt::PlainText);
     ImageClouds->setGeometry(-2, -8, 400, 300);
-    ImageClouds->setPixmap(Picture(QStringLiteral("clouds")));
+    SetPicture(ImageClouds, QStringLiteral("clouds"));
 
     BevelMain = MakeBevel(c, "BevelMain", {0, 0, 353, 269}, Bevel::TopLine);
     BevelHumanBig = MakeBevel(c, "BevelHumanBig", {8, 32, 77, 181}, Bevel::Frame);

@@ -141,7 +141,7 @@ TFormPanel::TFormPanel()
     ImageCow = new QLabel(this);
     ImageCow->setObjectName(QStringLiteral("ImageCow"));
     ImageCow->setGeometry(20, 52, 32, 32);
-    ImageCow->setPixmap(AppIcon().pixmap(QSize(32, 32)));
+    SetIconPicture(ImageCow, QSize(32, 32));
 
     for (int digit = 1; digit <= 9; ++digit) {
         const QByteArray name = "LabelPanel" + QByteArray::number(digit);

@@ -3,10 +3,14 @@
 #include "forms/frame.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QEvent>
+#include <QFile>
+#include <QFontDatabase>
+#include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
@@ -14,7 +18,13 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <QToolTip>
+#include <qpa/qplatformfontdatabase.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "forms/main.h"
 
@@ -75,9 +85,28 @@ void InstallFontSubstitutes()
 {
     // Liberation Sans and Serif share the character widths of the designed
     // faces, so the fixed boxes of the windows hold their texts as designed.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    static const struct {
+        const char *designed;
+        const char *installed;
+    } faces[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    // The designed names become other names of the installed families in
+    // Qt's list of fonts, so a designed face is found at the first look.  A
+    // plain substitution would find it only after fontconfig had sorted
+    // every installed font as a fallback for the missing name.  Where a
+    // stand-in is not installed, the substitution still names it.
+    const QStringList installed = QFontDatabase::families();
+    for (const auto &entry : faces) {
+        const QString designed = QString::fromLatin1(entry.designed);
+        const QString standIn = QString::fromLatin1(entry.installed);
+        if (installed.contains(standIn))
+            QPlatformFontDatabase::registerAliasToFontFamily(standIn, designed);
+        else
+            QFont::insertSubstitution(designed, standIn);
+    }
 }
 
 namespace {
@@ -198,64 +227,284 @@ void PinSystemLook()
     }
 }
 
-QPixmap Picture(const QString &name)
+namespace {
+
+QStringList picturesRead;
+
+const QString PictureFolder = QStringLiteral(":/pictures/");
+
+// Every picture file is decoded here, and noted.
+QImage ReadImage(const QString &path)
 {
-    // On a high-density screen the picture drawn at twice the size, where
-    // there is one, keeps it sharp.
+    picturesRead << path.mid(PictureFolder.size());
+    return QImage(path);
+}
+
+QPixmap ReadPixmap(const QString &path)
+{
+    picturesRead << path.mid(PictureFolder.size());
+    return QPixmap(path);
+}
+
+// The file of a picture for this screen, and the pixel ratio it is drawn
+// at: on a high-density screen the picture drawn at twice the size, where
+// there is one, keeps it sharp.
+QString PicturePath(const QString &name, qreal *ratio)
+{
     if (qApp && qApp->devicePixelRatio() > 1.0) {
-        QPixmap sharp(QStringLiteral(":/pictures/%1@2x.png").arg(name));
-        if (!sharp.isNull()) {
-            sharp.setDevicePixelRatio(2.0);
+        const QString sharp = PictureFolder + name + QStringLiteral("@2x.png");
+        if (QFile::exists(sharp)) {
+            *ratio = 2.0;
             return sharp;
         }
     }
-    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
+    *ratio = 1.0;
+    return PictureFolder + name + QStringLiteral(".png");
+}
+
+// An icon whose images are files, or halves of a file, read the first time
+// an image of theirs is asked for.  It chooses among its images as Qt's own
+// file icons do: for a mode, the image drawn for the pixel ratio nearest the
+// one asked for, then the smallest at least as large as the size asked for
+// (else the largest), scaled down to fit; a mode without images of its own
+// borrows them from another and has the style make them look the part.
+class PictureIconEngine : public QIconEngine
+{
+public:
+    struct Image {
+        QString path;
+        QRect part;            // the part of the file, in pixels; all of it if empty
+        QSize size;            // in pixels
+        qreal ratio = 1.0;
+        QIcon::Mode mode = QIcon::Normal;
+        QPixmap pixmap;        // once read
+    };
+
+    void add(const QString &path, QRect part, QSize size, qreal ratio, QIcon::Mode mode)
+    {
+        m_images.push_back({path, part, size, ratio, mode, QPixmap()});
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        Image *image = bestImage(size, scale, mode);
+        if (!image)
+            return QPixmap();
+        QPixmap pixmap = load(*image);
+        QSize fitted = pixmap.size();
+        if (!fitted.isNull() && (fitted.width() > size.width() || fitted.height() > size.height()))
+            fitted.scale(size, Qt::KeepAspectRatio);
+        if (pixmap.size() != fitted)
+            pixmap = pixmap.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (image->mode != mode && mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QGuiApplication::palette();
+            const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+            if (!generated.isNull())
+                pixmap = generated;
+        }
+        return pixmap;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        // In device-independent pixels: the images drawn for ratio 1 decide.
+        const Image *image = bestImage(size, 1.0, mode);
+        if (!image)
+            return QSize();
+        QSize actual = image->size;
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const Image &image : m_images)
+            if (image.mode == mode)
+                sizes << image.size;
+        return sizes;
+    }
+
+    bool isNull() override { return m_images.empty(); }
+
+    QIconEngine *clone() const override { return new PictureIconEngine(*this); }
+
+private:
+    // The better of two images for `size` pixels at `scale`; on a tie the
+    // first.
+    static Image *better(QSize size, qreal scale, Image *first, Image *second)
+    {
+        if (first->ratio != second->ratio)
+            return qAbs(first->ratio - scale) < qAbs(second->ratio - scale) ? first : second;
+        const qint64 wanted = qint64(size.width()) * size.height();
+        const qint64 a = qint64(first->size.width()) * first->size.height();
+        const qint64 b = qint64(second->size.width()) * second->size.height();
+        const qint64 chosen = std::min(a, b) >= wanted ? std::min(a, b) : std::max(a, b);
+        return chosen == a ? first : second;
+    }
+
+    // The image for `mode`, or for the mode that stands in for it.
+    Image *bestImage(QSize size, qreal scale, QIcon::Mode mode)
+    {
+        std::vector<QIcon::Mode> tries{mode};
+        if (mode == QIcon::Disabled || mode == QIcon::Selected)
+            tries.insert(tries.end(), {QIcon::Normal, QIcon::Active,
+                                       mode == QIcon::Disabled ? QIcon::Selected : QIcon::Disabled});
+        else
+            tries.insert(tries.end(), {mode == QIcon::Normal ? QIcon::Active : QIcon::Normal, QIcon::Disabled,
+                                       QIcon::Selected});
+        for (QIcon::Mode candidate : tries) {
+            Image *best = nullptr;
+            for (Image &image : m_images)
+                if (image.mode == candidate)
+                    best = best ? better(size, scale, &image, best) : &image;
+            if (best)
+                return best;
+        }
+        return nullptr;
+    }
+
+    // Reads the file of `image` once for every image cut from it.
+    QPixmap load(Image &image)
+    {
+        if (image.pixmap.isNull()) {
+            if (image.part.isEmpty()) {
+                image.pixmap = ReadPixmap(image.path);
+                image.pixmap.setDevicePixelRatio(image.ratio);
+            } else {
+                const QImage file = ReadImage(image.path);
+                for (Image &cut : m_images) {
+                    if (cut.path != image.path || !cut.pixmap.isNull())
+                        continue;
+                    cut.pixmap = QPixmap::fromImage(file.copy(cut.part));
+                    cut.pixmap.setDevicePixelRatio(cut.ratio);
+                }
+            }
+        }
+        return image.pixmap;
+    }
+
+    std::vector<Image> m_images;
+};
+
+// Puts a picture into its label at the label's first show, or at its first
+// paint if it is drawn without being shown, and then leaves.
+class PictureOnShow : public QObject
+{
+public:
+    PictureOnShow(QLabel *label, std::function<QPixmap()> load) : QObject(label), m_load(std::move(load))
+    {
+        label->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Paint) {
+            auto *label = static_cast<QLabel *>(watched);
+            label->removeEventFilter(this);
+            label->setPixmap(m_load());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<QPixmap()> m_load;
+};
+
+// What a label holds until its picture is put in: a picture of the same
+// size whose pixels are never drawn.
+QPixmap Blank(QSize pixels, qreal ratio)
+{
+    QPixmap blank(pixels);
+    blank.setDevicePixelRatio(ratio);
+    return blank;
+}
+
+} // namespace
+
+QPixmap Picture(const QString &name)
+{
+    qreal ratio = 1.0;
+    QPixmap picture = ReadPixmap(PicturePath(name, &ratio));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 QIcon AppIcon()
 {
-    // Adding a file decodes it at once, so the icon is made on first use
-    // and then shared by every window.
+    // Made on first use and then shared by every window; each size is read
+    // when a window system or a window asks for it.
     static const QIcon icon = [] {
-        QIcon sizes;
+        auto *engine = new PictureIconEngine;
         for (int size : {VERDOLIN_ICON_SIZES})
-            sizes.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
-        return sizes;
+            engine->add(PictureFolder + QStringLiteral("icon-%1.png").arg(size), QRect(), QSize(size, size), 1.0,
+                        QIcon::Normal);
+        return QIcon(engine);
     }();
     return icon;
 }
 
 QIcon GlyphIcon(Glyph glyph)
 {
-    QIcon icon;
     if (glyph == Glyph::None)
-        return icon;
-    const QString name = glyph == Glyph::Tick ? QStringLiteral("tick") : QStringLiteral("cross");
-    // Both resolutions go into the icon, which picks the one that suits the screen.
-    for (auto [suffix, ratio] : {std::pair{QStringLiteral(""), 1.0}, std::pair{QStringLiteral("@2x"), 2.0}}) {
-        const QImage strip(QStringLiteral(":/pictures/%1%2.png").arg(name, suffix));
-        if (strip.isNull())
-            continue;
-        // The colour of the bottom-left pixel is the strip's transparent ground.
-        const QColor key = strip.pixelColor(0, strip.height() - 1);
-        const int half = strip.width() / 2;
-        auto cut = [&](int left) {
-            QImage part = strip.copy(left, 0, half, strip.height()).convertToFormat(QImage::Format_ARGB32);
-            for (int y = 0; y < part.height(); ++y)
-                for (int x = 0; x < part.width(); ++x)
-                    if (part.pixelColor(x, y) == key)
-                        part.setPixelColor(x, y, Qt::transparent);
-            QPixmap pixmap = QPixmap::fromImage(part);
-            pixmap.setDevicePixelRatio(ratio);
-            return pixmap;
-        };
-        // The left image serves every state but Disabled, which takes the right one.
-        icon.addPixmap(cut(0), QIcon::Normal);
-        icon.addPixmap(cut(0), QIcon::Active);
-        icon.addPixmap(cut(half), QIcon::Disabled);
+        return QIcon();
+    // One icon of each kind, shared by all its buttons.
+    static QIcon icons[2];
+    QIcon &icon = icons[glyph == Glyph::Tick ? 0 : 1];
+    if (icon.isNull()) {
+        const QString name = glyph == Glyph::Tick ? QStringLiteral("tick") : QStringLiteral("cross");
+        auto *engine = new PictureIconEngine;
+        // Both resolutions go into the icon, which picks the one that suits
+        // the screen.  The left image serves every state but Disabled, which
+        // takes the right one.
+        for (int scale : {1, 2}) {
+            const QString path = PictureFolder + name + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png"));
+            if (!QFile::exists(path))
+                continue;
+            const int side = 16 * scale;
+            const QSize size(side, side);
+            engine->add(path, QRect(0, 0, side, side), size, scale, QIcon::Normal);
+            engine->add(path, QRect(0, 0, side, side), size, scale, QIcon::Active);
+            engine->add(path, QRect(side, 0, side, side), size, scale, QIcon::Disabled);
+        }
+        icon = QIcon(engine);
     }
     return icon;
 }
+
+void SetPicture(QLabel *label, const QString &name)
+{
+    qreal ratio = 1.0;
+    const QString path = PicturePath(name, &ratio);
+    // The file's header gives the size; its pixels wait for the show.
+    label->setPixmap(Blank(QImageReader(path).size(), ratio));
+    new PictureOnShow(label, [name] { return Picture(name); });
+}
+
+void SetIconPicture(QLabel *label, QSize size)
+{
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    label->setPixmap(Blank(AppIcon().actualSize(size * ratio), ratio));
+    new PictureOnShow(label, [size] { return AppIcon().pixmap(size); });
+}
+
+QStringList PicturesRead() { return picturesRead; }
 
 void SetupWindow(QWidget *window, const char *name, const QString &caption, QSize client,
                  bool dialog, bool stayOnTop)
@@ -323,7 +572,8 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     label->setPalette(palette);
     label->setGeometry(geometry);
     label->setText(text);
-    label->setProperty("autoSize", bool(flags & AutoSize));
+    if (flags & AutoSize)
+        label->setProperty("autoSize", true);
     SetOpaque(label, flags & Opaque);
     if (flags & AutoSize)
         Fit(label);
@@ -342,8 +592,20 @@ void Fit(QLabel *label)
     if (label->wordWrap()) {
         // Keeps its width and takes the height the text needs.
         label->resize(label->width(), label->heightForWidth(label->width()));
-    } else {
+    } else if (label->text().isEmpty()) {
         label->adjustSize();
+    } else {
+        // The size the label asks for: its plain text laid out on one line,
+        // measured as QLabel measures it (these labels have no margin,
+        // indent or frame).  Asking the label itself would also measure the
+        // minimum sizes a layout wants, twice more the text work.
+        label->ensurePolished();
+        const QString text = label->text();
+        const Qt::Alignment align =
+            QStyle::visualAlignment(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label->alignment());
+        const int flags = int(align & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+        const QRect box = label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text);
+        label->resize(box.size().expandedTo(label->minimumSize()));
     }
     label->move(topLeft);
 }

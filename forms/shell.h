@@ -44,13 +44,22 @@ void InstallFontSubstitutes();
 // any window is built.
 void PinSystemLook();
 
-// Pictures compiled into the program.
+// Pictures compiled into the program.  A picture file is read only when
+// something is drawn with it: the icons read the size asked for, and a
+// window's pictures are read at its first show.
 QIcon AppIcon();                  // the horned head, every window's icon
-QPixmap Picture(const QString &name);   // ":/pictures/<name>.png"
+QPixmap Picture(const QString &name);   // ":/pictures/<name>.png", read now
 enum class Glyph { None, Tick, Cross };
 // A two-state button picture: the left 16 x 16 image normal, the right one
-// for the disabled state, the colour of the bottom-left pixel transparent.
+// for the disabled state, on a transparent ground.
 QIcon GlyphIcon(Glyph glyph);
+// A picture shown by a label, put in at the label's first show (or first
+// paint); until then the label holds a blank picture of the same size.
+void SetPicture(QLabel *label, const QString &name);
+// The program's icon at `size`, shown by a label in the same way.
+void SetIconPicture(QLabel *label, QSize size);
+// The picture files read so far, in order ("tick.png", "clouds@2x.png").
+QStringList PicturesRead();
 
 // Fixed single border, system menu, minimise and close boxes, no maximise
 // box; the client area fixed at `client`; the program's icon and the

@@ -14,10 +14,14 @@ TFormWelcome::TFormWelcome()
     LabelWellcome = MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
                               QStringLiteral("Введите ваше имя"), Sans(13), Black, AutoSize);
 
-    EditWelcome = new QLineEdit(QStringLiteral("Хочу Чаю"), this);
+    // A new line edit lays its text out once in Qt's default face, before
+    // it has a face of its own.  Made empty it shares that layout with the
+    // program's other fields; the suggested name follows its face.
+    EditWelcome = new QLineEdit(this);
     EditWelcome->setObjectName(QStringLiteral("EditWelcome"));
     EditWelcome->setGeometry(56, 32, 121, 24);
     EditWelcome->setFont(Sans(13, true));
+    EditWelcome->setText(QStringLiteral("Хочу Чаю"));
     SetTextColor(EditWelcome, Green);
     EditWelcome->setMaxLength(8);
     EditWelcome->installEventFilter(this);

@@ -109,7 +109,7 @@ deb=$(ls "$tmp"/pkg/verdolin_"$version"_*.deb) || fail "no package verdolin_${ve
 packaged=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)
 diff <(echo "$packaged_list") <(echo "$packaged") || fail "packaged files differ from the expected list"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6widgets6 fonts-liberation2; do
+for lib in libc6 libqt6widgets6 fonts-liberation2 qt6-base-abi; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"

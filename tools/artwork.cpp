@@ -364,17 +364,14 @@ QImage pixelIcon16()
 
 // ---------------------------------------------------------------------------
 // Button glyphs: a 16 x 16 normal image and its disabled form side by side on
-// a key colour that the program makes transparent
-
-constexpr QRgb glyphKey = qRgb(128, 128, 0);   // olive: the bottom-left pixel
+// a transparent ground, so that the program uses them as they are
 
 // Draws `shape` (in a 16 x 16 box) twice: at the left in `face` over a dark
-// shadow, at the right in grey over a white highlight.  Hard pixels only, so
-// no edge blends into the key colour.
+// shadow, at the right in grey over a white highlight.  Hard pixels only:
+// every pixel is either fully drawn or left transparent.
 QImage glyphStrip(const QPainterPath& shape, const QBrush& face, const QColor& shadow, int scale)
 {
-    QImage image(32 * scale, 16 * scale, QImage::Format_RGB32);
-    image.fill(glyphKey);
+    QImage image = transparentImage(32 * scale, 16 * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);

@@ -1,0 +1,325 @@
+// Start-up does no work for what is not on the screen: no picture file is
+// read before the window that shows it is shown, the icons read only the
+// sizes asked for and give the pixels Qt's own file icons give, the button
+// glyphs keep their transparent ground, fitted labels take the size Qt
+// would give them, and the designed faces come out in their stand-ins.
+#include <QtTest>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QSet>
+
+#include "forms/about.h"
+#include "forms/example.h"
+#include "forms/help.h"
+#include "forms/main.h"
+#include "forms/panel.h"
+#include "forms/shell.h"
+#include "forms/welcome.h"
+#include "tests/harness.h"
+
+namespace {
+
+QImage Rgba(const QPixmap &pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The picture files read since `before` was taken.
+QStringList ReadSince(const QStringList &before)
+{
+    return look::PicturesRead().mid(before.size());
+}
+
+QWidget *WindowNamed(const QString &name)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name)
+            return widget;
+    return nullptr;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    // Runs first: it needs windows never shown before.
+    void nothingReadBeforeShown();
+    void picturesAtFirstShow_data();
+    void picturesAtFirstShow();
+
+    void iconsMatchQtFileIcons_data();
+    void iconsMatchQtFileIcons();
+    void iconReadsOnlyTheSizeAsked_data();
+    void iconReadsOnlyTheSizeAsked();
+    void glyphHalves_data();
+    void glyphHalves();
+
+    void fitMatchesQtSizing_data();
+    void fitMatchesQtSizing();
+    void designedFacesComeOutInTheirStandIns_data();
+    void designedFacesComeOutInTheirStandIns();
+};
+
+void TestStartup::initTestCase()
+{
+    harness::CreateProgramWindows();
+}
+
+void TestStartup::cleanup()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->hide();
+}
+
+// All eleven windows exist, with their picture labels holding pictures of
+// the right size, and not one picture file has been read.
+void TestStartup::nothingReadBeforeShown()
+{
+    QCOMPARE(look::PicturesRead(), QStringList());
+    QCOMPARE(FormMain->ImageClouds->pixmap().deviceIndependentSize().toSize(), QSize(400, 300));
+    QCOMPARE(FormHelp->ImageHelpMain->pixmap().deviceIndependentSize().toSize(), QSize(547, 390));
+    QCOMPARE(FormPanel->ImageCow->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+    QVERIFY(!FormWelcome->BitBtnWelcomeOK->icon().isNull());
+    QVERIFY(!FormMain->windowIcon().isNull());
+    QCOMPARE(look::PicturesRead(), QStringList());
+}
+
+// Each window in turn, in the order a player might open them: the files
+// its first show and first paint read, and nothing else.
+// `label` names a picture label of the window and `picture` what it shows.
+void TestStartup::picturesAtFirstShow_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("read");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("picture");
+    QTest::newRow("welcome") << "FormWelcome" << QStringList{"tick.png"} << QString() << QString();
+    QTest::newRow("main") << "FormMain" << QStringList{"clouds.png", "cross.png"} << "ImageClouds" << "clouds";
+    QTest::newRow("about") << "FormAbout" << QStringList{"logo.png"} << "ImageLogo" << "logo";
+    QTest::newRow("rules") << "FormHelp" << QStringList{"icon-32.png", "helpmain.png", "helppanel.png", "title.png"}
+                           << "ImageRules" << "title";
+    QTest::newRow("example") << "FormExample" << QStringList{} << QString() << QString();
+    QTest::newRow("panel") << "FormPanel" << QStringList{} << "ImageCow" << QString();
+    QTest::newRow("about again") << "FormAbout" << QStringList{} << "ImageLogo" << "logo";
+}
+
+void TestStartup::picturesAtFirstShow()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, read);
+    QFETCH(QString, label);
+    QFETCH(QString, picture);
+    QWidget *shown = WindowNamed(window);
+    QVERIFY(shown);
+    const QStringList before = look::PicturesRead();
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCoreApplication::processEvents();
+    QStringList got = ReadSince(before);
+    got.sort();
+    read.sort();
+    QCOMPARE(got, read);
+    if (label.isEmpty())
+        return;
+    // The label now holds the real picture, not its blank.
+    const auto *image = shown->findChild<QLabel *>(label);
+    QVERIFY(image);
+    const QPixmap want = picture.isEmpty() ? look::AppIcon().pixmap(QSize(32, 32)) : look::Picture(picture);
+    QCOMPARE(Rgba(image->pixmap()), Rgba(want));
+}
+
+// The program's icons against icons Qt makes itself from the same files:
+// the same pixels for every size and state asked for, at both pixel ratios.
+void TestStartup::iconsMatchQtFileIcons_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<qreal>("ratio");
+    for (int side : {8, 16, 20, 22, 24, 32, 40, 48, 64, 100, 128, 256, 300})
+        QTest::addRow("app %d", side) << "app" << side << qreal(1);
+    for (int side : {16, 32, 64})
+        QTest::addRow("app %d @2", side) << "app" << side << qreal(2);
+    for (const char *glyph : {"tick", "cross"})
+        for (int side : {12, 16, 24, 32})
+            for (qreal ratio : {1.0, 2.0})
+                QTest::addRow("%s %d @%g", glyph, side, ratio) << glyph << side << ratio;
+}
+
+void TestStartup::iconsMatchQtFileIcons()
+{
+    QFETCH(QString, icon);
+    QFETCH(int, side);
+    QFETCH(qreal, ratio);
+    QIcon reference;
+    QIcon ours;
+    if (icon == QStringLiteral("app")) {
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            reference.addFile(QStringLiteral(":/pictures/icon-%1.png").arg(size), QSize(size, size));
+        ours = look::AppIcon();
+    } else {
+        for (const QString &suffix : {QString(), QStringLiteral("@2x")}) {
+            const QImage strip(QStringLiteral(":/pictures/%1%2.png").arg(icon, suffix));
+            QVERIFY(!strip.isNull());
+            const int half = strip.width() / 2;
+            const qreal stripRatio = suffix.isEmpty() ? 1.0 : 2.0;
+            for (auto [left, modes] : {std::pair{0, std::vector{QIcon::Normal, QIcon::Active}},
+                                       std::pair{half, std::vector{QIcon::Disabled}}}) {
+                QPixmap part = QPixmap::fromImage(strip.copy(left, 0, half, strip.height()));
+                part.setDevicePixelRatio(stripRatio);
+                for (QIcon::Mode mode : modes)
+                    reference.addPixmap(part, mode);
+            }
+        }
+        ours = look::GlyphIcon(icon == QStringLiteral("tick") ? look::Glyph::Tick : look::Glyph::Cross);
+    }
+    for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Disabled, QIcon::Selected}) {
+        const QPixmap want = reference.pixmap(QSize(side, side), ratio, mode);
+        const QPixmap got = ours.pixmap(QSize(side, side), ratio, mode);
+        QCOMPARE(got.size(), want.size());
+        QCOMPARE(got.devicePixelRatio(), want.devicePixelRatio());
+        QCOMPARE(Rgba(got), Rgba(want));
+    }
+    if (icon == QStringLiteral("app"))
+        QCOMPARE(ours.availableSizes(), reference.availableSizes());
+}
+
+// Asking the application icon for a size reads at most the one file that
+// serves it: the smallest at least as large, or the largest.
+void TestStartup::iconReadsOnlyTheSizeAsked_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("exact 48") << 48 << "icon-48.png";
+    QTest::newRow("20 from 22") << 20 << "icon-22.png";
+    QTest::newRow("100 from 128") << 100 << "icon-128.png";
+    QTest::newRow("300 from 256") << 300 << "icon-256.png";
+    QTest::newRow("exact 16") << 16 << "icon-16.png";
+}
+
+void TestStartup::iconReadsOnlyTheSizeAsked()
+{
+    QFETCH(int, side);
+    QFETCH(QString, file);
+    const QStringList before = look::PicturesRead();
+    QCOMPARE(look::AppIcon().availableSizes().size(), 8);
+    QCOMPARE(look::PicturesRead(), before);
+    const QPixmap pixmap = look::AppIcon().pixmap(QSize(side, side), 1.0);
+    QCOMPARE(pixmap.size(), QSize(std::min(side, 256), std::min(side, 256)));
+    const QStringList read = ReadSince(before);
+    QVERIFY2(read.isEmpty() || read == QStringList{file}, qPrintable(read.join(u' ')));
+    QVERIFY(look::PicturesRead().contains(file));
+}
+
+// The two-state glyphs: the left half normal, the right half disabled, on
+// a transparent ground at the bottom-left corner and all round the shape.
+void TestStartup::glyphHalves_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("scale");
+    for (const char *name : {"tick", "cross"}) {
+        QTest::addRow("%s", name) << QString::fromLatin1(name) << 1;
+        QTest::addRow("%s@2x", name) << QString::fromLatin1(name) << 2;
+    }
+}
+
+void TestStartup::glyphHalves()
+{
+    QFETCH(QString, file);
+    QFETCH(int, scale);
+    const QString path = QStringLiteral(":/pictures/%1%2.png").arg(file, scale == 2 ? QStringLiteral("@2x") : QString());
+    const QImage strip = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(strip.size(), QSize(32 * scale, 16 * scale));
+    QCOMPARE(qAlpha(strip.pixel(0, strip.height() - 1)), 0);
+    // Every pixel is either ground or fully drawn: no edge blends.
+    int drawn = 0;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < strip.width(); ++x) {
+            const int alpha = qAlpha(strip.pixel(x, y));
+            QVERIFY(alpha == 0 || alpha == 255);
+            drawn += alpha == 255;
+        }
+    QVERIFY(drawn > 0 && drawn < strip.width() * strip.height() / 2);
+
+    const QIcon icon = look::GlyphIcon(file == QStringLiteral("tick") ? look::Glyph::Tick : look::Glyph::Cross);
+    const int side = 16 * scale;
+    QCOMPARE(Rgba(icon.pixmap(QSize(16, 16), qreal(scale), QIcon::Normal)), Rgba(QPixmap::fromImage(strip.copy(0, 0, side, side))));
+    QCOMPARE(Rgba(icon.pixmap(QSize(16, 16), qreal(scale), QIcon::Disabled)),
+             Rgba(QPixmap::fromImage(strip.copy(side, 0, side, side))));
+}
+
+// A fitted label takes exactly the size Qt's own sizing gives a label of
+// the same text, face and alignment.
+void TestStartup::fitMatchesQtSizing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("flags");
+    QTest::newRow("empty") << QString() << look::Sans(11, true) << 0;
+    QTest::newRow("digits") << "5291" << look::Sans(11, true) << 0;
+    QTest::newRow("heads") << "быков  коров" << look::Sans(11) << 0;
+    QTest::newRow("title 24") << "Verdolin" << look::Sans(24) << 0;
+    QTest::newRow("underlined") << "www.example.org" << look::Sans(13, true, true) << 0;
+    QTest::newRow("centred") << "Вы отгадали число" << look::Sans(16, true) << int(look::Centred);
+    QTest::newRow("right") << "© 2026 Команда Verdolin" << look::Sans(11) << int(look::RightAligned);
+    QTest::newRow("spaces") << "  4б.0к.  " << look::Times(19) << 0;
+    QTest::newRow("arial") << "1234" << look::Arial(16, true) << 0;
+}
+
+void TestStartup::fitMatchesQtSizing()
+{
+    QFETCH(QString, text);
+    QFETCH(QFont, font);
+    QFETCH(int, flags);
+    QWidget parent;
+    QLabel *fitted = look::MakeLabel(&parent, "Fitted", QRect(5, 7, 1, 1), text, font, look::Black,
+                                     flags | look::AutoSize);
+    QLabel *plain = look::MakeLabel(&parent, "Plain", QRect(5, 7, 1, 1), text, font, look::Black, flags);
+    plain->adjustSize();
+    QCOMPARE(fitted->geometry(), QRect(QPoint(5, 7), plain->size()));
+
+    // And again after a change of text, as the board changes its labels.
+    const QString longer = text + QStringLiteral("  3б.1к.");
+    fitted->setText(longer);
+    look::Fit(fitted);
+    plain->setText(longer);
+    plain->adjustSize();
+    QCOMPARE(fitted->geometry(), QRect(QPoint(5, 7), plain->size()));
+}
+
+// The faces on the screen: the designed names stay on the fonts, and the
+// text is set in the installed stand-in of the same metrics.
+void TestStartup::designedFacesComeOutInTheirStandIns_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<QString>("designed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("sans 11") << look::Sans(11) << "MS Sans Serif" << "Liberation Sans";
+    QTest::newRow("sans 13 bold") << look::Sans(13, true) << "MS Sans Serif" << "Liberation Sans";
+    QTest::newRow("sans 24") << look::Sans(24) << "MS Sans Serif" << "Liberation Sans";
+    QTest::newRow("times 19") << look::Times(19) << "Times New Roman" << "Liberation Serif";
+    QTest::newRow("arial 16 bold") << look::Arial(16, true) << "Arial" << "Liberation Sans";
+}
+
+void TestStartup::designedFacesComeOutInTheirStandIns()
+{
+    QFETCH(QFont, font);
+    QFETCH(QString, designed);
+    QFETCH(QString, shown);
+    QCOMPARE(font.family(), designed);
+    const QFontInfo info(font);
+    QCOMPARE(info.family(), shown);
+    QCOMPARE(info.pixelSize(), font.pixelSize());
+    QCOMPARE(info.bold(), font.bold());
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
