@@ -7,7 +7,8 @@ SANBUILD ?= build-sanitize
 JOBS     ?= $(shell nproc)
 
 PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools fonts-liberation2 \
-            libbenchmark-dev desktop-file-utils appstream dpkg-dev file
+            libbenchmark-dev desktop-file-utils appstream dpkg-dev file \
+            xvfb openbox xdotool dbus-daemon at-spi2-core python3-pyatspi
 
 
 .PHONY: all deps build run test test-sanitize bench soak pictures windows package clean
