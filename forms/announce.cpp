@@ -34,6 +34,8 @@ enum class Spoken {
     BrainHistory,    // the player's answers to the Brain's guesses
     PlayerHistory,   // the Brain's answers to the player's guesses
     Mark,            // a digit of the panel with its mark colour
+    FoundNumber,     // the number the Brain has found, in its dialog
+    BrainNumber,     // the Brain's hidden number, in the dialog of a lost game
 };
 
 // Found by window and control names, which are set before a label gets
@@ -60,6 +62,12 @@ Spoken SpokenKind(const QObject *object)
         };
         return board.value(name, Spoken::Plain);
     }
+    // Screen readers read a dialog's labels of three words or more when it
+    // opens; spoken digit by digit, the numbers are read with them.
+    if (window == QLatin1String("FormYourNumber") && name == QLatin1String("LabelYourNumber"))
+        return Spoken::FoundNumber;
+    if (window == QLatin1String("FormOver") && name == QLatin1String("LabelNumber"))
+        return Spoken::BrainNumber;
     static const QRegularExpression mark(QStringLiteral("^LabelPanel[1-9]$"));
     if (window == QLatin1String("FormPanel") && mark.match(name).hasMatch())
         return Spoken::Mark;
@@ -339,6 +347,10 @@ QString NameOf(const QLabel *label)
         return History(QStringLiteral("Ваши ответы на варианты Мозга"), text);
     case Spoken::PlayerHistory:
         return History(QStringLiteral("Ответы Мозга на ваши варианты"), text);
+    case Spoken::FoundNumber:
+        return Digits(text);
+    case Spoken::BrainNumber:
+        return QStringLiteral("Число Мозга: ") + Digits(text);
     case Spoken::Mark: {
         const QString colour = MarkColour(label);
         const QString digit = QStringLiteral("Цифра ") + text;

@@ -299,6 +299,9 @@ def main():
         check(pump_until(lambda: listener.focused and listener.focused[-1][0] == "push button"
                          and listener.focused[-1][1].startswith("OK")),
               "the dialog's OK takes the focus")
+        found = named(app, re.escape(digits(guess)))
+        check(found is not None and found.getRole() == pyatspi.ROLE_LABEL,
+              "the number the Brain found is read digit by digit in its dialog")
         press(listener, ["Return"], "Ваш ход. " + HUMAN_GUESSES, "the player's last move: whose move it is")
         history = named(app, r"Ваши ответы на варианты Мозга\..*")
         check(history is not None
@@ -333,6 +336,8 @@ def main():
                   "the player's column is read entry by entry")
             if b != 4:
                 check(score.name == "Счёт: у вас 0, у Мозга 1", "the score's name follows the score")
+                check(named(app, r"Число Мозга: \d \d \d \d") is not None,
+                      "the lost game's dialog reads the Brain's number digit by digit")
 
         # Yes: a new game, announced as the first one was.
         check(pump_until(lambda: listener.focused and listener.focused[-1][1].startswith("Да")),

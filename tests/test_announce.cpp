@@ -192,6 +192,10 @@ void TestAnnounce::boardNames_data()
                                    << "Мозг, ход Мозга" << "";
     QTest::newRow("Brain waits") << "LabelComputer" << "               Мозг             " << false << "Мозг"
                                  << "";
+    // The numbers of the two dialogs that show one, digit by digit.
+    QTest::newRow("number the Brain found") << "FormYourNumber/LabelYourNumber" << "4186" << false << "4 1 8 6"
+                                            << "";
+    QTest::newRow("Brain's number") << "FormOver/LabelNumber" << "3915" << false << "Число Мозга: 3 9 1 5" << "";
     // The message line is read as it stands.
     QTest::newRow("message line") << "LabelTalker" << SumRefusal << false << SumRefusal << "";
 }
@@ -204,7 +208,17 @@ void TestAnnounce::boardNames()
     QFETCH(QString, name);
     QFETCH(QString, description);
 
-    auto *control = FormMain->findChild<QLabel *>(label);
+    QWidget *window = FormMain;
+    if (label.contains(u'/')) {
+        window = nullptr;
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            if (w->objectName() == label.section(u'/', 0, 0))
+                window = w;
+        label = label.section(u'/', 1);
+    }
+    QVERIFY(window);
+    auto *control = window->findChild<QLabel *>(label);
     QVERIFY(control);
     const QString savedText = control->text();
     const bool savedOpaque = look::IsOpaque(control);
