@@ -166,7 +166,8 @@ def press(listener, keys, expected, what):
     key(*keys)
     heard = next_announcement(listener, what)
     check(heard == expected, "%s: %r" % (what, heard) + ("" if heard == expected else " != %r" % expected))
-    # Nothing more follows from the same key.
+    # Nothing more has come from the same key.  One that came later would
+    # be taken for the next step's announcement and fail there.
     check(len(listener.announcements) == before + 1, what + ": announced once")
     return heard
 
