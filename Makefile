@@ -9,7 +9,7 @@ JOBS     ?= $(shell nproc)
 PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev fonts-liberation2 \
             libbenchmark-dev desktop-file-utils appstream dpkg-dev file \
             qt6-gtk-platformtheme xvfb pkgconf libxcb1-dev lintian devscripts man-db \
-            openbox x11-utils
+            openbox x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi
 
 
 .PHONY: all deps build run test test-sanitize bench bench-deps soak pictures windows package clean

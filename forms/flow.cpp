@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "engine/candidates.h"
+#include "forms/announce.h"
 #include "forms/compromis.h"
 #include "forms/main.h"
 #include "forms/over.h"
@@ -45,6 +46,16 @@ void EndOfGameHighlights()
     look::SetOpaque(FormMain->LabelComputer, false);
 }
 
+// The move highlight onto a name; a screen reader hears whose move it is
+// when the highlight moves, not when a turn's entry merely starts afresh.
+void Highlight(QLabel *name)
+{
+    if (look::IsOpaque(name))
+        return;
+    look::SetOpaque(name, true);
+    Announce::TurnChanged(name);
+}
+
 void UpdateScore()
 {
     ScoreText = QString::number(HumanWins) + QStringLiteral(" : ") + QString::number(BrainWins);
@@ -79,7 +90,7 @@ void StartGame()
 
 void ShowBrainTurn()
 {
-    look::SetOpaque(FormMain->LabelComputer, true);
+    Highlight(FormMain->LabelComputer);
     FormMain->BitBtnOK->setEnabled(false);
     FormMain->BitBtnNo->setFocus();
     // An answer uses only the digits 0 to 4.
@@ -117,7 +128,7 @@ void HandOverToHuman()
 
 void ShowHumanTurn()
 {
-    look::SetOpaque(FormMain->LabelHuman, true);
+    Highlight(FormMain->LabelHuman);
     // A guess uses only the digits 1 to 9.
     for (int d = 1; d <= 9; ++d)
         FormMain->Button[d]->setEnabled(true);

@@ -218,6 +218,16 @@ TFormHelp::TFormHelp()
 
     ImageRules = makePicture(page, "ImageRules", QRect(154, 10, 229, 43), QStringLiteral("title"));
 
+    // What the pictures show, in words.
+    ImageIcon->setAccessibleName(QStringLiteral("Значок игры: зелёная рогатая голова"));
+    ImageRules->setAccessibleName(QStringLiteral("Название игры: Verdolin"));
+    ImageHelpMain->setAccessibleName(
+        QStringLiteral("Главное окно посреди игры, с подписями: ваше имя, счёт, ход Мозга, "
+                       "его вариант числа 4186 и ваш ответ на него, оба столбца ходов и окно подсказок"));
+    ImageHelpPanel->setAccessibleName(
+        QStringLiteral("Панель во время игры, с подписями: загаданное число 6814, цифра 5 в третьем поле, "
+                       "цифры, помеченные цветом, и кнопка «Авто»"));
+
     // A fixed box: the wide gaps in its text leave room for the two leader
     // lines of the picture that start inside it.
     LabelHelpPanel[4] = look::MakeLabel(

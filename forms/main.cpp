@@ -12,6 +12,7 @@
 #include <QShowEvent>
 
 #include "forms/about.h"
+#include "forms/announce.h"
 #include "forms/help.h"
 #include "forms/panel.h"
 #include "forms/shell.h"
@@ -33,6 +34,8 @@ TFormMain::TFormMain()
 {
     // The client area is fixed below, the window's size follows from it.
     look::SetupWindow(this, "FormMain", QStringLiteral("Verdolin"), QSize(), false);
+    // What a screen reader hears of the board; nothing of it is seen.
+    Announce::Install(this);
 
     Client = new QWidget(this);
     Client->setObjectName(QStringLiteral("Client"));
@@ -187,6 +190,7 @@ void TFormMain::SetText(QLabel *label, const QString &text)
 {
     label->setText(text);
     look::Fit(label);
+    Announce::LabelChanged(label);
 }
 
 void TFormMain::showEvent(QShowEvent *event)

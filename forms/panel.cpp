@@ -172,11 +172,13 @@ TFormPanel::TFormPanel()
     EditPanelYour = field("EditPanelYour", {12, 12, 47, 23}, Sans(16, true), 4, QPalette::Light,
                           numberHint);
     EditPanelYour->setFocusPolicy(Qt::ClickFocus);
+    EditPanelYour->setAccessibleName(QStringLiteral("Ваше число"));
     for (int slot = 1; slot <= 4; ++slot) {
         const QByteArray name = "EditPanel" + QByteArray::number(slot);
         EditPanel[slot] = field(name.constData(), {164 + 30 * (slot - 1), 12, 29, 32}, Sans(19, true), 3,
                                 QPalette::Base, slotHint);
         EditPanel[slot]->setFocusPolicy(Qt::StrongFocus);
+        EditPanel[slot]->setAccessibleName(QStringLiteral("Поле %1").arg(slot));
     }
 
     auto button = [this](const char *name, QRect geometry, const QString &caption, const QFont &font,
@@ -189,6 +191,10 @@ TFormPanel::TFormPanel()
     BitBtnPanelOh = button("BitBtnPanelOh", {96, 10, 25, 23}, QStringLiteral("!"), Sans(11, true), Black);
     BitBtnPanelPoint = button("BitBtnPanelPoint", {120, 10, 25, 23}, QStringLiteral("*"), Sans(11, true),
                               Black);
+    // Speech often passes over a lone sign: the three say what they are.
+    BitBtnQuestion->setAccessibleName(QStringLiteral("Вопросительный знак"));
+    BitBtnPanelOh->setAccessibleName(QStringLiteral("Восклицательный знак"));
+    BitBtnPanelPoint->setAccessibleName(QStringLiteral("Звёздочка"));
     BitBtnDelete = button("BitBtnDelete", {72, 34, 73, 23}, QStringLiteral("Очистка"), Sans(11, true), Black);
     for (int digit = 1; digit <= 9; ++digit) {
         const QByteArray name = "ButtonPanel" + QByteArray::number(digit);

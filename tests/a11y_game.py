@@ -1,0 +1,395 @@
+#!/usr/bin/python3
+"""A game played by keyboard as a blind player would play it, with the
+screen-reader side of the desktop listening.
+
+Runs the real program on a private X server with a window manager, on a
+private session bus with its own accessibility bus, and listens to the
+AT-SPI events a screen reader acts on.  The program's announcements reach
+a screen reader as an object of the notification role becoming showing;
+the test collects their names in order and checks what a player hears at
+each step, and reads a few controls' names and states as a screen reader
+would find them.
+
+Usage (the session bus must be private to the test):
+    dbus-run-session -- /usr/bin/python3 a11y_game.py PATH/TO/verdolin
+"""
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+
+# Imported once the accessibility bus runs: importing it connects to that
+# bus, and would have the session bus start one of its own.
+pyatspi = None
+
+TIMEOUT = 30.0  # seconds to wait for any one thing that should happen
+
+BRAIN_ASKS = "Мозг выдал свой вариант числа. Сколько в нем быков и коров?"
+CONFIRM = 'Уверены?  Тогда нажмите "ОК".  Иначе нажмите "Отмена".'
+SUM_REFUSAL = "Сумма быков и коров не может превышать 4-х!   Смотрите правила игры."
+HUMAN_GUESSES = "Введите вариант числа. Мозг ответит вам сколько в нем быков и коров."
+BRAIN_FOUND = "Мозг отгадал ваше число."
+BRAIN_WINS = "В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда..."
+DRAW = "Ничья - Победила Дружба!"
+INCONSISTENT = "Вы где-то неправильно сообщили количество быков и коров."
+
+# How a count of bulls and of cows is said.
+BULLS = {0: "0 быков", 1: "1 бык", 2: "2 быка", 3: "3 быка", 4: "4 быка"}
+COWS = {0: "0 коров", 1: "1 корова", 2: "2 коровы", 3: "3 коровы", 4: "4 коровы"}
+
+failures = []
+
+
+START = time.monotonic()
+
+
+def check(condition, what):
+    what = "%6.2f " % (time.monotonic() - START) + what
+    if condition:
+        print("ok    " + what, flush=True)
+    else:
+        print("FAIL  " + what, flush=True)
+        failures.append(what)
+
+
+class Stop(Exception):
+    """A step the rest of the game depends on has failed."""
+
+
+def require(condition, what):
+    check(condition, what)
+    if not condition:
+        raise Stop(what)
+
+
+def poll(predicate, timeout=TIMEOUT):
+    """For what sends no event: asks again every 50 ms until it holds."""
+    deadline = time.monotonic() + timeout
+    while not predicate():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def stop_on_signal(signum, frame):
+    raise Stop("signal %d" % signum)
+
+
+class Session:
+    """The processes of the desktop, each in a process group of its own."""
+
+    def __init__(self):
+        self.processes = []
+
+    def start(self, args, **kwargs):
+        process = subprocess.Popen(args, start_new_session=True, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+
+
+class Listener:
+    """Collects what the program says and what takes the focus."""
+
+    def __init__(self):
+        self.announcements = []
+        self.focused = []
+        pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self.on_focused, "object:state-changed:focused")
+
+    def on_showing(self, event):
+        try:
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.announcements.append(event.source.name)
+                print("      heard: " + event.source.name, flush=True)
+        except Exception:  # a source gone before it could be asked
+            pass
+
+    def on_focused(self, event):
+        try:
+            if event.detail1:
+                self.focused.append((event.source.getRoleName(), event.source.name))
+        except Exception:
+            pass
+
+
+def pump_until(predicate, timeout=TIMEOUT):
+    """Runs the event loop until predicate() holds; False on timeout."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + timeout
+    while not predicate():
+        if time.monotonic() > deadline:
+            return False
+        # Wakes at least every 50 ms to look at the clock.
+        GLib.timeout_add(50, lambda: False)
+        context.iteration(True)
+    return True
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def next_announcement(listener, what):
+    """Waits for the next announcement and returns it."""
+    expected = len(listener.announcements) + 1
+    require(pump_until(lambda: len(listener.announcements) >= expected), what + ": something is announced")
+    return listener.announcements[expected - 1]
+
+
+def press(listener, keys, expected, what):
+    """Presses keys and checks the one announcement that follows."""
+    before = len(listener.announcements)
+    key(*keys)
+    heard = next_announcement(listener, what)
+    check(heard == expected, "%s: %r" % (what, heard) + ("" if heard == expected else " != %r" % expected))
+    # Nothing more has come from the same key.  One that came later would
+    # be taken for the next step's announcement and fail there.
+    check(len(listener.announcements) == before + 1, what + ": announced once")
+    return heard
+
+
+def find_app(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def named(app, pattern):
+    """The first control of the program whose name matches pattern."""
+    for node in descendants(app):
+        if re.fullmatch(pattern, node.name or ""):
+            return node
+    return None
+
+
+def digits(text):
+    return " ".join(text)
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    # Stopped from outside (a test timeout), it still ends what it started.
+    signal.signal(signal.SIGTERM, stop_on_signal)
+    signal.signal(signal.SIGINT, stop_on_signal)
+    session = Session()
+    listener = None
+    home = tempfile.mkdtemp(prefix="verdolin-a11y-")
+    os.environ["HOME"] = home
+    os.environ["XDG_CONFIG_HOME"] = os.path.join(home, "config")
+    os.environ["XDG_RUNTIME_DIR"] = home
+    try:
+        # A private X server on a display it picks itself.
+        read_end, write_end = os.pipe()
+        session.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                      pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        require(display, "the X server starts")
+        os.environ["DISPLAY"] = ":" + display
+        require(poll(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0),
+                "the X server takes clients")
+
+        # The accessibility bus, then the window manager.
+        session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+        def has_owner(name):
+            reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                  "NameHasOwner", GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"),
+                                  Gio.DBusCallFlags.NONE, -1, None)
+            return reply.unpack()[0]
+
+        require(poll(lambda: has_owner("org.a11y.Bus")), "the accessibility bus starts")
+        global pyatspi
+        import pyatspi as atspi
+        pyatspi = atspi
+        session.start(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
+        # The window manager runs once it names the desktops.
+        require(poll(lambda: subprocess.run(["xdotool", "get_num_desktops"], capture_output=True).returncode == 0),
+                "the window manager starts")
+
+        listener = Listener()
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_ACCESSIBILITY="1")
+        game = session.start([program], env=env)
+
+        # The welcome dialog: its name field takes the focus.
+        require(pump_until(lambda: any(role == "text" for role, _ in listener.focused)),
+                "the welcome dialog's name field takes the focus")
+        key("ctrl+a")
+        subprocess.run(["xdotool", "type", "--delay", "20", "Tester"], check=True)
+        key("Return")
+
+        require(poll(lambda: find_app("Verdolin") is not None), "the program is on the accessibility bus")
+        app = find_app("Verdolin")
+
+        # A new game: the Brain's turn, its guess and the request to score it.
+        key("ctrl+n")
+        heard = next_announcement(listener, "new game")
+        match = re.fullmatch(r"Ход Мозга\. Вариант Мозга: (\d) (\d) (\d) (\d)\. " + re.escape(BRAIN_ASKS), heard)
+        check(match is not None, "new game: %r says whose move it is, the guess and the request" % heard)
+        guess = "".join(match.groups()) if match else "????"
+        check(len(set(guess)) == 4 and "0" not in guess, "the guess is four different digits 1 to 9")
+        asks = "Вариант Мозга: %s. %s" % (digits(guess), BRAIN_ASKS)
+
+        guess_label = named(app, r"Вариант Мозга: .*")
+        check(guess_label is not None and guess_label.name == "Вариант Мозга: " + digits(guess),
+              "the Brain's guess is read with what it is")
+        check(guess_label is not None and guess_label.description == "Вариант Мозга",
+              "the Brain's guess keeps its hint as description")
+        score = named(app, r"Счёт: .*")
+        check(score is not None and score.name == "Счёт: у вас 0, у Мозга 0", "the score is read with what it is")
+
+        # The answer keyed, refused, cancelled and keyed again.
+        press(listener, ["3"], "3 быка.", "bulls keyed")
+        bulls = named(app, r"Число быков: .*")
+        check(bulls is not None and bulls.name == "Число быков: 3", "the bulls field reads its digit")
+        check(bulls is not None and bulls.description == "Сюда вводите число быков в варианте Мозга",
+              "the bulls field keeps its hint as description")
+        press(listener, ["2"], "3 быка, 2 коровы. " + CONFIRM, "cows keyed")
+        press(listener, ["Return"], SUM_REFUSAL, "an answer over 4 is refused")
+        press(listener, ["4"], "4 быка.", "bulls keyed anew after the refusal")
+        press(listener, ["1"], "4 быка, 1 корова. " + CONFIRM, "cows keyed anew")
+        press(listener, ["Return"], SUM_REFUSAL, "refused again, heard again")
+        press(listener, ["1"], "1 бык.", "bulls keyed after the refusal")
+        press(listener, ["Escape"], asks, "Cancel repeats the guess and the request")
+        # Keys the Brain's turn does not take say nothing.
+        before = len(listener.announcements)
+        key("7")
+        press(listener, ["4"], "4 быка.", "a key 5 to 9 does nothing, 4 does")
+        check(len(listener.announcements) == before + 1, "the key 7 said nothing")
+        press(listener, ["0"], "4 быка, 0 коров. " + CONFIRM, "4 bulls 0 cows keyed")
+
+        # The Brain has found the number; its dialog, then the last move.
+        press(listener, ["Return"], BRAIN_FOUND, "the Brain has found the number")
+        check(pump_until(lambda: listener.focused and listener.focused[-1][0] == "push button"
+                         and listener.focused[-1][1].startswith("OK")),
+              "the dialog's OK takes the focus")
+        found = named(app, re.escape(digits(guess)))
+        check(found is not None and found.getRole() == pyatspi.ROLE_LABEL,
+              "the number the Brain found is read digit by digit in its dialog")
+        press(listener, ["Return"], "Ваш ход. " + HUMAN_GUESSES, "the player's last move: whose move it is")
+        history = named(app, r"Ваши ответы на варианты Мозга\..*")
+        check(history is not None
+              and history.name == "Ваши ответы на варианты Мозга. %s: 4 быка, 0 коров." % digits(guess),
+              "the Brain's column is read entry by entry")
+
+        press(listener, ["1"], "Ваш вариант: 1.", "first digit of the guess")
+        before = len(listener.announcements)
+        key("1")
+        press(listener, ["2"], "Ваш вариант: 1 2.", "a used digit does nothing")
+        check(len(listener.announcements) == before + 1, "the used digit said nothing")
+        press(listener, ["BackSpace"], HUMAN_GUESSES, "Backspace clears the guess")
+        for typed, so_far in (("5", "5"), ("6", "5 6"), ("7", "5 6 7"), ("8", "5 6 7 8")):
+            press(listener, [typed], "Ваш вариант: %s." % so_far, "guess keyed up to " + typed)
+
+        # The last guess decides: a loss, or a draw if it hits.
+        key("Return")
+        heard = next_announcement(listener, "the outcome")
+        answer = re.match(r"Ответ Мозга: 5 6 7 8: (\d) (\S+), (\d) (\S+)\. ", heard)
+        check(answer is not None, "the outcome: %r starts with the Brain's answer" % heard)
+        if answer:
+            b, c = int(answer.group(1)), int(answer.group(3))
+            said = "Ответ Мозга: 5 6 7 8: %s, %s. " % (BULLS[b], COWS[c])
+            if b == 4:
+                expected = said + DRAW
+            else:
+                expected = said + BRAIN_WINS + " Счёт: у вас 0, у Мозга 1."
+            check(heard == expected, "the outcome: %r" % heard + ("" if heard == expected else " != %r" % expected))
+            player = named(app, r"Ответы Мозга на ваши варианты\..*")
+            check(player is not None
+                  and player.name == "Ответы Мозга на ваши варианты. 5 6 7 8: %s, %s." % (BULLS[b], COWS[c]),
+                  "the player's column is read entry by entry")
+            if b != 4:
+                check(score.name == "Счёт: у вас 0, у Мозга 1", "the score's name follows the score")
+                check(named(app, r"Число Мозга: \d \d \d \d") is not None,
+                      "the lost game's dialog reads the Brain's number digit by digit")
+
+        # Yes: a new game, announced as the first one was.
+        check(pump_until(lambda: listener.focused and listener.focused[-1][1].startswith("Да")),
+              "the outcome dialog's Yes takes the focus")
+        key("Return")
+        heard = next_announcement(listener, "the next game")
+        check(re.fullmatch(r"Ход Мозга\. Вариант Мозга: \d \d \d \d\. " + re.escape(BRAIN_ASKS), heard)
+              is not None, "the next game: %r" % heard)
+
+        # An impossible answer ends the game at once.
+        press(listener, ["3"], "3 быка.", "bulls of an impossible answer")
+        press(listener, ["1"], "3 быка, 1 корова. " + CONFIRM, "cows of an impossible answer")
+        press(listener, ["Return"], INCONSISTENT, "contradictory answers")
+
+        # The announcer is heard only: never showing, never focusable, and
+        # nothing it said ever took the focus.
+        notes = [n for n in descendants(app) if n.getRole() == pyatspi.ROLE_NOTIFICATION]
+        check(len(notes) == 1, "one announcer")
+        if notes:
+            states = notes[0].getState()
+            check(not states.contains(pyatspi.STATE_SHOWING) and not states.contains(pyatspi.STATE_VISIBLE),
+                  "the announcer is never shown")
+            check(not states.contains(pyatspi.STATE_FOCUSABLE), "the announcer cannot take the focus")
+        check(all(role != "notification" for role, _ in listener.focused), "no announcement took the focus")
+
+        # The panel's controls say what they are.
+        key("Return")  # Yes in the contradiction dialog
+        next_announcement(listener, "the game after the contradiction")
+        key("F2")
+        check(pump_until(lambda: listener.focused and listener.focused[-1][1] == "Поле 1"),
+              "the panel's first slot takes the focus by its name")
+        marks = [named(app, r"Цифра %d, .*" % d) for d in range(1, 10)]
+        check(all(m is not None and m.name == "Цифра %d, синяя" % d for d, m in zip(range(1, 10), marks)),
+              "the panel's marks are read with their colour")
+        check(named(app, r"Ваше число") is not None, "the panel's number field is named")
+
+        key("ctrl+q")
+        try:
+            game.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            check(False, "the program ends on Ctrl+Q")
+    except Stop:
+        pass
+    finally:
+        session.close()
+        subprocess.run(["rm", "-rf", home])
+
+    heard = len(listener.announcements) if listener else 0
+    print("%d announcements heard, %d failures" % (heard, len(failures)))
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()

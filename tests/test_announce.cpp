@@ -1,0 +1,372 @@
+// What a screen reader gets from the program: the spoken names of the
+// controls whose text or look is the state, the hidden announcer that never
+// shows or takes the focus, and what is announced as a game goes on.  The
+// screen-reader side itself (the desktop's accessibility bus) is exercised
+// by a11y_game.py; here the same things are checked through Qt's own
+// accessibility interfaces, without a desktop.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "engine/candidates.h"
+#include "forms/announce.h"
+#include "forms/help.h"
+#include "forms/main.h"
+#include "forms/panel.h"
+#include "forms/shell.h"
+#include "tests/harness.h"
+
+using namespace Main;
+
+namespace {
+
+const QString BrainAsks = QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
+const QString HumanPrompt = QStringLiteral("Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.");
+const QString Confirm = QStringLiteral("Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\".");
+const QString SumRefusal = QStringLiteral("Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.");
+const QString HumanWinsMessage = QStringLiteral("Мозг проиграл - вы общипали его как цыпленка!");
+
+QString Name(QObject *control)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    return iface ? iface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+QString Description(QObject *control)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    return iface ? iface->text(QAccessible::Description) : QStringLiteral("<no interface>");
+}
+
+// "4186" as a screen reader is given it: digit by digit.
+QString Spaced(const std::string &number)
+{
+    QStringList digits;
+    for (char c : number)
+        digits << QString(QChar::fromLatin1(c));
+    return digits.join(u' ');
+}
+
+QWidget *TheAnnouncer()
+{
+    return FormMain->findChild<QWidget *>(QStringLiteral("Announcer"));
+}
+
+// Lets the event under way finish, so that what it said is announced.
+void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Answers the one dialog the flow opens, once its announcement is out, and
+// keeps what was announced while it stood open.
+class DialogAnswerer : public QObject
+{
+public:
+    QStringList heard;
+
+    DialogAnswerer()
+    {
+        m_count = Announce::Count();
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || Announce::Count() == m_count)
+                return;
+            heard << dialog->objectName() + QStringLiteral(": ") + Announce::Last();
+            m_count = Announce::Count();
+            dialog->findChildren<QPushButton *>().first()->click();
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+    int m_count = 0;
+};
+
+} // namespace
+
+class TestAnnounce : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void spokenForms_data();
+    void spokenForms();
+    void boardNames_data();
+    void boardNames();
+    void marksSayTheirColour();
+    void controlsWithoutTextAreNamed();
+    void announcerIsNeverSeen();
+    void gameIsHeard();
+};
+
+void TestAnnounce::initTestCase()
+{
+    harness::CreateProgramWindows();
+    FormMain->show();
+    FormMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FormMain));
+}
+
+void TestAnnounce::spokenForms_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("spoken");
+
+    // Russian counts: 1 бык, 2 to 4 быка, 0 быков; 1 корова, 2 to 4 коровы, 0 коров.
+    QTest::newRow("answer 0 0") << "answer" << "00" << "0 быков, 0 коров";
+    QTest::newRow("answer 1 1") << "answer" << "11" << "1 бык, 1 корова";
+    QTest::newRow("answer 2 2") << "answer" << "22" << "2 быка, 2 коровы";
+    QTest::newRow("answer 3 1") << "answer" << "31" << "3 быка, 1 корова";
+    QTest::newRow("answer 1 3") << "answer" << "13" << "1 бык, 3 коровы";
+    QTest::newRow("answer 4 0") << "answer" << "40" << "4 быка, 0 коров";
+    QTest::newRow("answer 0 4") << "answer" << "04" << "0 быков, 4 коровы";
+    // Both history formats: three spaces in the Brain's column, two in the player's.
+    QTest::newRow("Brain's column entry") << "entry" << "4186   0б.4к. " << "4 1 8 6: 0 быков, 4 коровы";
+    QTest::newRow("player's column entry") << "entry" << "5291  1б.2к. " << "5 2 9 1: 1 бык, 2 коровы";
+    QTest::newRow("claim entry") << "entry" << "7319   4б.0к. " << "7 3 1 9: 4 быка, 0 коров";
+    QTest::newRow("score at start") << "score" << "0 : 0" << "у вас 0, у Мозга 0";
+    QTest::newRow("score, two figures") << "score" << "12 : 3" << "у вас 12, у Мозга 3";
+}
+
+void TestAnnounce::spokenForms()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, input);
+    QFETCH(QString, spoken);
+    QString said;
+    if (kind == QStringLiteral("answer"))
+        said = Announce::Answer(input.at(0).digitValue(), input.at(1).digitValue());
+    else if (kind == QStringLiteral("entry"))
+        said = Announce::HistoryEntry(input);
+    else
+        said = Announce::Score(input);
+    QCOMPARE(said, spoken);
+}
+
+void TestAnnounce::boardNames_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("highlighted");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+
+    const QString guessHint = QStringLiteral("Сюда вводите вариант числа");
+    const QString bullsHint = QStringLiteral("Сюда вводите число быков в варианте Мозга");
+    const QString cowsHint = QStringLiteral("Сюда вводите число коров в варианте Мозга");
+    QTest::newRow("score") << "LabelScore" << "2 : 5" << false << "Счёт: у вас 2, у Мозга 5" << "Счет";
+    QTest::newRow("Brain's guess") << "LabelComputerNumberValue" << "4186" << false
+                                   << "Вариант Мозга: 4 1 8 6" << "Вариант Мозга";
+    QTest::newRow("no Brain's guess") << "LabelComputerNumberValue" << "" << false << "Вариант Мозга: нет"
+                                      << "Вариант Мозга";
+    QTest::newRow("bulls") << "LabelEditComputer1" << "3" << false << "Число быков: 3" << bullsHint;
+    QTest::newRow("no bulls yet") << "LabelEditComputer1" << "" << false << "Число быков: не введено"
+                                  << bullsHint;
+    QTest::newRow("cows") << "LabelEditComputer2" << "0" << false << "Число коров: 0" << cowsHint;
+    QTest::newRow("guess half keyed") << "LabelEditHuman" << "12" << false << "Ваш вариант: 1 2" << guessHint;
+    QTest::newRow("no guess yet") << "LabelEditHuman" << "" << false << "Ваш вариант: пусто" << guessHint;
+    QTest::newRow("Brain's column")
+        << "LabelC1" << "4186   0б.4к. 5291   1б.2к. " << false
+        << "Ваши ответы на варианты Мозга. 4 1 8 6: 0 быков, 4 коровы. 5 2 9 1: 1 бык, 2 коровы."
+        << "Ваши ответы на варианты Мозга";
+    QTest::newRow("player's column, empty") << "LabelH1" << "" << false
+                                            << "Ответы Мозга на ваши варианты. пока пусто."
+                                            << "Ответы Мозга на ваши варианты";
+    QTest::newRow("player's column")
+        << "LabelH1" << "1234  0б.0к. " << false << "Ответы Мозга на ваши варианты. 1 2 3 4: 0 быков, 0 коров."
+        << "Ответы Мозга на ваши варианты";
+    QTest::newRow("player to move") << "LabelHuman" << "Аня" << true << "Аня, ваш ход" << "Это ваше имя";
+    QTest::newRow("player waits") << "LabelHuman" << "Аня" << false << "Аня" << "Это ваше имя";
+    QTest::newRow("Brain to move") << "LabelComputer" << "               Мозг             " << true
+                                   << "Мозг, ход Мозга" << "";
+    QTest::newRow("Brain waits") << "LabelComputer" << "               Мозг             " << false << "Мозг"
+                                 << "";
+    // The numbers of the two dialogs that show one, digit by digit.
+    QTest::newRow("number the Brain found") << "FormYourNumber/LabelYourNumber" << "4186" << false << "4 1 8 6"
+                                            << "";
+    QTest::newRow("Brain's number") << "FormOver/LabelNumber" << "3915" << false << "Число Мозга: 3 9 1 5" << "";
+    // The message line is read as it stands.
+    QTest::newRow("message line") << "LabelTalker" << SumRefusal << false << SumRefusal << "";
+}
+
+void TestAnnounce::boardNames()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, text);
+    QFETCH(bool, highlighted);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+
+    QWidget *window = FormMain;
+    if (label.contains(u'/')) {
+        window = nullptr;
+        const auto windows = QApplication::topLevelWidgets();
+        for (QWidget *w : windows)
+            if (w->objectName() == label.section(u'/', 0, 0))
+                window = w;
+        label = label.section(u'/', 1);
+    }
+    QVERIFY(window);
+    auto *control = window->findChild<QLabel *>(label);
+    QVERIFY(control);
+    const QString savedText = control->text();
+    const bool savedOpaque = look::IsOpaque(control);
+    control->setText(text);
+    look::SetOpaque(control, highlighted);
+    QCOMPARE(Name(control), name);
+    QCOMPARE(Description(control), description);
+    // The state stays the text: the label's own accessible name stays
+    // empty, so each new text still reaches the screen reader as a change.
+    QVERIFY(control->accessibleName().isEmpty());
+    control->setText(savedText);
+    look::SetOpaque(control, savedOpaque);
+}
+
+void TestAnnounce::marksSayTheirColour()
+{
+    // One press after another: navy, grey, lime, red and navy again.
+    const QStringList colours{QStringLiteral("синяя"), QStringLiteral("серая"), QStringLiteral("зелёная"),
+                              QStringLiteral("красная"), QStringLiteral("синяя")};
+    for (int digit : {1, 5, 9}) {
+        QLabel *mark = FormPanel->LabelPanel[digit];
+        for (const QString &colour : colours) {
+            QCOMPARE(Name(mark), QStringLiteral("Цифра %1, %2").arg(digit).arg(colour));
+            FormPanel->LabelPanelMouseDown(digit);
+        }
+        // The rules window has paragraph labels of the same names; they read as their text.
+    }
+    Panel::ResetPanel();
+    QCOMPARE(Name(FormPanel->LabelPanel[3]), QStringLiteral("Цифра 3, синяя"));
+    QCOMPARE(Name(FormHelp->findChild<QLabel *>(QStringLiteral("LabelPanel1"))),
+             FormHelp->findChild<QLabel *>(QStringLiteral("LabelPanel1"))->text());
+}
+
+void TestAnnounce::controlsWithoutTextAreNamed()
+{
+    QCOMPARE(Name(FormPanel->EditPanelYour), QStringLiteral("Ваше число"));
+    for (int slot = 1; slot <= 4; ++slot)
+        QCOMPARE(Name(FormPanel->EditPanel[slot]), QStringLiteral("Поле %1").arg(slot));
+    QCOMPARE(Name(FormPanel->BitBtnQuestion), QStringLiteral("Вопросительный знак"));
+    QCOMPARE(Name(FormPanel->BitBtnPanelOh), QStringLiteral("Восклицательный знак"));
+    QCOMPARE(Name(FormPanel->BitBtnPanelPoint), QStringLiteral("Звёздочка"));
+    // Hints stay tooltips and descriptions.
+    QCOMPARE(FormPanel->EditPanel[2]->toolTip(), QStringLiteral("Сюда вы можете поместить одну цифру"));
+    QCOMPARE(Description(FormPanel->EditPanel[2]), QStringLiteral("Сюда вы можете поместить одну цифру"));
+    // Every picture of the rules page says what it shows.
+    for (const char *picture : {"ImageIcon", "ImageRules", "ImageHelpMain", "ImageHelpPanel"}) {
+        auto *image = FormHelp->findChild<QLabel *>(QString::fromLatin1(picture));
+        QVERIFY2(image, picture);
+        QVERIFY2(Name(image).size() > 10, qPrintable(Name(image)));
+    }
+}
+
+void TestAnnounce::announcerIsNeverSeen()
+{
+    QWidget *announcer = TheAnnouncer();
+    QVERIFY(announcer);
+    QVERIFY(FormMain->isVisible());
+    QVERIFY(!announcer->isVisible());
+    QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcer);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Notification);
+    QVERIFY(!iface->state().focusable);
+    // The board's tab stops are what they were, in their order.
+    QStringList stops;
+    QWidget *w = FormMain->BitBtnOK;
+    do {
+        if (w->focusPolicy() & Qt::TabFocus)
+            stops << w->objectName();
+        w = w->nextInFocusChain();
+    } while (w != FormMain->BitBtnOK);
+    QCOMPARE(stops, QStringList({"BitBtnOK", "BitBtnNo", "Button0", "Button1", "Button2", "Button3", "Button4",
+                                 "Button5", "Button6", "Button7", "Button8", "Button9"}));
+    // A whole announcement later it is still hidden and the focus is where it was.
+    FormMain->MenuNewClick();
+    Settle();
+    QVERIFY(!announcer->isVisible());
+    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnNo);
+}
+
+void TestAnnounce::gameIsHeard()
+{
+    engine::SetFixedSeed(20261216);
+    const int start = Announce::Count();
+    FormMain->MenuNewClick();
+    Settle();
+    // One announcement per event, whose move it is first.
+    QCOMPARE(Announce::Count(), start + 1);
+    QCOMPARE(Announce::Last(),
+             QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2").arg(Spaced(BrainGuess.text), BrainAsks));
+    const QString asks = QStringLiteral("Вариант Мозга: %1. %2").arg(Spaced(BrainGuess.text), BrainAsks);
+
+    struct Step {
+        QString action;   // digits keyed, "ok" or "cancel"
+        QString heard;    // empty: nothing announced
+    };
+    const QList<Step> answer{
+        {QStringLiteral("3"), QStringLiteral("3 быка.")},
+        {QStringLiteral("2"), QStringLiteral("3 быка, 2 коровы. ") + Confirm},
+        {QStringLiteral("ok"), SumRefusal},
+        {QStringLiteral("7"), QString()},   // not an answer key: nothing happens, nothing is said
+        {QStringLiteral("1"), QStringLiteral("1 бык.")},
+        {QStringLiteral("cancel"), asks},
+        {QStringLiteral("0"), QStringLiteral("0 быков.")},
+        {QStringLiteral("0"), QStringLiteral("0 быков, 0 коров. ") + Confirm},
+    };
+    for (const Step &step : answer) {
+        const int before = Announce::Count();
+        if (step.action == QStringLiteral("ok"))
+            FormMain->BitBtnOKClick();
+        else if (step.action == QStringLiteral("cancel"))
+            FormMain->BitBtnNoClick();
+        else
+            Main::MainKeyPress(step.action.at(0));
+        Settle();
+        QCOMPARE(Announce::Count(), before + (step.heard.isEmpty() ? 0 : 1));
+        if (!step.heard.isEmpty())
+            QCOMPARE(Announce::Last(), step.heard);
+    }
+
+    // 0 bulls and 0 cows always leaves candidates: the player's move.
+    FormMain->BitBtnOKClick();
+    Settle();
+    QCOMPARE(Announce::Last(), QStringLiteral("Ваш ход. ") + HumanPrompt);
+
+    // The player hits the Brain's number and wins.
+    const std::string secret = BrainSecret.text;
+    for (char c : secret) {
+        Main::MainKeyPress(QChar::fromLatin1(c));
+        Settle();
+    }
+    QCOMPARE(Announce::Last(), QStringLiteral("Ваш вариант: %1.").arg(Spaced(secret)));
+    DialogAnswerer answerer;
+    const int beforeWin = Announce::Count();
+    FormMain->BitBtnOKClick();
+    Settle();
+    // The outcome while its dialog stood open, then the next game: one
+    // announcement each.
+    QCOMPARE(answerer.heard,
+             QStringList{QStringLiteral("FormWin: Ответ Мозга: %1: 4 быка, 0 коров. %2 Счёт: у вас 1, у Мозга 0.")
+                             .arg(Spaced(secret), HumanWinsMessage)});
+    QCOMPARE(Announce::Count(), beforeWin + 2);
+    // The new game's first guess is drawn twice before the board is seen
+    // again; the one heard is the one on the board.
+    QCOMPARE(Announce::Last(), QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2")
+                                   .arg(Spaced(FormMain->LabelComputerNumberValue->text().toStdString()), BrainAsks));
+    engine::ClearFixedSeed();
+}
+
+QTEST_MAIN(TestAnnounce)
+#include "test_announce.moc"
