@@ -145,10 +145,14 @@ public:
     }
 };
 
-QAccessibleInterface *Factory(const QString &, QObject *object)
+// Asked for every object of the program, once for each of its classes
+// until one answers, so anything but the announcer and a label leaves at once.
+QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
-    if (auto *widget = dynamic_cast<Announcer *>(object))
-        return new AnnouncerInterface(widget);
+    if (announcer && object == announcer.data())
+        return new AnnouncerInterface(announcer.data());
+    if (className != QLatin1String("QLabel"))
+        return nullptr;
     if (SpokenKind(object) != Spoken::Plain)
         return new SpokenLabel(static_cast<QLabel *>(object));
     return nullptr;

@@ -158,9 +158,10 @@ TFormPanel::TFormPanel()
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QString::fromLatin1(name));
         edit->setGeometry(geometry);
-        edit->setFont(font);
         edit->setReadOnly(true);
         edit->setMaxLength(maxLength);
+        // After the settings above, which measure the field in its face.
+        SetFieldFont(edit, font);
         edit->setToolTip(hint);
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, palette.color(background));

@@ -427,6 +427,28 @@ private:
     std::function<QPixmap()> m_load;
 };
 
+// Holds a field's font changes back until the field is first shown or
+// painted, then hands it the font once.
+class FontOnShow : public QObject
+{
+public:
+    explicit FontOnShow(QLineEdit *field) : QObject(field) { field->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange)
+            return true;
+        if (event->type() == QEvent::Show || event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QEvent fontChange(QEvent::FontChange);
+            QCoreApplication::sendEvent(watched, &fontChange);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
 // What a label holds until its picture is put in: a picture of the same
 // size whose pixels are never drawn.
 QPixmap Blank(QSize pixels, qreal ratio)
@@ -495,6 +517,12 @@ void SetPicture(QLabel *label, const QString &name)
     // The file's header gives the size; its pixels wait for the show.
     label->setPixmap(Blank(QImageReader(path).size(), ratio));
     new PictureOnShow(label, [name] { return Picture(name); });
+}
+
+void SetFieldFont(QLineEdit *field, const QFont &font)
+{
+    new FontOnShow(field);
+    field->setFont(font);
 }
 
 void SetIconPicture(QLabel *label, QSize size)

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPoint>
 #include <QPushButton>
 #include <QRect>
@@ -56,6 +57,10 @@ QIcon GlyphIcon(Glyph glyph);
 // A picture shown by a label, put in at the label's first show (or first
 // paint); until then the label holds a blank picture of the same size.
 void SetPicture(QLabel *label, const QString &name);
+// A one-line field's face.  The field lays out its text in a face only
+// when the face reaches it; that waits for the field's first show (or first
+// paint), so that a window not yet on screen sets up no font for it.
+void SetFieldFont(QLineEdit *field, const QFont &font);
 // The program's icon at `size`, shown by a label in the same way.
 void SetIconPicture(QLabel *label, QSize size);
 // The picture files read so far, in order ("tick.png", "clouds@2x.png").

@@ -113,6 +113,8 @@ const char VersionText[] =
 // one line.  Returns the exit status when the program is to end there.
 std::optional<int> ReadCommandLine(int argc, char **argv)
 {
+    if (argc <= 1)
+        return std::nullopt;
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

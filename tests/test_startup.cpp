@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSet>
 
 #include "forms/about.h"
@@ -31,14 +32,6 @@ QImage Rgba(const QPixmap &pixmap)
 QStringList ReadSince(const QStringList &before)
 {
     return look::PicturesRead().mid(before.size());
-}
-
-QWidget *WindowNamed(const QString &name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name)
-            return widget;
-    return nullptr;
 }
 
 } // namespace
@@ -67,6 +60,8 @@ private slots:
     void fitMatchesQtSizing();
     void designedFacesComeOutInTheirStandIns_data();
     void designedFacesComeOutInTheirStandIns();
+
+    void panelFieldsLayOutInTheirFaces();
 };
 
 void TestStartup::initTestCase()
@@ -118,7 +113,7 @@ void TestStartup::picturesAtFirstShow()
     QFETCH(QStringList, read);
     QFETCH(QString, label);
     QFETCH(QString, picture);
-    QWidget *shown = WindowNamed(window);
+    QWidget *shown = harness::Window(window);
     QVERIFY(shown);
     const QStringList before = look::PicturesRead();
     shown->show();
@@ -319,6 +314,27 @@ void TestStartup::designedFacesComeOutInTheirStandIns()
     QCOMPARE(info.family(), shown);
     QCOMPARE(info.pixelSize(), font.pixelSize());
     QCOMPARE(info.bold(), font.bold());
+}
+
+// The panel's fields take their faces only when the panel is first shown;
+// on screen they lay out their text as a field given its face at once does.
+void TestStartup::panelFieldsLayOutInTheirFaces()
+{
+    QWidget *panel = harness::Window(QStringLiteral("FormPanel"));
+    QVERIFY(panel);
+    panel->show();
+    QVERIFY(QTest::qWaitForWindowExposed(panel));
+    const QList<QLineEdit *> fields = panel->findChildren<QLineEdit *>();
+    QCOMPARE(fields.size(), 5);
+    for (QLineEdit *field : fields) {
+        QLineEdit reference;
+        reference.setFont(field->font());
+        reference.setReadOnly(true);
+        reference.resize(field->size());
+        QCOMPARE(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().height(),
+                 reference.inputMethodQuery(Qt::ImCursorRectangle).toRect().height());
+    }
+    panel->hide();
 }
 
 QTEST_MAIN(TestStartup)
