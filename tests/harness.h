@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -104,6 +106,34 @@ inline bool Activate(QWidget *window)
     // does not announce it again when the window is shown.
     FocusWindow(window);
     return QApplication::activeWindow() == window;
+}
+
+// What the program printed and returned, run with `arguments` where no
+// display can be reached (no DISPLAY, no WAYLAND_DISPLAY) and the platform
+// `platform` is the default.
+struct ProgramRun {
+    bool ended = false;   // on its own, within the time allowed
+    int status = -1;
+    QString out;
+    QString error;
+};
+
+inline ProgramRun RunWithoutDisplay(const QString &program, const QStringList &arguments,
+                                    const QString &platform)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    ProgramRun run;
+    run.ended = process.waitForFinished(20000) && process.exitStatus() == QProcess::NormalExit;
+    run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.error = QString::fromUtf8(process.readAllStandardError());
+    return run;
 }
 
 } // namespace harness

@@ -4,7 +4,7 @@
 // status 2, and Qt's options reach Qt.
 #include <QtTest>
 
-#include <QProcess>
+#include "tests/harness.h"
 
 class TestCommandLine : public QObject
 {
@@ -75,23 +75,17 @@ void TestCommandLine::options()
     QFETCH(QString, out);
     QFETCH(QString, error);
 
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VERDOLIN_BINARY), arguments);
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), status);
+    const harness::ProgramRun run =
+        harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), arguments, QStringLiteral("offscreen"));
+    QVERIFY(run.ended);
+    QCOMPARE(run.status, status);
 
-    const QStringList outLines = QString::fromUtf8(program.readAllStandardOutput()).split(u'\n');
+    const QStringList outLines = run.out.split(u'\n');
     if (out.isEmpty())
         QCOMPARE(outLines, QStringList{QString()});
     else
         QCOMPARE(outLines.first(), out);
-    const QStringList errorLines = QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList errorLines = run.error.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(errorLines, error.isEmpty() ? QStringList() : QStringList{error});
 }
 

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 
@@ -649,20 +648,13 @@ void TestShell::startUp()
 // Without a display the program says so in one line and fails cleanly.
 void TestShell::noDisplay()
 {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(VERDOLIN_BINARY), {});
-    QVERIFY(program.waitForFinished(20000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    const QStringList lines = QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    const harness::ProgramRun run = harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), {}, QStringLiteral("xcb"));
+    QVERIFY(run.ended);
+    QCOMPARE(run.status, 1);
+    const QStringList lines = run.error.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().startsWith(QStringLiteral("verdolin: ")));
-    QVERIFY(program.readAllStandardOutput().isEmpty());
+    QVERIFY(run.out.isEmpty());
 }
 
 QTEST_MAIN(TestShell)
