@@ -68,8 +68,10 @@ Spoken SpokenKind(const QObject *object)
         return Spoken::FoundNumber;
     if (window == QLatin1String("FormOver") && name == QLatin1String("LabelNumber"))
         return Spoken::BrainNumber;
-    static const QRegularExpression mark(QStringLiteral("^LabelPanel[1-9]$"));
-    if (window == QLatin1String("FormPanel") && mark.match(name).hasMatch())
+    // The marks LabelPanel1 .. LabelPanel9.
+    const QLatin1String mark("LabelPanel");
+    if (window == QLatin1String("FormPanel") && name.size() == mark.size() + 1 && name.startsWith(mark)
+        && name.back() >= u'1' && name.back() <= u'9')
         return Spoken::Mark;
     return Spoken::Plain;
 }
