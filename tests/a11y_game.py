@@ -212,9 +212,12 @@ def main():
     os.environ["XDG_CONFIG_HOME"] = os.path.join(home, "config")
     os.environ["XDG_RUNTIME_DIR"] = home
     try:
-        # A private X server on a display it picks itself.
+        # A private X server on a display it picks itself.  -noreset: the
+        # server would otherwise reset when the probe below disconnects, and
+        # refuse the window manager while it does.
         read_end, write_end = os.pipe()
-        session.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+        session.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                       "-noreset"],
                       pass_fds=[write_end], stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:

@@ -117,9 +117,11 @@ private slots:
             return;
         }
         m_xserver.setProcessChannelMode(QProcess::SeparateChannels);
+        // -noreset: the server resets whenever its last client leaves, and
+        // refuses the next one while it does; one probe follows another here.
         m_xserver.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
+                               QStringLiteral("tcp"), QStringLiteral("-noreset")});
         QByteArray number;
         while (!number.endsWith('\n') && m_xserver.waitForReadyRead(30000))
             number += m_xserver.readAllStandardOutput();
