@@ -149,6 +149,11 @@ def pump_until(predicate, timeout=TIMEOUT):
     return True
 
 
+def active_window_name():
+    found = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
+    return found.stdout.strip() if found.returncode == 0 else ""
+
+
 def key(*names):
     subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
 
@@ -178,6 +183,31 @@ def find_app(name):
         if app is not None and app.name == name:
             return app
     return None
+
+
+def focused_role(name):
+    """The role of the program's control that has the focus, if any."""
+    app = find_app(name)
+    if app is None:
+        return None
+    for node in descendants(app):
+        try:
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
+                return node.getRoleName()
+        except Exception:  # a control gone while it was asked
+            pass
+    return None
+
+
+_last_asked = [0.0]
+
+
+def now_and_then(predicate, every=0.5):
+    """predicate(), asked at most every `every` seconds (False in between)."""
+    if time.monotonic() - _last_asked[0] < every:
+        return False
+    _last_asked[0] = time.monotonic()
+    return predicate()
 
 
 def descendants(node):
@@ -252,7 +282,10 @@ def main():
         game = session.start([program], env=env)
 
         # The welcome dialog: its name field takes the focus.
-        require(pump_until(lambda: any(role == "text" for role, _ in listener.focused)),
+        # The focus event may come before the program has learnt that anyone
+        # listens; the focused field is then found by asking the program.
+        require(pump_until(lambda: any(role == "text" for role, _ in listener.focused)
+                           or now_and_then(lambda: focused_role("Verdolin") == "text")),
                 "the welcome dialog's name field takes the focus")
         key("ctrl+a")
         subprocess.run(["xdotool", "type", "--delay", "20", "Tester"], check=True)
@@ -260,6 +293,9 @@ def main():
 
         require(poll(lambda: find_app("Verdolin") is not None), "the program is on the accessibility bus")
         app = find_app("Verdolin")
+        # Keys reach the main window only once the window manager has made it
+        # the active one.
+        require(poll(lambda: active_window_name() == "Verdolin"), "the main window is active")
 
         # A new game: the Brain's turn, its guess and the request to score it.
         key("ctrl+n")
