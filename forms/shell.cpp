@@ -211,11 +211,12 @@ private:
 
 } // namespace
 
-void PinSystemLook()
+void PinSystemLook(bool keepStyle)
 {
     // The style first: setting a style hands the palette back to the theme.
-    if (QStyle *style = QStyleFactory::create(QString::fromLatin1(SystemStyle)))
-        QApplication::setStyle(style);
+    if (!keepStyle)
+        if (QStyle *style = QStyleFactory::create(QString::fromLatin1(SystemStyle)))
+            QApplication::setStyle(style);
     // With every role of every group set, a theme has nothing left to fill
     // in, and the class palettes a theme gave menus, buttons, labels or
     // fields give way to the application's.

@@ -40,10 +40,11 @@ void InstallFontSubstitutes();
 
 // The light system colours and the widget style every window is drawn with,
 // made the application's own, so that no desktop theme, colour scheme or
-// default style (QT_STYLE_OVERRIDE, -style) changes a window, its menus or
-// its hints.  Runs once, after the application object exists and before
-// any window is built.
-void PinSystemLook();
+// default style (QT_STYLE_OVERRIDE) changes a window, its menus or its
+// hints.  With `keepStyle` the style already chosen (one the player asked
+// for with -style) stays, and only the colours are the program's.  Runs
+// once, after the application object exists and before any window is built.
+void PinSystemLook(bool keepStyle = false);
 
 // Pictures compiled into the program.  A picture file is read only when
 // something is drawn with it: the icons read the size asked for, and a

@@ -108,6 +108,31 @@ const char VersionText[] =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
+// The program's options and Qt's own, with the command line read into it.
+// Returns whether it could be read.
+bool Parse(QCommandLineParser &parser, const QStringList &arguments)
+{
+    // Qt's options are written with one dash: -platform, not -p -l -a ...
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("h"), QStringLiteral("help")}));
+    parser.addOption(QCommandLineOption(QStringList{QStringLiteral("v"), QStringLiteral("version")}));
+    for (const QtOption &qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
+                                  qt.value ? QStringLiteral("value") : QString());
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    return parser.parse(arguments);
+}
+
+QStringList Arguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 // Reads the command line before any window or display is needed: help and
 // the version are printed, and anything but Qt's own options is refused in
 // one line.  Returns the exit status when the program is to end there.
@@ -115,26 +140,10 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
 {
     if (argc <= 1)
         return std::nullopt;
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-
+    const QStringList arguments = Arguments(argc, argv);
     QCommandLineParser parser;
-    // Qt's options are written with one dash: -platform, not -p -l -a ...
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
-    parser.addOption(help);
-    parser.addOption(version);
-    for (const QtOption &qt : QtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name), QString(),
-                                  qt.value ? QStringLiteral("value") : QString());
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-
     QString refused;
-    if (!parser.parse(arguments)) {
+    if (!Parse(parser, arguments)) {
         refused = parser.errorText();
         // The first unknown option is named as it was typed, dashes included.
         const QStringList unknown = parser.unknownOptionNames();
@@ -155,11 +164,11 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
         std::fprintf(stderr, "verdolin: %s Try 'verdolin --help'.\n", qPrintable(refused));
         return 2;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(HelpText, stdout);
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         std::fputs(VersionText, stdout);
         return 0;
     }
@@ -172,6 +181,8 @@ int Run(int argc, char **argv)
 {
     if (const std::optional<int> status = ReadCommandLine(argc, argv))
         return *status;
+    // Read before the application object takes Qt's options out of argv.
+    const bool styleAsked = AsksForStyle(argc, argv);
     InitializeUnits();
 
     const QtMessageHandler standardHandler = qInstallMessageHandler(HoldPlatformMessages);
@@ -180,16 +191,24 @@ int Run(int argc, char **argv)
     for (const QString &message : std::as_const(heldMessages))
         qWarning("%s", qPrintable(message));
     heldMessages.clear();
-    SetUpApplication();
+    SetUpApplication(styleAsked);
     CreateWindows();
     return Start();
 }
 
-void SetUpApplication()
+bool AsksForStyle(int argc, char **argv)
+{
+    if (argc <= 1)
+        return false;
+    QCommandLineParser parser;
+    return Parse(parser, Arguments(argc, argv)) && parser.isSet(QStringLiteral("style"));
+}
+
+void SetUpApplication(bool styleAsked)
 {
     // Before any window exists, so that every one is built in the program's
     // own colours and style, whatever the desktop's theme.
-    look::PinSystemLook();
+    look::PinSystemLook(styleAsked);
     QCoreApplication::setApplicationName(QStringLiteral("Verdolin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("verdolin"));
     QGuiApplication::setWindowIcon(look::AppIcon());

@@ -262,6 +262,8 @@ bool Write(const QString &name, const QString &text)
 
 int main(int argc, char **argv)
 {
+    // As the program does: a style asked for on the command line is kept.
+    const bool styleAsked = Startup::AsksForStyle(argc, argv);
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() < 2) {
@@ -277,7 +279,7 @@ int main(int argc, char **argv)
     const QString desktop = QStringLiteral("style=") + QApplication::style()->name() + QLatin1Char('\n')
                             + Colours(QGuiApplication::palette(), QStringLiteral("  "));
 
-    Startup::SetUpApplication();
+    Startup::SetUpApplication(styleAsked);
     // The desktop's font is left out: drop-down menus and hints take it, as
     // the toolkit's own; one font in every run keeps it out of the pictures.
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));

@@ -152,6 +152,18 @@ private slots:
         QCOMPARE(offered.value(4), QStringLiteral("theme-changes=0"));
     }
 
+    // A style the player asks for on the command line is kept, drawn in the
+    // program's own colours; nothing else of the look changes with it.
+    void askedStyleKeepsTheProgramsColours()
+    {
+        Run asked;
+        QVERIFY(probe(QStringList(), {QStringLiteral("-style"), QStringLiteral("windows")}, &asked));
+        QCOMPARE(asked.desktop.section(QLatin1Char('\n'), 0, 0), QStringLiteral("style=windows"));
+        QString expected = m_plain.look;
+        expected.replace(QStringLiteral(" style=fusion"), QStringLiteral(" style=windows"));
+        QVERIFY2(asked.look == expected, qPrintable(FirstDifference(expected, asked.look)));
+    }
+
     void sameLookOnEveryDesktop_data()
     {
         QTest::addColumn<QStringList>("environment");
@@ -176,8 +188,6 @@ private slots:
         QTest::newRow("QT_STYLE_OVERRIDE=windows")
             << QStringList{QStringLiteral("QT_STYLE_OVERRIDE=windows")} << QStringList() << false << "windows"
             << false << false;
-        QTest::newRow("-style windows") << QStringList() << QStringList{QStringLiteral("-style"), QStringLiteral("windows")}
-                                        << false << "windows" << false << false;
     }
 
     void sameLookOnEveryDesktop()
