@@ -280,9 +280,13 @@ int main(int argc, char **argv)
                             + Colours(QGuiApplication::palette(), QStringLiteral("  "));
 
     Startup::SetUpApplication(styleAsked);
-    // The desktop's font is left out: drop-down menus and hints take it, as
-    // the toolkit's own; one font in every run keeps it out of the pictures.
-    QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 9));
+    // The desktop's font is left out where the toolkit's own controls take
+    // it (the menu bar, drop-down menus, hints): one font for them in every
+    // run keeps it out of the pictures.  Every other control keeps whatever
+    // font reaches it, so a desktop font that reached the windows would show.
+    const QFont toolkit(QStringLiteral("Liberation Sans"), 9);
+    for (const char *className : {"QMenuBar", "QMenu", "QTipLabel"})
+        QApplication::setFont(toolkit, className);
     Startup::InitializeUnits();
     Startup::CreateWindows();
 

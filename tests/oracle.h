@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <QStringView>
 
 #include <vector>
 
+#include "engine/candidates.h"
 #include "engine/number.h"
 
 namespace harness {
@@ -89,6 +91,18 @@ inline engine::Answer Score(const engine::Digits &a, const engine::Digits &b)
 inline QString Other(QStringView number)
 {
     return number == QStringView(u"1234") ? QStringLiteral("5678") : QStringLiteral("1234");
+}
+
+// The live entries of the Brain's table.  A count outside the table is a
+// fault of the engine and stops the tests at once.  Kept out of line: GCC 12,
+// seeing the copy from the table and the vector's release in one function,
+// warns falsely that the vector frees a pointer it did not allocate.
+[[gnu::noinline]] inline std::vector<engine::Digits> LiveEntries()
+{
+    const std::int32_t count = engine::CandidateCount;
+    if (count < 0 || count > engine::CandidateCapacity)
+        qFatal("CandidateCount %d lies outside the table", int(count));
+    return {engine::Candidates.begin(), engine::Candidates.begin() + count};
 }
 
 } // namespace harness

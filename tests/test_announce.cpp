@@ -25,11 +25,11 @@ using namespace Main;
 
 namespace {
 
-const QString BrainAsks = QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
-const QString HumanPrompt = QStringLiteral("Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.");
-const QString Confirm = QStringLiteral("Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\".");
-const QString SumRefusal = QStringLiteral("Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.");
-const QString HumanWinsMessage = QStringLiteral("Мозг проиграл - вы общипали его как цыпленка!");
+using harness::BrainAsks;
+using harness::Confirm;
+using harness::HumanPrompt;
+using harness::SumRefusal;
+using harness::WonMessage;
 
 QString Name(QObject *control)
 {
@@ -98,6 +98,8 @@ class TestAnnounce : public QObject
     Q_OBJECT
 
 private slots:
+    // A seed fixed by a case that failed half-way is not left to the next.
+    void cleanup() { engine::ClearFixedSeed(); }
     void initTestCase();
     void spokenForms_data();
     void spokenForms();
@@ -210,11 +212,7 @@ void TestAnnounce::boardNames()
 
     QWidget *window = FormMain;
     if (label.contains(u'/')) {
-        window = nullptr;
-        const auto windows = QApplication::topLevelWidgets();
-        for (QWidget *w : windows)
-            if (w->objectName() == label.section(u'/', 0, 0))
-                window = w;
+        window = harness::Window(label.section(u'/', 0, 0));
         label = label.section(u'/', 1);
     }
     QVERIFY(window);
@@ -359,7 +357,7 @@ void TestAnnounce::gameIsHeard()
     // announcement each.
     QCOMPARE(answerer.heard,
              QStringList{QStringLiteral("FormWin: Ответ Мозга: %1: 4 быка, 0 коров. %2 Счёт: у вас 1, у Мозга 0.")
-                             .arg(Spaced(secret), HumanWinsMessage)});
+                             .arg(Spaced(secret), WonMessage)});
     QCOMPARE(Announce::Count(), beforeWin + 2);
     // The new game's first guess is drawn twice before the board is seen
     // again; the one heard is the one on the board.

@@ -45,18 +45,6 @@ const std::map<std::pair<int, int>, int> &AnswerCounts()
     return counts;
 }
 
-// The live entries of the table.  A count outside the table is a fault of
-// the engine and stops the tests at once; the bound also shows the compiler
-// that the range is valid (GCC 12 at -O3 otherwise warns, falsely, that the
-// vector frees a pointer it did not allocate).
-std::vector<Digits> LiveEntries()
-{
-    const std::int32_t count = engine::CandidateCount;
-    if (count < 0 || count > engine::CandidateCapacity)
-        qFatal("CandidateCount %d lies outside the table", int(count));
-    return {engine::Candidates.begin(), engine::Candidates.begin() + count};
-}
-
 } // namespace
 
 namespace engine {
@@ -309,7 +297,7 @@ void TestEngine::buildCandidatesIsEveryNumberAscending()
 
     engine::BuildCandidates();
     QCOMPARE(engine::CandidateCount, 3024);
-    QVERIFY(LiveEntries() == AllNumbers());
+    QVERIFY(harness::LiveEntries() == AllNumbers());
 }
 
 void TestEngine::firstAnswerLeaves_data()
@@ -345,7 +333,7 @@ void TestEngine::firstAnswerLeaves()
     for (const Digits &d : AllNumbers())
         if (harness::Score(Text(d), guess) == answer)
             expected.push_back(d);
-    QVERIFY(LiveEntries() == expected);
+    QVERIFY(harness::LiveEntries() == expected);
     if (answer == Answer{4, 0})
         QCOMPARE(Text(engine::Candidates[0]), guess);
 }
@@ -385,7 +373,7 @@ void TestEngine::filterSeries()
             if (fits)
                 expected.push_back(d);
         }
-        QVERIFY2(LiveEntries() == expected, qPrintable(QStringLiteral("after guess %1").arg(g)));
+        QVERIFY2(harness::LiveEntries() == expected, qPrintable(QStringLiteral("after guess %1").arg(g)));
         QVERIFY(std::find(expected.begin(), expected.end(), D(secret)) != expected.end());
     }
 
@@ -408,8 +396,9 @@ void TestEngine::filterEmptyTableReports()
     QCOMPARE(engine::CandidateCount, 0);
 }
 
-// The Brain against each of the 3024 player numbers, answered truthfully and
-// played as the game plays it: the table never empties, always holds the
+// The Brain against each of the 3024 player numbers, answered truthfully
+// through the one self-play loop the benchmarks use too (the window's match
+// flow is played in the flow tests): the table never empties, always holds the
 // player's number, shrinks with every answer, every guess after the first
 // is one of the entries left by the answer before, and the Brain ends on
 // the player's number.
@@ -431,7 +420,7 @@ void TestEngine::truthfulPlayKeepsNumberForEverySecret()
                 note("the guess was not among the entries left");
             if (answer != harness::Score(guess.digits, secret))
                 note("the answer was not the truth");
-            const std::vector<Digits> now = LiveEntries();
+            const std::vector<Digits> now = harness::LiveEntries();
             if (now.size() >= live.size())
                 note("the table did not shrink");
             if (std::find(now.begin(), now.end(), secret) == now.end())
@@ -439,7 +428,8 @@ void TestEngine::truthfulPlayKeepsNumberForEverySecret()
             live = now;
         });
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY2(guesses > 0, qPrintable(Text(secret) + QStringLiteral(": no end after 12 guesses")));
+        QVERIFY2(guesses > 0, qPrintable(Text(secret) + QStringLiteral(": no right end within 12 guesses "
+                                                                               "(a wrong claim, an empty table or too long)")));
         QCOMPARE(engine::CandidateCount, 1);
         QCOMPARE(Text(engine::Candidates[0]), Text(secret));
     }
@@ -470,7 +460,7 @@ void TestEngine::pickIsUniformOverLiveEntries()
     engine::BuildCandidates();
     QVERIFY(engine::FilterCandidates(D("1234"), {2, 2}));
     QCOMPARE(engine::CandidateCount, 6);
-    const auto live = LiveEntries();
+    const auto live = harness::LiveEntries();
     engine::Candidates[6] = D("9876");
 
     constexpr int picks = 60000;
@@ -517,13 +507,14 @@ void TestEngine::pickPinnedForFixedSeeds()
     engine::BuildCandidates();
     QVERIFY(engine::FilterCandidates(D(QStringLiteral("1234")), {0, 1}));
     QCOMPARE(engine::CandidateCount, 720);
+    const std::vector<Digits> before = harness::LiveEntries();
     engine::SetFixedSeed(seed);
     engine::Number n;
     QVERIFY(engine::PickCandidate(n));
     QCOMPARE(Text(n.digits), picked);
     QCOMPARE(QString::fromStdString(n.text), picked);
     // The table itself is left as it was.
-    QCOMPARE(engine::CandidateCount, 720);
+    QVERIFY(harness::LiveEntries() == before);
 }
 
 void TestEngine::pickOnEmptyTableDoesNothing()

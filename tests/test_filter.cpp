@@ -18,10 +18,6 @@ Q_DECLARE_METATYPE(Digits)
 
 namespace {
 
-std::vector<Digits> Live()
-{
-    return std::vector<Digits>(engine::Candidates.begin(), engine::Candidates.begin() + engine::CandidateCount);
-}
 
 } // namespace
 
@@ -30,6 +26,8 @@ class TestFilter : public QObject
     Q_OBJECT
 
 private slots:
+    // A seed fixed by a case that failed half-way is not left to the next.
+    void cleanup() { engine::ClearFixedSeed(); }
     void keepsWhatThePairCountKeeps_data();
     void keepsWhatThePairCountKeeps();
     void oddEntries_data();
@@ -67,7 +65,7 @@ void TestFilter::keepsWhatThePairCountKeeps()
                 continue;
             engine::BuildCandidates();
             QCOMPARE(engine::FilterCandidates(guess, {bulls, cows}), !expected.empty());
-            QVERIFY2(Live() == expected, qPrintable(QStringLiteral("%1 bulls %2 cows").arg(bulls).arg(cows)));
+            QVERIFY2(harness::LiveEntries() == expected, qPrintable(QStringLiteral("%1 bulls %2 cows").arg(bulls).arg(cows)));
 
             // A second answer on the compacted table keeps order too.
             if (expected.size() > 1) {
@@ -78,7 +76,7 @@ void TestFilter::keepsWhatThePairCountKeeps()
                     if (harness::Score(d, next) == answer)
                         again.push_back(d);
                 QVERIFY(engine::FilterCandidates(next, answer));
-                QCOMPARE(Live(), again);
+                QCOMPARE(harness::LiveEntries(), again);
             }
         }
     }
@@ -110,7 +108,7 @@ void TestFilter::oddEntries()
         std::copy(entries.begin(), entries.end(), engine::Candidates.begin());
         engine::CandidateCount = std::int32_t(entries.size());
         QVERIFY(engine::FilterCandidates(guess, answer));
-        QCOMPARE(Live(), expected);
+        QCOMPARE(harness::LiveEntries(), expected);
     }
 }
 
@@ -152,28 +150,28 @@ void TestFilter::seededGamesUnchanged()
     QFETCH(QStringList, games);
     engine::SetFixedSeed(seed);
     for (const QString &game : games) {
-        const Digits player = engine::DigitsOf(game.left(4).toStdString());
+        const Digits player = harness::DigitsOf(QStringView(game).left(4));
         engine::ReseedRandom();
         engine::BuildCandidates();
         engine::Number guess = engine::DrawNumber();
         const engine::Number hidden = engine::DrawNumber();
-        QStringList guesses{QString::fromStdString(guess.text)};
+        QStringList guesses{harness::Text(guess.digits)};
         QStringList counts;
         for (int turn = 0; turn < 30; ++turn) {
-            const engine::Answer answer = engine::ScoreGuess(guess.digits, player);
+            const engine::Answer answer = harness::Score(guess.digits, player);
             if (answer.bulls == 4)
                 break;
             QVERIFY(engine::FilterCandidates(guess.digits, answer));
             counts << QString::number(engine::CandidateCount);
             if (engine::CandidateCount == 1) {
-                guesses << QString::fromStdString(engine::TextOf(engine::Candidates[0]));
+                guesses << harness::Text(engine::Candidates[0]);
                 break;
             }
             QVERIFY(engine::PickCandidate(guess));
-            guesses << QString::fromStdString(guess.text);
+            guesses << harness::Text(guess.digits);
         }
         QCOMPARE(QStringLiteral("%1 %2: %3 | %4")
-                     .arg(game.left(4), QString::fromStdString(hidden.text), guesses.join(u' '), counts.join(u' ')),
+                     .arg(game.left(4), harness::Text(hidden.digits), guesses.join(u' '), counts.join(u' ')),
                  game);
     }
     engine::ClearFixedSeed();

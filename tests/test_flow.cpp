@@ -410,10 +410,10 @@ void TestFlow::wholeGamesByKeyboard()
                 QVERIFY2(humanEntry.match(entry).hasMatch(), qPrintable(entry));
             // Every live candidate scores each earlier answer against its guess.
             for (const QString &entry : Entries(FormMain->LabelC1->text())) {
-                const engine::Digits g = engine::DigitsOf(entry.left(4).toStdString());
+                const engine::Digits g = harness::DigitsOf(QStringView(entry).left(4));
                 const engine::Answer a{entry.at(7).digitValue(), entry.at(10).digitValue()};
-                for (int i = 0; i < engine::CandidateCount; ++i)
-                    QCOMPARE(engine::ScoreGuess(engine::Candidates[i], g), a);
+                for (const engine::Digits &candidate : harness::LiveEntries())
+                    QCOMPARE(harness::Score(candidate, g), a);
             }
         }
         const QString outcome = answerer.shown.last().dialog;

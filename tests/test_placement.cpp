@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "forms/startup.h"
+#include "tests/harness.h"
 
 namespace {
 
@@ -29,14 +30,6 @@ Reply<T> Own(T *reply)
 // How long the window manager may take to frame, move or map a window on a
 // busy machine; it usually takes a few milliseconds.
 constexpr int Patience = 20000;
-
-QWidget *Window(const QString &name)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name)
-            return widget;
-    return nullptr;
-}
 
 // What the test sees of the X server, through a connection of its own, as
 // an outside program such as xwininfo would.
@@ -193,14 +186,12 @@ private:
 
 void TestPlacement::initTestCase()
 {
-    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
-        QSKIP("needs an X server (run through x11_session.sh)");
+    QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"),
+             "needs an X server with a window manager: run it through x11_session.sh");
     m_observer = std::make_unique<Observer>();
     QVERIFY(m_observer->Connected());
     QVERIFY2(m_observer->ManagerRunning(), "no window manager runs on the display");
-    Startup::SetUpApplication();
-    Startup::InitializeUnits();
-    Startup::CreateWindows();
+    harness::CreateProgramWindows();
 }
 
 void TestPlacement::cleanup()
@@ -221,7 +212,7 @@ void TestPlacement::firstShow_data()
 void TestPlacement::firstShow()
 {
     QFETCH(QString, name);
-    QWidget *window = Window(name);
+    QWidget *window = harness::Window(name);
     QVERIFY(window);
 
     m_observer->Forget();
@@ -262,7 +253,7 @@ void TestPlacement::laterShow()
 {
     QFETCH(QString, name);
     QFETCH(bool, everyShow);
-    QWidget *window = Window(name);
+    QWidget *window = harness::Window(name);
     QVERIFY(window);
 
     window->show();

@@ -285,7 +285,7 @@ private slots:
         const QRegularExpression number(u"\"(\\d{4})\""_s);
         const auto secret = number.match(FormExample->Label[1]->text());
         QVERIFY(secret.hasMatch());
-        const engine::Digits hidden = engine::DigitsOf(secret.captured(1).toStdString());
+        const QString hidden = secret.captured(1);
 
         const QRegularExpression entry(u"^(\\d{4}) - (\\d)б\\.(\\d)к\\.$"_s);
         int guesses = 0;
@@ -299,8 +299,7 @@ private slots:
                     text += u"к."_s;
                 const auto match = entry.match(text);
                 QVERIFY2(match.hasMatch(), qPrintable(text));
-                const engine::Answer answer =
-                    engine::ScoreGuess(engine::DigitsOf(match.captured(1).toStdString()), hidden);
+                const engine::Answer answer = harness::Score(match.captured(1), hidden);
                 QCOMPARE(match.captured(2).toInt(), answer.bulls);
                 QCOMPARE(match.captured(3).toInt(), answer.cows);
                 ++guesses;

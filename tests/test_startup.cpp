@@ -331,8 +331,16 @@ void TestStartup::panelFieldsLayOutInTheirFaces()
         reference.setFont(field->font());
         reference.setReadOnly(true);
         reference.resize(field->size());
-        QCOMPARE(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().height(),
-                 reference.inputMethodQuery(Qt::ImCursorRectangle).toRect().height());
+        reference.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reference));
+        for (const QString &text : {QString(), QStringLiteral(" 5")}) {
+            field->setText(text);
+            reference.setText(text);
+            QCOMPARE(field->inputMethodQuery(Qt::ImCursorRectangle).toRect(),
+                     reference.inputMethodQuery(Qt::ImCursorRectangle).toRect());
+            QCOMPARE(field->sizeHint(), reference.sizeHint());
+        }
+        field->clear();
     }
     panel->hide();
 }

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Runs a test program on a private X server with a window manager: Xvfb on
 # a display number of its own, openbox on it.  Exits 77, which CTest counts
-# as skipped, when either is not installed.
+# as skipped, when either is not installed (outside CI).
 # Usage: x11_session.sh PROGRAM [ARGUMENTS...]
 set -euo pipefail
 
+# In CI (CI set) a missing tool fails the test: there it must not pass unseen.
 for tool in Xvfb openbox xprop; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  command -v "$tool" >/dev/null && continue
+  [ -z "${CI:-}" ] || { echo "FAIL: $tool is not installed (make deps installs it)" >&2; exit 1; }
+  echo "SKIP: $tool is not installed"; exit 77
 done
 
 tmp=$(mktemp -d)
@@ -30,26 +33,17 @@ await() {
   return 1
 }
 
-# A display number taken at random from a range that desktops and other
-# test runs leave alone; the server refuses a number whose lock another
-# server holds, and then the next try takes another.  -noreset: the server
-# would otherwise reset when the probe below disconnects, and refuse the
-# window manager while it does.
-server=
-for _ in $(seq 20); do
-  number=$((200 + RANDOM % 600))
-  [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-  Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp -noreset >"$tmp/xvfb.log" 2>&1 &
-  pid=$!
-  if await "$pid" xprop -display ":$number" -root; then
-    server=$pid
-    break
-  fi
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-done
-[ -n "$server" ] || { cat "$tmp/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+# The server picks a free display number itself and writes it to fd 3.
+# -noreset: the server would otherwise reset when the probe below
+# disconnects, and refuse the window manager while it does.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
+server=$!
 pids+=("$server")
+await "$server" grep -q . "$tmp/display" \
+  || { cat "$tmp/xvfb.log" >&2; echo "FAIL: Xvfb did not start" >&2; exit 1; }
+number=$(head -n1 "$tmp/display")
+await "$server" xprop -display ":$number" -root \
+  || { cat "$tmp/xvfb.log" >&2; echo "FAIL: Xvfb takes no clients on :$number" >&2; exit 1; }
 export DISPLAY=:$number
 
 # The window manager is ready once it has announced itself on the root window.
