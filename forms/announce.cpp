@@ -93,9 +93,8 @@ public:
         hide();
     }
 
-    QString message;
+    QString message;   // the last announcement made, the name it is heard by
     QList<QPair<Topic, QString>> pending;
-    QString last;
     int count = 0;
     bool flushQueued = false;
 
@@ -109,7 +108,6 @@ public:
         if (parts.isEmpty())
             return;
         message = parts.join(u' ');
-        last = message;
         ++count;
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
@@ -222,7 +220,7 @@ void Say(Topic topic, const QString &sentence)
 
 QString Last()
 {
-    return announcer ? announcer->last : QString();
+    return announcer ? announcer->message : QString();
 }
 
 int Count()
