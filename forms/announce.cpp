@@ -98,9 +98,9 @@ public:
     int count = 0;
     bool flushQueued = false;
 
+    // Says what is pending, as one announcement.
     void flush()
     {
-        flushQueued = false;
         QStringList parts;
         for (const auto &part : pending)
             parts << part.second;
@@ -199,6 +199,9 @@ void Install(QWidget *owner)
     }
     delete announcer;
     announcer = new Announcer(owner);
+    // A dialog the board opens (an outcome, a contradiction) comes after
+    // the news on the board that led to it.
+    look::SetBeforeDialogShows(Flush);
 }
 
 void Say(Topic topic, const QString &sentence)
@@ -214,8 +217,21 @@ void Say(Topic topic, const QString &sentence)
     if (!announcer->flushQueued) {
         announcer->flushQueued = true;
         QMetaObject::invokeMethod(
-            announcer, [] { announcer->flush(); }, Qt::QueuedConnection);
+            announcer,
+            [] {
+                announcer->flushQueued = false;
+                announcer->flush();
+            },
+            Qt::QueuedConnection);
     }
+}
+
+void Flush()
+{
+    // The flush already queued stays queued: what is said later in the
+    // same event is gathered by it.
+    if (announcer)
+        announcer->flush();
 }
 
 QString Last()

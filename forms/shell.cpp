@@ -718,6 +718,14 @@ QChar TypedChar(const QKeyEvent *key)
     }
 }
 
+namespace {
+
+void (*beforeDialogShows)() = nullptr;
+
+} // namespace
+
+void SetBeforeDialogShows(void (*hook)()) { beforeDialogShows = hook; }
+
 FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce)
     : m_centeredOnce(centeredOnce)
 {
@@ -730,6 +738,10 @@ void FixedDialog::showEvent(QShowEvent *event)
     // A dialog restored from the task bar is not shown anew: it stays put
     // and keeps its focus.
     if (!event->spontaneous()) {
+        // The show event comes before the window is on screen and before a
+        // screen reader is told that it shows.
+        if (beforeDialogShows)
+            beforeDialogShows();
         CenterOnFirstShow(this, m_centeredOnce);
         FormShow();
     }
