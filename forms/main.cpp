@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -232,6 +233,12 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 void TFormMain::MenuExitClick()
 {
     close();
+}
+
+void Main::EndWithNo(QDialog *dialog)
+{
+    dialog->accept();
+    FormMain->close();
 }
 
 void TFormMain::MenuPanelClick()

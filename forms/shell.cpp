@@ -26,8 +26,6 @@
 #include <functional>
 #include <vector>
 
-#include "forms/main.h"
-
 namespace look {
 
 namespace {
@@ -755,12 +753,6 @@ void FixedDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void FixedDialog::EndWithNo()
-{
-    accept();
-    FormMain->close();
 }
 
 } // namespace look

@@ -149,11 +149,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-    // The ending of every No button: the modal showing ends with the result
-    // OK, as Yes ends it, and the main window is closed.  The match flow that
-    // showed the dialog still finishes its turn; the program ends after it.
-    void EndWithNo();
-
 private:
     bool *m_centeredOnce;
 };
