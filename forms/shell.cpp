@@ -30,7 +30,8 @@ namespace look {
 
 namespace {
 
-// Enter and Return press the focused push button, as Space does.
+// Enter and Return press the focused push button, as Space does; held
+// with Ctrl or Alt they type nothing and press nothing.
 class EnterPresses : public QObject
 {
 public:
@@ -41,8 +42,7 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        if (TypedChar(static_cast<QKeyEvent *>(event)) != QChar(Enter))
             return false;
         auto *button = qobject_cast<QPushButton *>(watched);
         if (!button || !button->isEnabled())
@@ -668,6 +668,9 @@ QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const
         button->setIcon(GlyphIcon(glyph));
         button->setIconSize(QSize(16, 16));
     }
+    // Installed first, so a window's own key router installed on the button
+    // afterwards sees each key before it (the main window's leaves Enter
+    // to this one).
     button->installEventFilter(enterPresses());
     return button;
 }
