@@ -11,31 +11,19 @@
 
 #include "engine/candidates.h"
 #include "engine/number.h"
+#include "engine/selfplay.h"
 
 namespace {
 
 constexpr std::uint64_t Seed = 1'000'000;
 constexpr int GuessLimit = 30;
 
-// Returns the Brain's guesses until it had the player's number, 0 if the
-// game went wrong.  The player's truthful answer is part of the game.
+// The game the tests and the other benchmarks play, kept out of line so
+// that callgrind counts it, and only it.  Returns the Brain's guesses until
+// it had the player's number, 0 if the game went wrong.
 [[gnu::noinline]] int PlayWholeGame(const engine::Digits &player)
 {
-    engine::ReseedRandom();
-    engine::BuildCandidates();
-    engine::Number guess = engine::DrawNumber();
-    engine::DrawNumber(); // the Brain's own hidden number
-    for (int guesses = 1; guesses <= GuessLimit; ++guesses) {
-        const engine::Answer answer = engine::ScoreGuess(guess.digits, player);
-        if (answer.bulls == 4)
-            return guesses;
-        if (!engine::FilterCandidates(guess.digits, answer))
-            return 0;
-        if (engine::CandidateCount == 1)
-            return engine::Candidates[0] == player ? guesses + 1 : 0;
-        engine::PickCandidate(guess);
-    }
-    return 0;
+    return engine::PlayTruthfully(player, GuessLimit);
 }
 
 } // namespace

@@ -93,15 +93,14 @@ public:
         hide();
     }
 
-    QString message;
+    QString message;   // the last announcement made, the name it is heard by
     QList<QPair<Topic, QString>> pending;
-    QString last;
     int count = 0;
     bool flushQueued = false;
 
+    // Says what is pending, as one announcement.
     void flush()
     {
-        flushQueued = false;
         QStringList parts;
         for (const auto &part : pending)
             parts << part.second;
@@ -109,7 +108,6 @@ public:
         if (parts.isEmpty())
             return;
         message = parts.join(u' ');
-        last = message;
         ++count;
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
@@ -201,6 +199,9 @@ void Install(QWidget *owner)
     }
     delete announcer;
     announcer = new Announcer(owner);
+    // A dialog the board opens (an outcome, a contradiction) comes after
+    // the news on the board that led to it.
+    look::SetBeforeDialogShows(Flush);
 }
 
 void Say(Topic topic, const QString &sentence)
@@ -216,13 +217,26 @@ void Say(Topic topic, const QString &sentence)
     if (!announcer->flushQueued) {
         announcer->flushQueued = true;
         QMetaObject::invokeMethod(
-            announcer, [] { announcer->flush(); }, Qt::QueuedConnection);
+            announcer,
+            [] {
+                announcer->flushQueued = false;
+                announcer->flush();
+            },
+            Qt::QueuedConnection);
     }
+}
+
+void Flush()
+{
+    // The flush already queued stays queued: what is said later in the
+    // same event is gathered by it.
+    if (announcer)
+        announcer->flush();
 }
 
 QString Last()
 {
-    return announcer ? announcer->last : QString();
+    return announcer ? announcer->message : QString();
 }
 
 int Count()

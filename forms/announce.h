@@ -28,9 +28,16 @@ void TurnChanged(const QLabel *label);
 // event is done, as one announcement: one screen-reader announcement cuts
 // off the one before it, and a text replaced within the same event (the
 // first guess of a new game picked again, a prompt replaced by a refusal)
-// never reached the screen either.
+// never reached the screen either.  A sentence of a topic already pending
+// replaces the pending one.  The one exception is a dialog opening while
+// the event is under way: what is pending is said at once (Flush), before
+// the dialog shows, so the board's news is heard ahead of the dialog.
 enum class Topic { Entry, History, Score, Turn, Message };
 void Say(Topic topic, const QString &sentence);
+
+// Says what is pending now, as one announcement; nothing if nothing is.
+// Run by every dialog of the program as it is about to show.
+void Flush();
 
 // The last announcement made, and how many were made in the run.
 QString Last();

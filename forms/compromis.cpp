@@ -1,5 +1,7 @@
 #include "forms/compromis.h"
 
+#include "forms/main.h"
+
 TFormCompromis *FormCompromis = nullptr;
 
 namespace Compromis {
@@ -35,4 +37,4 @@ void TFormCompromis::FormShow() { BitBtnCompromisYes->setFocus(); }
 
 void TFormCompromis::BitBtnCompromisYesClick() { accept(); }
 
-void TFormCompromis::BitBtnCompromisNoClick() { EndWithNo(); }
+void TFormCompromis::BitBtnCompromisNoClick() { Main::EndWithNo(this); }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -47,7 +48,10 @@ TFormMain::TFormMain()
     // The client area is fixed; the window is exactly it plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // One key router for the window and every button on it.
+    // One key router for the window and every button on it.  The buttons
+    // already carry the shared filter that lets Enter press them
+    // (look::MakeButton); installed after it, this one runs before it, takes
+    // every typed key but Enter, Space and Tab, and leaves Enter to it.
     installEventFilter(this);
     Client->installEventFilter(this);
     BitBtnOK->installEventFilter(this);
@@ -232,6 +236,12 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 void TFormMain::MenuExitClick()
 {
     close();
+}
+
+void Main::EndWithNo(QDialog *dialog)
+{
+    dialog->accept();
+    FormMain->close();
 }
 
 void TFormMain::MenuPanelClick()

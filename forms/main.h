@@ -8,6 +8,7 @@
 #include "engine/number.h"
 
 class QAction;
+class QDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -109,6 +110,12 @@ extern QString ScoreText;
 
 // Sets the unit's state at program start: both win counters 0.
 void Initialize();
+
+// The ending of every No button of the outcome dialogs: the dialog's modal
+// showing ends with the result OK, as Yes ends it, and the main window is
+// closed.  The match flow that showed the dialog still finishes its turn;
+// the program ends after it.
+void EndWithNo(QDialog *dialog);
 
 // One message in the message line; `alert` raises the red alert, which
 // only a refused entry does, and every other message lowers.

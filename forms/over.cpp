@@ -1,5 +1,7 @@
 #include "forms/over.h"
 
+#include "forms/main.h"
+
 TFormOver *FormOver = nullptr;
 
 namespace Over {
@@ -39,4 +41,4 @@ void TFormOver::FormShow() { BitBtnOverYes->setFocus(); }
 
 void TFormOver::BitBtnOverYesClick() { accept(); }
 
-void TFormOver::BitBtnOverNoClick() { EndWithNo(); }
+void TFormOver::BitBtnOverNoClick() { Main::EndWithNo(this); }

@@ -26,13 +26,12 @@
 #include <functional>
 #include <vector>
 
-#include "forms/main.h"
-
 namespace look {
 
 namespace {
 
-// Enter and Return press the focused push button, as Space does.
+// Enter and Return press the focused push button, as Space does; held
+// with Ctrl or Alt they type nothing and press nothing.
 class EnterPresses : public QObject
 {
 public:
@@ -43,8 +42,7 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        if (TypedChar(static_cast<QKeyEvent *>(event)) != QChar(Enter))
             return false;
         auto *button = qobject_cast<QPushButton *>(watched);
         if (!button || !button->isEnabled())
@@ -402,52 +400,42 @@ private:
     std::vector<Image> m_images;
 };
 
-// Puts a picture into its label at the label's first show, or at its first
-// paint if it is drawn without being shown, and then leaves.
-class PictureOnShow : public QObject
+// Runs an action once, at a widget's first show, or at its first paint if
+// it is drawn without being shown, and then leaves.  A widget may also have
+// its font changes held back until then; it gets one font change after the
+// action.
+class AtFirstShow : public QObject
 {
 public:
-    PictureOnShow(QLabel *label, std::function<QPixmap()> load) : QObject(label), m_load(std::move(load))
+    enum class Hold { Nothing, FontChanges };
+
+    AtFirstShow(QWidget *widget, std::function<void()> action, Hold hold = Hold::Nothing)
+        : QObject(widget), m_action(std::move(action)), m_hold(hold)
     {
-        label->installEventFilter(this);
+        widget->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (m_hold == Hold::FontChanges && event->type() == QEvent::FontChange)
+            return true;
         if (event->type() == QEvent::Show || event->type() == QEvent::Paint) {
-            auto *label = static_cast<QLabel *>(watched);
-            label->removeEventFilter(this);
-            label->setPixmap(m_load());
+            watched->removeEventFilter(this);
+            if (m_action)
+                m_action();
+            if (m_hold == Hold::FontChanges) {
+                QEvent fontChange(QEvent::FontChange);
+                QCoreApplication::sendEvent(watched, &fontChange);
+            }
             deleteLater();
         }
         return false;
     }
 
 private:
-    std::function<QPixmap()> m_load;
-};
-
-// Holds a field's font changes back until the field is first shown or
-// painted, then hands it the font once.
-class FontOnShow : public QObject
-{
-public:
-    explicit FontOnShow(QLineEdit *field) : QObject(field) { field->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FontChange)
-            return true;
-        if (event->type() == QEvent::Show || event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            QEvent fontChange(QEvent::FontChange);
-            QCoreApplication::sendEvent(watched, &fontChange);
-            deleteLater();
-        }
-        return false;
-    }
+    std::function<void()> m_action;
+    Hold m_hold;
 };
 
 // What a label holds until its picture is put in: a picture of the same
@@ -517,12 +505,12 @@ void SetPicture(QLabel *label, const QString &name)
     const QString path = PicturePath(name, &ratio);
     // The file's header gives the size; its pixels wait for the show.
     label->setPixmap(Blank(QImageReader(path).size(), ratio));
-    new PictureOnShow(label, [name] { return Picture(name); });
+    new AtFirstShow(label, [label, name] { label->setPixmap(Picture(name)); });
 }
 
 void SetFieldFont(QLineEdit *field, const QFont &font)
 {
-    new FontOnShow(field);
+    new AtFirstShow(field, nullptr, AtFirstShow::Hold::FontChanges);
     field->setFont(font);
 }
 
@@ -530,7 +518,7 @@ void SetIconPicture(QLabel *label, QSize size)
 {
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
     label->setPixmap(Blank(AppIcon().actualSize(size * ratio), ratio));
-    new PictureOnShow(label, [size] { return AppIcon().pixmap(size); });
+    new AtFirstShow(label, [label, size] { label->setPixmap(AppIcon().pixmap(size)); });
 }
 
 QStringList PicturesRead() { return picturesRead; }
@@ -670,6 +658,9 @@ QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const
         button->setIcon(GlyphIcon(glyph));
         button->setIconSize(QSize(16, 16));
     }
+    // Installed first, so a window's own key router installed on the button
+    // afterwards sees each key before it (the main window's leaves Enter
+    // to this one).
     button->installEventFilter(enterPresses());
     return button;
 }
@@ -718,6 +709,14 @@ QChar TypedChar(const QKeyEvent *key)
     }
 }
 
+namespace {
+
+void (*beforeDialogShows)() = nullptr;
+
+} // namespace
+
+void SetBeforeDialogShows(void (*hook)()) { beforeDialogShows = hook; }
+
 FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce)
     : m_centeredOnce(centeredOnce)
 {
@@ -730,6 +729,10 @@ void FixedDialog::showEvent(QShowEvent *event)
     // A dialog restored from the task bar is not shown anew: it stays put
     // and keeps its focus.
     if (!event->spontaneous()) {
+        // The show event comes before the window is on screen and before a
+        // screen reader is told that it shows.
+        if (beforeDialogShows)
+            beforeDialogShows();
         CenterOnFirstShow(this, m_centeredOnce);
         FormShow();
     }
@@ -743,12 +746,6 @@ void FixedDialog::keyPressEvent(QKeyEvent *event)
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void FixedDialog::EndWithNo()
-{
-    accept();
-    FormMain->close();
 }
 
 } // namespace look

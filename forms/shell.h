@@ -129,10 +129,15 @@ inline constexpr char16_t Enter = 13;   // Return and the keypad's Enter
 // types none: both give a null QChar.
 QChar TypedChar(const QKeyEvent *key);
 
+// A function every FixedDialog runs as it is shown, before it is on
+// screen; nullptr for none.  The announcer sets it, to say what the board
+// has still to say before the dialog opens over it.
+void SetBeforeDialogShows(void (*hook)());
+
 // A modal dialog of fixed size that centres itself when shown (every show
 // without a flag), then runs its FormShow, and ignores the Escape key; the
 // close box still ends it.  A dialog that Escape closes says so in the key
-// router of its button.
+// router of its button.  Each show first runs the hook set above.
 class FixedDialog : public QDialog
 {
 public:
@@ -143,11 +148,6 @@ protected:
     virtual void FormShow() {}
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-
-    // The ending of every No button: the modal showing ends with the result
-    // OK, as Yes ends it, and the main window is closed.  The match flow that
-    // showed the dialog still finishes its turn; the program ends after it.
-    void EndWithNo();
 
 private:
     bool *m_centeredOnce;

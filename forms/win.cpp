@@ -1,5 +1,7 @@
 #include "forms/win.h"
 
+#include "forms/main.h"
+
 TFormWin *FormWin = nullptr;
 
 namespace Win {
@@ -33,4 +35,4 @@ void TFormWin::FormShow() { BitBtnWinYes->setFocus(); }
 
 void TFormWin::BitBtnWinYesClick() { accept(); }
 
-void TFormWin::BitBtnWinNoClick() { EndWithNo(); }
+void TFormWin::BitBtnWinNoClick() { Main::EndWithNo(this); }

@@ -1,5 +1,7 @@
 #include "forms/yourerror.h"
 
+#include "forms/main.h"
+
 TFormYourError *FormYourError = nullptr;
 
 namespace YourError {
@@ -38,4 +40,4 @@ void TFormYourError::FormShow() { BitBtnYourErrorYes->setFocus(); }
 
 void TFormYourError::BitBtnYourErrorYesClick() { accept(); }
 
-void TFormYourError::BitBtnYourErrorNoClick() { EndWithNo(); }
+void TFormYourError::BitBtnYourErrorNoClick() { Main::EndWithNo(this); }

@@ -109,6 +109,8 @@ private slots:
     void controlsWithoutTextAreNamed();
     void announcerIsNeverSeen();
     void gameIsHeard();
+    void boardIsHeardBeforeItsDialog_data();
+    void boardIsHeardBeforeItsDialog();
 };
 
 void TestAnnounce::initTestCase()
@@ -364,6 +366,95 @@ void TestAnnounce::gameIsHeard()
     QCOMPARE(Announce::Last(), QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2")
                                    .arg(Spaced(FormMain->LabelComputerNumberValue->text().toStdString()), BrainAsks));
     engine::ClearFixedSeed();
+}
+
+namespace {
+
+// The announcements and the dialogs shown, in the order they came: an
+// announcement is noted at the first event after it was made, a dialog once
+// it is shown (its ShowToParent comes after the window is on screen and a
+// screen reader has been told).
+class ShownOrder : public QObject
+{
+public:
+    QStringList order;
+
+    ShownOrder() : m_count(Announce::Count()) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (Announce::Count() != m_count) {
+            m_count = Announce::Count();
+            order << QStringLiteral("heard: ") + Announce::Last();
+        }
+        if (event->type() == QEvent::ShowToParent && qobject_cast<QDialog *>(watched))
+            order << QStringLiteral("dialog: ") + watched->objectName();
+        return false;
+    }
+
+private:
+    int m_count;
+};
+
+} // namespace
+
+void TestAnnounce::boardIsHeardBeforeItsDialog_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("the Brain found the number")
+        << QStringLiteral("found")
+        << QStringList{QStringLiteral("heard: Мозг отгадал ваше число."), QStringLiteral("dialog: FormYourNumber")};
+    QTest::newRow("the player won")
+        << QStringLiteral("won")
+        << QStringList{QStringLiteral("heard: Мозг проиграл - вы общипали его как цыпленка! Счёт: у вас 1, у Мозга 0."),
+                       QStringLiteral("dialog: FormWin")};
+    QTest::newRow("the Brain won")
+        << QStringLiteral("lost")
+        << QStringList{QStringLiteral("heard: В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда... "
+                                      "Счёт: у вас 0, у Мозга 1."),
+                       QStringLiteral("dialog: FormOver")};
+    QTest::newRow("a draw")
+        << QStringLiteral("draw")
+        << QStringList{QStringLiteral("heard: Ничья - Победила Дружба!"), QStringLiteral("dialog: FormCompromis")};
+    QTest::newRow("contradictory answers")
+        << QStringLiteral("contradiction")
+        << QStringList{QStringLiteral("heard: Вы где-то неправильно сообщили количество быков и коров."),
+                       QStringLiteral("dialog: FormYourError")};
+}
+
+// The news on the board that leads to a dialog is heard before the dialog
+// opens over it, whatever the dialog's own event loop does first.
+void TestAnnounce::boardIsHeardBeforeItsDialog()
+{
+    QFETCH(QString, outcome);
+    QFETCH(QStringList, order);
+    Main::Initialize();
+    FormMain->MenuNewClick();
+    Settle();
+
+    QStringList shown;
+    {
+        ShownOrder recorder;
+        DialogAnswerer answerer;
+        if (outcome == QStringLiteral("found"))
+            Main::BrainFoundNumber();
+        else if (outcome == QStringLiteral("won"))
+            Main::DeclareHumanWin();
+        else if (outcome == QStringLiteral("lost"))
+            Main::DeclareBrainWin();
+        else if (outcome == QStringLiteral("draw"))
+            Main::DeclareDraw();
+        else
+            Main::DeclareInconsistent();
+        shown = recorder.order.mid(0, 2);
+    }
+    QCOMPARE(shown, order);
+
+    Main::Initialize();
+    FormMain->MenuNewClick();
+    Settle();
 }
 
 QTEST_MAIN(TestAnnounce)

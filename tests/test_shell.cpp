@@ -150,6 +150,8 @@ private slots:
 
     void typedChar_data();
     void typedChar();
+    void enterPressesButtons_data();
+    void enterPressesButtons();
 
     void centredPosition_data();
     void centredPosition();
@@ -560,6 +562,52 @@ void TestShell::typedChar()
 
     const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
     QCOMPARE(int(look::TypedChar(&event).unicode()), typed);
+}
+
+void TestShell::enterPressesButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("clicks");
+
+    const int none = Qt::NoModifier;
+    QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("\r") << none << true << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << QStringLiteral("\r") << int(Qt::KeypadModifier) << true
+                                  << 1;
+    QTest::newRow("Shift with Return") << int(Qt::Key_Return) << QStringLiteral("\r") << int(Qt::ShiftModifier)
+                                       << true << 1;
+    QTest::newRow("Ctrl with Return") << int(Qt::Key_Return) << QStringLiteral("\r") << int(Qt::ControlModifier)
+                                      << true << 0;
+    QTest::newRow("Alt with Return") << int(Qt::Key_Return) << QStringLiteral("\r") << int(Qt::AltModifier) << true
+                                     << 0;
+    QTest::newRow("Ctrl with keypad Enter") << int(Qt::Key_Enter) << QStringLiteral("\r")
+                                            << int(Qt::ControlModifier | Qt::KeypadModifier) << true << 0;
+    QTest::newRow("a letter") << int(Qt::Key_A) << QStringLiteral("a") << none << true << 0;
+    QTest::newRow("Return on a disabled button") << int(Qt::Key_Return) << QStringLiteral("\r") << none << false
+                                                 << 0;
+}
+
+// Enter presses the focused button of any window; held with Ctrl or Alt it
+// is a command and presses nothing.
+void TestShell::enterPressesButtons()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    QFETCH(bool, enabled);
+    QFETCH(int, clicks);
+
+    QWidget window;
+    QPushButton *button = look::MakeButton(&window, "Button", QRect(8, 8, 75, 25), QStringLiteral("Да"),
+                                           look::Sans(11), look::Black);
+    button->setEnabled(enabled);
+    int clicked = 0;
+    QObject::connect(button, &QPushButton::clicked, [&clicked] { ++clicked; });
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+    QApplication::sendEvent(button, &press);
+    QCOMPARE(clicked, clicks);
 }
 
 void TestShell::centredPosition_data()
