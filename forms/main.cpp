@@ -208,6 +208,9 @@ void TFormMain::showEvent(QShowEvent *event)
 void TFormMain::FormShow()
 {
     look::CenterOnFirstShow(this, nullptr);
+    // A player who cannot see the board hears the message line first: at
+    // the start of the run it says how to begin a game.
+    Announce::Say(Announce::Topic::Message, LabelTalker->text());
 }
 
 void TFormMain::closeEvent(QCloseEvent *event)

@@ -33,6 +33,7 @@ pyatspi = None
 
 TIMEOUT = 30.0  # seconds to wait for any one thing that should happen
 
+START_MESSAGE = "Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."
 BRAIN_ASKS = "Мозг выдал свой вариант числа. Сколько в нем быков и коров?"
 CONFIRM = 'Уверены?  Тогда нажмите "ОК".  Иначе нажмите "Отмена".'
 SUM_REFUSAL = "Сумма быков и коров не может превышать 4-х!   Смотрите правила игры."
@@ -289,8 +290,13 @@ def main():
                 "the welcome dialog's name field takes the focus")
         key("ctrl+a")
         subprocess.run(["xdotool", "type", "--delay", "20", "Tester"], check=True)
+        before = len(listener.announcements)
         key("Return")
 
+        # The main window appears saying how to begin.
+        require(pump_until(lambda: len(listener.announcements) > before), "the main window: something is announced")
+        check(listener.announcements[before] == START_MESSAGE,
+              "the main window: %r" % listener.announcements[before])
         require(poll(lambda: find_app("Verdolin") is not None), "the program is on the accessibility bus")
         app = find_app("Verdolin")
         # Keys reach the main window only once the window manager has made it

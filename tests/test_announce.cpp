@@ -101,6 +101,8 @@ private slots:
     // A seed fixed by a case that failed half-way is not left to the next.
     void cleanup() { engine::ClearFixedSeed(); }
     void initTestCase();
+    // Runs first, while the message line still shows the start message.
+    void mainWindowSaysHowToBegin();
     void spokenForms_data();
     void spokenForms();
     void boardNames_data();
@@ -119,6 +121,16 @@ void TestAnnounce::initTestCase()
     FormMain->show();
     FormMain->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FormMain));
+}
+
+// The main window, as it appears, says what its message line says.
+void TestAnnounce::mainWindowSaysHowToBegin()
+{
+    FormMain->hide();
+    const int before = Announce::Count();
+    FormMain->show();
+    QTRY_COMPARE(Announce::Count(), before + 1);
+    QCOMPARE(Announce::Last(), harness::StartMessage);
 }
 
 void TestAnnounce::spokenForms_data()
