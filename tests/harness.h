@@ -5,13 +5,19 @@
 #pragma once
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QTest>
 #include <QWidget>
 #include <QtGlobal>
+
+#include <functional>
 
 #include "forms/startup.h"
 #include "tests/oracle.h"
@@ -107,6 +113,56 @@ inline bool Activate(QWidget *window)
     FocusWindow(window);
     return QApplication::activeWindow() == window;
 }
+
+// Answers every modal dialog the code under test opens, from inside the
+// dialog's own event loop: once `ready(dialog)` holds (at once unless a test
+// says otherwise, and in any case after `patience` ms), `seen(dialog)` notes
+// what the test needs, then the dialog's first button (Yes, OK) or second
+// (No) is pressed, or the dialog is closed, as `reply` says.
+class DialogAnswerer : public QObject
+{
+public:
+    enum class Reply { Yes, No, Close };
+    Reply reply = Reply::Yes;
+    std::function<bool(QDialog *)> ready = [](QDialog *) { return true; };
+    std::function<void(QDialog *)> seen = [](QDialog *) {};
+    int patience = 10000;
+
+    DialogAnswerer()
+    {
+        m_timer.setInterval(0);
+        connect(&m_timer, &QTimer::timeout, this, &DialogAnswerer::poll);
+        m_timer.start();
+    }
+
+private:
+    void poll()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            m_waiting = nullptr;
+            return;
+        }
+        if (dialog != m_waiting) {
+            m_waiting = dialog;
+            m_since.start();
+        }
+        if (!ready(dialog) && m_since.elapsed() < patience)
+            return;
+        m_waiting = nullptr;
+        seen(dialog);
+        const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
+        if (reply == Reply::Close || buttons.isEmpty()) {
+            dialog->close();
+            return;
+        }
+        buttons.value(reply == Reply::No && buttons.size() > 1 ? 1 : 0)->click();
+    }
+
+    QTimer m_timer;
+    QDialog *m_waiting = nullptr;
+    QElapsedTimer m_since;
+};
 
 // What the program printed and returned, run with `arguments` where no
 // display can be reached (no DISPLAY, no WAYLAND_DISPLAY) and the platform

@@ -66,28 +66,21 @@ void Settle()
 
 // Answers the one dialog the flow opens, once its announcement is out, and
 // keeps what was announced while it stood open.
-class DialogAnswerer : public QObject
+class DialogAnswerer : public harness::DialogAnswerer
 {
 public:
     QStringList heard;
 
-    DialogAnswerer()
+    DialogAnswerer() : m_count(Announce::Count())
     {
-        m_count = Announce::Count();
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible() || Announce::Count() == m_count)
-                return;
+        ready = [this](QDialog *) { return Announce::Count() != m_count; };
+        seen = [this](QDialog *dialog) {
             heard << dialog->objectName() + QStringLiteral(": ") + Announce::Last();
             m_count = Announce::Count();
-            dialog->findChildren<QPushButton *>().first()->click();
-        });
-        m_timer.start();
+        };
     }
 
 private:
-    QTimer m_timer;
     int m_count = 0;
 };
 

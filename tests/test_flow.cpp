@@ -37,17 +37,22 @@ struct Shown {
 };
 
 // Answers every modal dialog that the flow opens, and remembers it.
-class DialogAnswerer : public QObject
+class DialogAnswerer : public harness::DialogAnswerer
 {
 public:
     QList<Shown> shown;
-    QString reply = QStringLiteral("yes");   // "yes", "close" or "no"
 
     DialogAnswerer()
     {
-        m_timer.setInterval(0);
-        connect(&m_timer, &QTimer::timeout, this, &DialogAnswerer::poll);
-        m_timer.start();
+        seen = [this](QDialog *dialog) {
+            Shown s{dialog->objectName(), FormMain->LabelTalker->text(), QString(), FormMain->LabelH1->text(),
+                    FormMain->LabelScore->text()};
+            if (dialog == FormYourNumber)
+                s.shownNumber = FormYourNumber->LabelYourNumber->text();
+            if (dialog == FormOver)
+                s.shownNumber = FormOver->LabelNumber->text();
+            shown << s;
+        };
     }
 
     QStringList names() const
@@ -57,31 +62,6 @@ public:
             list << s.dialog;
         return list;
     }
-
-private:
-    void poll()
-    {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        Shown s{dialog->objectName(), FormMain->LabelTalker->text(), QString(), FormMain->LabelH1->text(),
-                FormMain->LabelScore->text()};
-        if (dialog == FormYourNumber)
-            s.shownNumber = FormYourNumber->LabelYourNumber->text();
-        if (dialog == FormOver)
-            s.shownNumber = FormOver->LabelNumber->text();
-        shown << s;
-        const QList<QPushButton *> buttons = dialog->findChildren<QPushButton *>();
-        if (reply == QStringLiteral("close") || buttons.isEmpty()) {
-            dialog->close();
-            return;
-        }
-        // The first button is Yes or OK, the second No.
-        QPushButton *button = buttons.value(reply == QStringLiteral("no") && buttons.size() > 1 ? 1 : 0);
-        button->click();
-    }
-
-    QTimer m_timer;
 };
 
 // The main window's focused control, or the window itself when none has it.
@@ -595,7 +575,7 @@ void TestFlow::newGameMidGameKeepsScore()
 void TestFlow::noEndsTheProgram()
 {
     DialogAnswerer answerer;
-    answerer.reply = QStringLiteral("no");
+    answerer.reply = harness::DialogAnswerer::Reply::No;
     FormMain->MenuNewClick();
     QTimer::singleShot(0, FormMain, [] {
         Keys(QStringLiteral("00"));
