@@ -28,7 +28,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program names the designed faces as other names of the installed
 # fonts through Qt's platform font interface, which is tied to the exact Qt
-# release it was built with: Debian marks that release with qt6-base-abi.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-base-abi (= ${Qt6_VERSION})")
+# release it was built with; the library dependencies worked out above bring
+# the matching qt6-base-abi (= version) with them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 
 include(CPack)

@@ -112,6 +112,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for lib in libc6 libqt6widgets6 fonts-liberation2 qt6-base-abi; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# Each package named once.
+[ -z "$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort | uniq -d)" ] \
+  || fail "Depends names a package twice: $depends"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section is not games"
 
 # lintian: no error or warning; an info tag only where the build's flags
