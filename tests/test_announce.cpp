@@ -410,22 +410,21 @@ void TestAnnounce::boardIsHeardBeforeItsDialog_data()
     QTest::addColumn<QStringList>("order");
     QTest::newRow("the Brain found the number")
         << QStringLiteral("found")
-        << QStringList{QStringLiteral("heard: Мозг отгадал ваше число."), QStringLiteral("dialog: FormYourNumber")};
+        << QStringList{QStringLiteral("heard: ") + harness::FoundMessage, QStringLiteral("dialog: FormYourNumber")};
     QTest::newRow("the player won")
         << QStringLiteral("won")
-        << QStringList{QStringLiteral("heard: Мозг проиграл - вы общипали его как цыпленка! Счёт: у вас 1, у Мозга 0."),
+        << QStringList{QStringLiteral("heard: ") + WonMessage + QStringLiteral(" Счёт: у вас 1, у Мозга 0."),
                        QStringLiteral("dialog: FormWin")};
     QTest::newRow("the Brain won")
         << QStringLiteral("lost")
-        << QStringList{QStringLiteral("heard: В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда... "
-                                      "Счёт: у вас 0, у Мозга 1."),
+        << QStringList{QStringLiteral("heard: ") + harness::LostMessage + QStringLiteral(" Счёт: у вас 0, у Мозга 1."),
                        QStringLiteral("dialog: FormOver")};
     QTest::newRow("a draw")
         << QStringLiteral("draw")
-        << QStringList{QStringLiteral("heard: Ничья - Победила Дружба!"), QStringLiteral("dialog: FormCompromis")};
+        << QStringList{QStringLiteral("heard: ") + harness::DrawMessage, QStringLiteral("dialog: FormCompromis")};
     QTest::newRow("contradictory answers")
         << QStringLiteral("contradiction")
-        << QStringList{QStringLiteral("heard: Вы где-то неправильно сообщили количество быков и коров."),
+        << QStringList{QStringLiteral("heard: ") + harness::ErrorMessage,
                        QStringLiteral("dialog: FormYourError")};
 }
 
