@@ -104,7 +104,8 @@ int main(int argc, char **argv)
     Startup::InitializeUnits();
     QApplication app(argc, argv);
     Startup::SetUpApplication();
-    Startup::CreateWindows();
+    Startup::Models models;
+    Startup::CreateWindows(models);
     SetPlayerName(QStringLiteral("Хочу Чаю"));
     FormMain->show();
     Settle();

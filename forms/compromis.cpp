@@ -13,7 +13,7 @@ void Initialize() { CenteredOnce = false; }
 } // namespace Compromis
 
 TFormCompromis::TFormCompromis()
-    : look::FixedDialog("FormCompromis", QStringLiteral("Ничья!"), QSize(196, 101),
+    : TOutcomeDialog("FormCompromis", QStringLiteral("Ничья!"), QSize(196, 101),
                         &Compromis::CenteredOnce)
 {
     using namespace look;
@@ -37,4 +37,4 @@ void TFormCompromis::FormShow() { BitBtnCompromisYes->setFocus(); }
 
 void TFormCompromis::BitBtnCompromisYesClick() { accept(); }
 
-void TFormCompromis::BitBtnCompromisNoClick() { Main::EndWithNo(this); }
+void TFormCompromis::BitBtnCompromisNoClick() { EndWithNo(); }

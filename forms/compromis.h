@@ -1,9 +1,9 @@
 // The dialog shown when a game ends in a draw; it asks whether to play again.
 #pragma once
 
-#include "forms/shell.h"
+#include "forms/outcome.h"
 
-class TFormCompromis : public look::FixedDialog
+class TFormCompromis : public TOutcomeDialog
 {
 public:
     TFormCompromis();

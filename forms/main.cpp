@@ -14,29 +14,35 @@
 
 #include "forms/about.h"
 #include "forms/announce.h"
+#include "forms/compromis.h"
 #include "forms/help.h"
+#include "forms/over.h"
 #include "forms/panel.h"
 #include "forms/shell.h"
+#include "forms/texts.h"
+#include "forms/win.h"
+#include "forms/yourerror.h"
+#include "forms/yournumber.h"
 
 TFormMain *FormMain = nullptr;
 
 namespace {
 
 const QString BrainName = QStringLiteral("               Мозг             ");
-const QString StartMessage =
-    QStringLiteral("Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
 const QString HintGuess = QStringLiteral("Сюда вводите вариант числа");
 const QString HintBulls = QStringLiteral("Сюда вводите число быков в варианте Мозга");
 const QString HintCows = QStringLiteral("Сюда вводите число коров в варианте Мозга");
 
 } // namespace
 
-TFormMain::TFormMain()
+TFormMain::TFormMain(match::Match &match) : m_match(match)
 {
     // The client area is fixed below, the window's size follows from it.
     look::SetupWindow(this, "FormMain", QStringLiteral("Verdolin"), QSize(), false);
+    // The board draws each change first, then the screen reader hears it.
+    m_match.addListener(this);
     // What a screen reader hears of the board; nothing of it is seen.
-    Announce::Install(this);
+    Announce::Install(this, m_match);
 
     Client = new QWidget(this);
     Client->setObjectName(QStringLiteral("Client"));
@@ -58,6 +64,11 @@ TFormMain::TFormMain()
     BitBtnNo->installEventFilter(this);
     for (QPushButton *button : Button)
         button->installEventFilter(this);
+}
+
+TFormMain::~TFormMain()
+{
+    m_match.removeListener(this);
 }
 
 void TFormMain::buildMenu()
@@ -109,6 +120,7 @@ void TFormMain::buildBoard()
 {
     using namespace look;
     QWidget *c = Client;
+    const match::State &state = m_match.state();
 
     // Back to front: the sky, the bevels, the labels, the buttons.
     ImageClouds = new QLabel(c);
@@ -125,10 +137,10 @@ void TFormMain::buildBoard()
     Bevel2 = MakeBevel(c, "Bevel2", {300, 50, 13, 21}, Bevel::SunkenBox, HintCows);
     BevelTalker = MakeBevel(c, "BevelTalker", {8, 220, 335, 42}, Bevel::SunkenBox);
 
-    LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QStringLiteral("Хочу Чаю"),
+    LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString::fromStdString(state.playerName),
                            Sans(13, true), Navy, Centred, Lime);
     LabelHuman->setToolTip(QStringLiteral("Это ваше имя"));
-    LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, QStringLiteral("0 : 0"),
+    LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, Texts::Score(state.playerWins, state.brainWins),
                            Times(19), Maroon, Centred);
     LabelScore->setToolTip(QStringLiteral("Счет"));
     // The spaces around the name make the bar as wide as the Brain's column;
@@ -156,7 +168,7 @@ void TFormMain::buildBoard()
     LabelH1 = MakeLabel(c, "LabelH1", {16, 72, 63, 134}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
     LabelH1->setToolTip(QStringLiteral("Ответы Мозга на ваши варианты"));
-    LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, StartMessage,
+    LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, Texts::Of(state.message),
                             Sans(13, true), Navy, WordWrap, Red);
 
     BitBtnOK = MakeButton(c, "BitBtnOK", {94, 32, 89, 31}, QStringLiteral("ОК   "),
@@ -184,17 +196,116 @@ void TFormMain::buildBoard()
     for (int d = 0; d < 9; ++d)
         QWidget::setTabOrder(Button[d], Button[d + 1]);
 
-    BitBtnOK->setEnabled(false);
-    BitBtnNo->setEnabled(false);
-    for (QPushButton *button : Button)
-        button->setEnabled(false);
+    // The board as the match stands, every label's text, highlight and
+    // button.  The labels above start empty; the few that show a state
+    // from the start took it at their making.
+    drawAll();
 }
 
 void TFormMain::SetText(QLabel *label, const QString &text)
 {
     label->setText(text);
     look::Fit(label);
-    Announce::LabelChanged(label);
+}
+
+void TFormMain::drawAll()
+{
+    using match::Change;
+    for (Change change : {Change::PlayerName, Change::Score, Change::ShownGuess, Change::Highlight, Change::Bulls,
+                          Change::Cows, Change::Guess, Change::BrainHistory, Change::PlayerHistory,
+                          Change::Message, Change::Controls})
+        matchChanged(change);
+}
+
+void TFormMain::matchChanged(match::Change change)
+{
+    using match::Change;
+    using match::Side;
+    const match::State &state = m_match.state();
+    switch (change) {
+    case Change::ShownGuess:
+        SetText(LabelComputerNumberValue, Texts::Number(state.shownGuess));
+        break;
+    case Change::Highlight:
+        look::SetOpaque(LabelHuman, state.highlighted == Side::Player);
+        look::SetOpaque(LabelComputer, state.highlighted == Side::Brain);
+        break;
+    case Change::Controls:
+        BitBtnOK->setEnabled(state.ok);
+        BitBtnNo->setEnabled(state.cancel);
+        for (int d = 0; d <= 9; ++d)
+            Button[d]->setEnabled(state.digits[static_cast<std::size_t>(d)]);
+        break;
+    case Change::FocusOk:
+        // On an inactive board this names the control that takes the focus
+        // when the board is next activated.
+        BitBtnOK->setFocus();
+        break;
+    case Change::FocusCancel:
+        BitBtnNo->setFocus();
+        break;
+    case Change::Message:
+        SetText(LabelTalker, Texts::Of(state.message));
+        look::SetOpaque(LabelTalker, state.alert);
+        break;
+    case Change::Bulls:
+        SetText(LabelEditComputer1, Texts::Count(state.bulls));
+        break;
+    case Change::Cows:
+        SetText(LabelEditComputer2, Texts::Count(state.cows));
+        break;
+    case Change::Guess:
+        SetText(LabelEditHuman, Texts::Number(state.guess));
+        break;
+    case Change::BrainHistory:
+        SetText(LabelC1, Texts::BrainHistory(state.brainHistory));
+        break;
+    case Change::PlayerHistory:
+        SetText(LabelH1, Texts::PlayerHistory(state.playerHistory));
+        break;
+    case Change::Score:
+        SetText(LabelScore, Texts::Score(state.playerWins, state.brainWins));
+        break;
+    case Change::PlayerName:
+        SetText(LabelHuman, QString::fromStdString(state.playerName));
+        break;
+    case Change::Outcome:
+        // Shown by RunOutcomes once the act that led to it has returned.
+        break;
+    }
+}
+
+void TFormMain::RunOutcomes()
+{
+    using match::Outcome;
+    while (m_match.outcome() != Outcome::None) {
+        const match::State &state = m_match.state();
+        bool no = false;
+        switch (m_match.outcome()) {
+        case Outcome::BrainFound:
+            SetText(FormYourNumber->LabelYourNumber, Texts::Number(state.brainGuess.text));
+            FormYourNumber->exec();
+            break;
+        case Outcome::PlayerWon:
+            no = FormWin->AskNo();
+            break;
+        case Outcome::BrainWon:
+            SetText(FormOver->LabelNumber, Texts::Number(state.brainSecret.text));
+            no = FormOver->AskNo();
+            break;
+        case Outcome::Draw:
+            no = FormCompromis->AskNo();
+            break;
+        case Outcome::Contradiction:
+            no = FormYourError->AskNo();
+            break;
+        case Outcome::None:
+            break;
+        }
+        // After No the board has closed; the match finishes the step it was
+        // in before the program ends.
+        m_match.acknowledge(no ? match::Reply::No : match::Reply::Yes);
+    }
 }
 
 void TFormMain::showEvent(QShowEvent *event)
@@ -210,7 +321,7 @@ void TFormMain::FormShow()
     look::CenterOnFirstShow(this, nullptr);
     // A player who cannot see the board hears the message line first: at
     // the start of the run it says how to begin a game.
-    Announce::Say(Announce::Topic::Message, LabelTalker->text());
+    Announce::Say(Announce::Topic::Message, Texts::Of(m_match.state().message));
 }
 
 void TFormMain::closeEvent(QCloseEvent *event)
@@ -266,4 +377,64 @@ void TFormMain::MenuHelpClick()
 void TFormMain::MenuAboutClick()
 {
     FormAbout->exec();
+}
+
+void TFormMain::MenuNewClick()
+{
+    m_match.newGame();
+    RunOutcomes();
+}
+
+void TFormMain::ButtonClick(int digit)
+{
+    m_match.digit(digit);
+    RunOutcomes();
+}
+
+void TFormMain::BitBtnOKClick()
+{
+    m_match.confirm();
+    RunOutcomes();
+}
+
+void TFormMain::BitBtnNoClick()
+{
+    m_match.cancel();
+    RunOutcomes();
+}
+
+void TFormMain::FormKeyPress(QChar key)
+{
+    MainKeyPress(key);
+}
+
+void TFormMain::MainKeyPress(QChar key)
+{
+    switch (key.unicode()) {
+    case look::Escape:
+    case look::Backspace:
+        BitBtnNoClick();
+        break;
+    case u'0':
+    case u'1':
+    case u'2':
+    case u'3':
+    case u'4':
+    case u'5':
+    case u'6':
+    case u'7':
+    case u'8':
+    case u'9': {
+        // An answer takes 0 to 4 whatever the keypad offers; a guess takes
+        // an offered digit only, so a digit never repeats.
+        const int digit = key.unicode() - u'0';
+        const match::State &state = m_match.state();
+        if ((state.turn == match::Side::Brain && digit <= 4)
+            || (state.turn == match::Side::Player && state.digits[static_cast<std::size_t>(digit)]))
+            ButtonClick(digit);
+        break;
+    }
+    default:
+        break;
+    }
 }

@@ -13,7 +13,7 @@ void Initialize() { CenteredOnce = false; }
 } // namespace Over
 
 TFormOver::TFormOver()
-    : look::FixedDialog("FormOver", QStringLiteral("Проигрыш..."), QSize(196, 124),
+    : TOutcomeDialog("FormOver", QStringLiteral("Проигрыш..."), QSize(196, 124),
                         &Over::CenteredOnce)
 {
     using namespace look;
@@ -41,4 +41,4 @@ void TFormOver::FormShow() { BitBtnOverYes->setFocus(); }
 
 void TFormOver::BitBtnOverYesClick() { accept(); }
 
-void TFormOver::BitBtnOverNoClick() { Main::EndWithNo(this); }
+void TFormOver::BitBtnOverNoClick() { EndWithNo(); }

@@ -2,9 +2,9 @@
 // asks whether to play again.
 #pragma once
 
-#include "forms/shell.h"
+#include "forms/outcome.h"
 
-class TFormOver : public look::FixedDialog
+class TFormOver : public TOutcomeDialog
 {
 public:
     TFormOver();

@@ -16,6 +16,7 @@
 #include "forms/over.h"
 #include "forms/panel.h"
 #include "forms/shell.h"
+#include "forms/texts.h"
 #include "forms/welcome.h"
 #include "forms/win.h"
 #include "forms/yourerror.h"
@@ -25,7 +26,6 @@ namespace Startup {
 
 void InitializeUnits()
 {
-    Panel::Initialize();
     About::Initialize();
     Example::Initialize();
     Help::Initialize();
@@ -35,12 +35,13 @@ void InitializeUnits()
     Win::Initialize();
     YourError::Initialize();
     YourNumber::Initialize();
-    Main::Initialize();
 }
 
-void CreateWindows()
+void CreateWindows(Models &models)
 {
-    FormMain = new TFormMain;
+    if (models.match.state().playerName.empty())
+        models.match.setPlayerName(Texts::DefaultPlayerName().toStdString());
+    FormMain = new TFormMain(models.match);
     FormYourNumber = new TFormYourNumber;
     FormYourError = new TFormYourError;
     FormWin = new TFormWin;
@@ -50,7 +51,7 @@ void CreateWindows()
     FormHelp = new TFormHelp;
     FormExample = new TFormExample;
     FormAbout = new TFormAbout;
-    FormPanel = new TFormPanel;
+    FormPanel = new TFormPanel(models.notepad, models.match);
 }
 
 namespace {
@@ -184,6 +185,8 @@ int Run(int argc, char **argv)
     // Read before the application object takes Qt's options out of argv.
     const bool styleAsked = AsksForStyle(argc, argv);
     InitializeUnits();
+    // Outlives every window that draws it.
+    Models models;
 
     const QtMessageHandler standardHandler = qInstallMessageHandler(HoldPlatformMessages);
     QApplication app(argc, argv);
@@ -192,7 +195,7 @@ int Run(int argc, char **argv)
         qWarning("%s", qPrintable(message));
     heldMessages.clear();
     SetUpApplication(styleAsked);
-    CreateWindows();
+    CreateWindows(models);
     return Start();
 }
 

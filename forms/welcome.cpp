@@ -64,4 +64,4 @@ void TFormWelcome::BitBtnWelcomeOKClick()
     SetPlayerName(EditWelcome->text());
 }
 
-void SetPlayerName(const QString &name) { TFormMain::SetText(FormMain->LabelHuman, name); }
+void SetPlayerName(const QString &name) { FormMain->Match().setPlayerName(name.toStdString()); }

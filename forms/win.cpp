@@ -13,7 +13,7 @@ void Initialize() { CenteredOnce = false; }
 } // namespace Win
 
 TFormWin::TFormWin()
-    : look::FixedDialog("FormWin", QStringLiteral("Победа!"), QSize(195, 103), &Win::CenteredOnce)
+    : TOutcomeDialog("FormWin", QStringLiteral("Победа!"), QSize(195, 103), &Win::CenteredOnce)
 {
     using namespace look;
     LabelWin1 = MakeLabel(this, "LabelWin1", QRect(40, 10, 118, 20), QStringLiteral("Вы победили!"),
@@ -35,4 +35,4 @@ void TFormWin::FormShow() { BitBtnWinYes->setFocus(); }
 
 void TFormWin::BitBtnWinYesClick() { accept(); }
 
-void TFormWin::BitBtnWinNoClick() { Main::EndWithNo(this); }
+void TFormWin::BitBtnWinNoClick() { EndWithNo(); }

@@ -1,9 +1,9 @@
 // The dialog shown when the player has won; it asks whether to play again.
 #pragma once
 
-#include "forms/shell.h"
+#include "forms/outcome.h"
 
-class TFormWin : public look::FixedDialog
+class TFormWin : public TOutcomeDialog
 {
 public:
     TFormWin();

@@ -13,7 +13,7 @@ void Initialize() { CenteredOnce = false; }
 } // namespace YourError
 
 TFormYourError::TFormYourError()
-    : look::FixedDialog("FormYourError", QStringLiteral("Вы где-то ошиблись!"), QSize(215, 118),
+    : TOutcomeDialog("FormYourError", QStringLiteral("Вы где-то ошиблись!"), QSize(215, 118),
                         &YourError::CenteredOnce)
 {
     using namespace look;
@@ -40,4 +40,4 @@ void TFormYourError::FormShow() { BitBtnYourErrorYes->setFocus(); }
 
 void TFormYourError::BitBtnYourErrorYesClick() { accept(); }
 
-void TFormYourError::BitBtnYourErrorNoClick() { Main::EndWithNo(this); }
+void TFormYourError::BitBtnYourErrorNoClick() { EndWithNo(); }

@@ -2,9 +2,9 @@
 // whether to play again.
 #pragma once
 
-#include "forms/shell.h"
+#include "forms/outcome.h"
 
-class TFormYourError : public look::FixedDialog
+class TFormYourError : public TOutcomeDialog
 {
 public:
     TFormYourError();
