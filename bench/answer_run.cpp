@@ -101,7 +101,6 @@ void QuietNotes(QtMsgType type, const QMessageLogContext &, const QString &messa
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(QuietNotes);
-    Startup::InitializeUnits();
     QApplication app(argc, argv);
     Startup::SetUpApplication();
     Startup::Models models;

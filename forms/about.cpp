@@ -2,19 +2,17 @@
 
 #include <QKeyEvent>
 
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/keys.h"
+#include "look/pictures.h"
+
 TFormAbout *FormAbout = nullptr;
-
-namespace About {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace About
 
 TFormAbout::TFormAbout()
     : look::FixedDialog("FormAbout", QStringLiteral("О программе..."), QSize(365, 383),
-                        &About::CenteredOnce)
+                        &CenteredOnce)
 {
     using namespace look;
     const QFont windowFont = Sans(11);

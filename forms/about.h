@@ -1,12 +1,19 @@
 // The about window: the program's title, version, terms of use and credits.
 #pragma once
 
-#include "forms/shell.h"
+#include "look/dialog.h"
+
+class QEvent;
+class QLabel;
+class QPushButton;
 
 class TFormAbout : public look::FixedDialog
 {
 public:
     TFormAbout();
+
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
 
     QLabel *ImageLogo = nullptr;
     QLabel *LabelAboutVersion = nullptr;
@@ -33,8 +40,3 @@ protected:
 };
 
 extern TFormAbout *FormAbout;
-
-namespace About {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

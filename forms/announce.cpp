@@ -12,8 +12,8 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "forms/shell.h"
 #include "forms/texts.h"
+#include "look/dialog.h"
 
 namespace Announce {
 

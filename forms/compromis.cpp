@@ -1,20 +1,16 @@
 #include "forms/compromis.h"
 
 #include "forms/main.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
 
 TFormCompromis *FormCompromis = nullptr;
 
-namespace Compromis {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace Compromis
-
 TFormCompromis::TFormCompromis()
     : TOutcomeDialog("FormCompromis", QStringLiteral("Ничья!"), QSize(196, 101),
-                        &Compromis::CenteredOnce)
+                        &CenteredOnce)
 {
     using namespace look;
     LabelCompromis1 = MakeLabel(this, "LabelCompromis1", QRect(66, 12, 59, 20),

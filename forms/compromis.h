@@ -3,10 +3,16 @@
 
 #include "forms/outcome.h"
 
+class QLabel;
+class QPushButton;
+
 class TFormCompromis : public TOutcomeDialog
 {
 public:
     TFormCompromis();
+
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
 
     QLabel *LabelCompromis1 = nullptr;
     QLabel *LabelCompromis2 = nullptr;
@@ -21,8 +27,3 @@ protected:
 };
 
 extern TFormCompromis *FormCompromis;
-
-namespace Compromis {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

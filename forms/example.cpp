@@ -4,14 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "forms/shell.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
+#include "look/window.h"
 
 TFormExample *FormExample = nullptr;
-
-namespace Example {
-bool CenteredOnce = false;
-void Initialize() { CenteredOnce = false; }
-}
 
 TFormExample::TFormExample()
 {
@@ -62,7 +61,7 @@ TFormExample::TFormExample()
 
 void TFormExample::BitBtnExampleClick() { close(); }
 
-void TFormExample::FormShow() { look::CenterOnFirstShow(this, &Example::CenteredOnce); }
+void TFormExample::FormShow() { look::CenterOnFirstShow(this, &CenteredOnce); }
 
 void TFormExample::showEvent(QShowEvent *event)
 {

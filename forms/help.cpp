@@ -8,14 +8,13 @@
 #include <QScrollBar>
 
 #include "forms/example.h"
-#include "forms/shell.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
+#include "look/window.h"
 
 TFormHelp *FormHelp = nullptr;
-
-namespace Help {
-bool CenteredOnce = false;
-void Initialize() { CenteredOnce = false; }
-}
 
 namespace {
 
@@ -248,7 +247,7 @@ void TFormHelp::LabelHelpExampleClick()
     FormExample->activateWindow();
 }
 
-void TFormHelp::FormShow() { look::CenterOnFirstShow(this, &Help::CenteredOnce); }
+void TFormHelp::FormShow() { look::CenterOnFirstShow(this, &CenteredOnce); }
 
 void TFormHelp::showEvent(QShowEvent *event)
 {

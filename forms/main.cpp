@@ -18,11 +18,16 @@
 #include "forms/help.h"
 #include "forms/over.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
 #include "forms/texts.h"
 #include "forms/win.h"
 #include "forms/yourerror.h"
 #include "forms/yournumber.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/keys.h"
+#include "look/pictures.h"
+#include "look/window.h"
 
 TFormMain *FormMain = nullptr;
 

@@ -2,7 +2,7 @@
 // whether to play on: Yes plays on, No ends the program.
 #pragma once
 
-#include "forms/shell.h"
+#include "look/dialog.h"
 
 namespace Main {
 // The ending of every No button of the outcome dialogs: the dialog's modal

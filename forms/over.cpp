@@ -1,20 +1,16 @@
 #include "forms/over.h"
 
 #include "forms/main.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
 
 TFormOver *FormOver = nullptr;
 
-namespace Over {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace Over
-
 TFormOver::TFormOver()
     : TOutcomeDialog("FormOver", QStringLiteral("Проигрыш..."), QSize(196, 124),
-                        &Over::CenteredOnce)
+                        &CenteredOnce)
 {
     using namespace look;
     LabelOver1 = MakeLabel(this, "LabelOver1", QRect(40, 16, 119, 20), QStringLiteral("Вы проиграли"),

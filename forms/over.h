@@ -4,10 +4,16 @@
 
 #include "forms/outcome.h"
 
+class QLabel;
+class QPushButton;
+
 class TFormOver : public TOutcomeDialog
 {
 public:
     TFormOver();
+
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
 
     QLabel *LabelOver1 = nullptr;
     QLabel *LabelNumberL = nullptr;
@@ -24,8 +30,3 @@ protected:
 };
 
 extern TFormOver *FormOver;
-
-namespace Over {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

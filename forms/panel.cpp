@@ -9,7 +9,12 @@
 
 #include <iterator>
 
-#include "forms/shell.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/keys.h"
+#include "look/pictures.h"
+#include "look/window.h"
 
 TFormPanel *FormPanel = nullptr;
 

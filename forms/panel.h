@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "forms/shell.h"
+#include "look/colours.h"
 #include "match/match.h"
 #include "match/notepad.h"
 

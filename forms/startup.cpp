@@ -15,27 +15,16 @@
 #include "forms/main.h"
 #include "forms/over.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
 #include "forms/texts.h"
 #include "forms/welcome.h"
 #include "forms/win.h"
 #include "forms/yourerror.h"
 #include "forms/yournumber.h"
+#include "look/colours.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
 
 namespace Startup {
-
-void InitializeUnits()
-{
-    About::Initialize();
-    Example::Initialize();
-    Help::Initialize();
-    // The welcome unit has no state of its own.
-    Over::Initialize();
-    Compromis::Initialize();
-    Win::Initialize();
-    YourError::Initialize();
-    YourNumber::Initialize();
-}
 
 void CreateWindows(Models &models)
 {
@@ -184,7 +173,6 @@ int Run(int argc, char **argv)
         return *status;
     // Read before the application object takes Qt's options out of argv.
     const bool styleAsked = AsksForStyle(argc, argv);
-    InitializeUnits();
     // Outlives every window that draws it.
     Models models;
 

@@ -21,8 +21,6 @@ struct Models {
     match::Match match{brain, notepad};
 };
 
-// Each window's unit sets its own start-up state, in start-up order.
-void InitializeUnits();
 // Whether the command line asks Qt for a widget style (-style NAME).
 bool AsksForStyle(int argc, char **argv);
 // Titles the application and sets what every window shares: the program's

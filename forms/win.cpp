@@ -1,19 +1,15 @@
 #include "forms/win.h"
 
 #include "forms/main.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
 
 TFormWin *FormWin = nullptr;
 
-namespace Win {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace Win
-
 TFormWin::TFormWin()
-    : TOutcomeDialog("FormWin", QStringLiteral("Победа!"), QSize(195, 103), &Win::CenteredOnce)
+    : TOutcomeDialog("FormWin", QStringLiteral("Победа!"), QSize(195, 103), &CenteredOnce)
 {
     using namespace look;
     LabelWin1 = MakeLabel(this, "LabelWin1", QRect(40, 10, 118, 20), QStringLiteral("Вы победили!"),

@@ -3,10 +3,16 @@
 
 #include "forms/outcome.h"
 
+class QLabel;
+class QPushButton;
+
 class TFormWin : public TOutcomeDialog
 {
 public:
     TFormWin();
+
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
 
     QLabel *LabelWin1 = nullptr;
     QLabel *LabelWin2 = nullptr;
@@ -21,8 +27,3 @@ protected:
 };
 
 extern TFormWin *FormWin;
-
-namespace Win {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

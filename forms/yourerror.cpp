@@ -1,20 +1,16 @@
 #include "forms/yourerror.h"
 
 #include "forms/main.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
 
 TFormYourError *FormYourError = nullptr;
 
-namespace YourError {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace YourError
-
 TFormYourError::TFormYourError()
     : TOutcomeDialog("FormYourError", QStringLiteral("Вы где-то ошиблись!"), QSize(215, 118),
-                        &YourError::CenteredOnce)
+                        &CenteredOnce)
 {
     using namespace look;
     LabelYourError1 = MakeLabel(this, "LabelYourError1", QRect(18, 10, 180, 20),

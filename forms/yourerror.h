@@ -4,10 +4,16 @@
 
 #include "forms/outcome.h"
 
+class QLabel;
+class QPushButton;
+
 class TFormYourError : public TOutcomeDialog
 {
 public:
     TFormYourError();
+
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
 
     QLabel *LabelYourError1 = nullptr;
     QLabel *LabelYourError2 = nullptr;
@@ -23,8 +29,3 @@ protected:
 };
 
 extern TFormYourError *FormYourError;
-
-namespace YourError {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

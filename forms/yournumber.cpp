@@ -1,18 +1,16 @@
 #include "forms/yournumber.h"
 
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/keys.h"
+#include "look/pictures.h"
+
 TFormYourNumber *FormYourNumber = nullptr;
-
-namespace YourNumber {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace YourNumber
 
 TFormYourNumber::TFormYourNumber()
     : look::FixedDialog("FormYourNumber", QStringLiteral("Мозг отгадал число!"), QSize(216, 132),
-                        &YourNumber::CenteredOnce)
+                        &CenteredOnce)
 {
     using namespace look;
     LabelYourNumber0 = MakeLabel(this, "LabelYourNumber0", QRect(32, 10, 122, 20),

@@ -2,12 +2,18 @@
 // that one last move remains.
 #pragma once
 
-#include "forms/shell.h"
+#include "look/dialog.h"
+
+class QLabel;
+class QPushButton;
 
 class TFormYourNumber : public look::FixedDialog
 {
 public:
     TFormYourNumber();
+
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
 
     QLabel *LabelYourNumber0 = nullptr;
     QLabel *LabelYourNumber = nullptr;   // the number found, set before every show
@@ -23,8 +29,3 @@ protected:
 };
 
 extern TFormYourNumber *FormYourNumber;
-
-namespace YourNumber {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

@@ -85,7 +85,6 @@ inline void CreateProgramWindows()
 {
     QuietNotes();
     Startup::SetUpApplication();
-    Startup::InitializeUnits();
     Startup::CreateWindows(Game());
 }
 

@@ -290,7 +290,6 @@ int main(int argc, char **argv)
     const QFont toolkit(QStringLiteral("Liberation Sans"), 9);
     for (const char *className : {"QMenuBar", "QMenu", "QTipLabel"})
         QApplication::setFont(toolkit, className);
-    Startup::InitializeUnits();
     Startup::Models models;
     Game = &models;
     Startup::CreateWindows(models);

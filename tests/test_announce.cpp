@@ -18,9 +18,9 @@
 #include "forms/help.h"
 #include "forms/main.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
 #include "forms/texts.h"
 #include "match/match.h"
+#include "look/controls.h"
 #include "tests/harness.h"
 
 

@@ -13,9 +13,9 @@
 #include "match/match.h"
 #include "forms/main.h"
 #include "forms/over.h"
-#include "forms/shell.h"
 #include "forms/startup.h"
 #include "forms/yournumber.h"
+#include "look/controls.h"
 #include "tests/harness.h"
 
 using match::Side;

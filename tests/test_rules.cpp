@@ -14,8 +14,11 @@
 #include "engine/number.h"
 #include "forms/example.h"
 #include "forms/help.h"
-#include "forms/shell.h"
 #include "forms/startup.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/pictures.h"
+#include "look/window.h"
 #include "tests/harness.h"
 
 using namespace Qt::StringLiterals;
@@ -443,7 +446,7 @@ private slots:
         QCOMPARE(window->size(), client);
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-        bool &centredOnce = name == u"FormHelp" ? Help::CenteredOnce : Example::CenteredOnce;
+        bool &centredOnce = name == u"FormHelp" ? FormHelp->CenteredOnce : FormExample->CenteredOnce;
         centredOnce = false;
         window->move(before);
         window->show();

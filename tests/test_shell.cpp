@@ -15,12 +15,17 @@
 #include "forms/compromis.h"
 #include "forms/main.h"
 #include "forms/over.h"
-#include "forms/shell.h"
 #include "forms/startup.h"
 #include "forms/welcome.h"
 #include "forms/win.h"
 #include "forms/yourerror.h"
 #include "forms/yournumber.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/keys.h"
+#include "look/pictures.h"
+#include "look/window.h"
 #include "tests/harness.h"
 
 namespace {
@@ -111,17 +116,17 @@ Showing RunModal(QDialog *dialog, const QString &steps)
 void ForgetCentring(const QString &window)
 {
     if (window == QStringLiteral("FormYourNumber"))
-        YourNumber::Initialize();
+        FormYourNumber->CenteredOnce = false;
     else if (window == QStringLiteral("FormYourError"))
-        YourError::Initialize();
+        FormYourError->CenteredOnce = false;
     else if (window == QStringLiteral("FormWin"))
-        Win::Initialize();
+        FormWin->CenteredOnce = false;
     else if (window == QStringLiteral("FormOver"))
-        Over::Initialize();
+        FormOver->CenteredOnce = false;
     else if (window == QStringLiteral("FormCompromis"))
-        Compromis::Initialize();
+        FormCompromis->CenteredOnce = false;
     else if (window == QStringLiteral("FormAbout"))
-        About::Initialize();
+        FormAbout->CenteredOnce = false;
 }
 
 } // namespace

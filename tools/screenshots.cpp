@@ -41,12 +41,14 @@
 #include "forms/main.h"
 #include "forms/over.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
 #include "forms/startup.h"
 #include "forms/welcome.h"
 #include "forms/win.h"
 #include "forms/yourerror.h"
 #include "forms/yournumber.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
 
 namespace {
 
@@ -576,7 +578,6 @@ int main(int argc, char **argv)
     }
 
     Startup::SetUpApplication();
-    Startup::InitializeUnits();
     Startup::Models models;
     Game = &models;
     Startup::CreateWindows(models);
