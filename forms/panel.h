@@ -24,8 +24,6 @@ public:
     TFormPanel(match::Notepad &notepad, match::Match &match);
     ~TFormPanel() override;
 
-    match::Notepad &Notepad() const { return m_notepad; }
-
     // Controls, by name; arrays are indexed by the number in the name.
     QLineEdit *EditPanelYour = nullptr;
     QLineEdit *EditPanel[5] = {};          // EditPanel1 .. EditPanel4
