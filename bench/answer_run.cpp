@@ -101,10 +101,10 @@ void QuietNotes(QtMsgType type, const QMessageLogContext &, const QString &messa
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(QuietNotes);
-    Startup::InitializeUnits();
     QApplication app(argc, argv);
     Startup::SetUpApplication();
-    Startup::CreateWindows();
+    Startup::Models models;
+    Startup::CreateWindows(models);
     SetPlayerName(QStringLiteral("Хочу Чаю"));
     FormMain->show();
     Settle();

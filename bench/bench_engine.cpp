@@ -12,12 +12,16 @@
 
 namespace {
 
+// The random source and the Brain's table this program plays with.
+engine::Random randomSource;
+engine::CandidateTable table;
+
 // All 3024 Numbers, taken from a freshly built table.
 const std::vector<engine::Digits> &AllNumbers()
 {
     static const std::vector<engine::Digits> all = [] {
-        engine::BuildCandidates();
-        return std::vector<engine::Digits>(engine::Candidates.begin(), engine::Candidates.end());
+        table.build();
+        return std::vector<engine::Digits>(table.entries.begin(), table.entries.end());
     }();
     return all;
 }
@@ -47,19 +51,19 @@ void BM_FilterFullTable(benchmark::State &state)
 {
     const engine::Answer answer{int(state.range(0) / 10), int(state.range(0) % 10)};
     const engine::Digits guess{5, 2, 9, 1};
-    engine::BuildCandidates();
-    const auto full = engine::Candidates;
+    table.build();
+    const auto full = table.entries;
     for (auto _ : state) {
-        engine::Candidates = full;
-        engine::CandidateCount = engine::CandidateCapacity;
+        table.entries = full;
+        table.count = engine::CandidateCapacity;
         benchmark::ClobberMemory();
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(engine::FilterCandidates(guess, answer));
+        benchmark::DoNotOptimize(table.filter(guess, answer));
         benchmark::ClobberMemory();
         const auto end = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
-    state.counters["kept"] = engine::CandidateCount;
+    state.counters["kept"] = table.count;
     state.SetItemsProcessed(state.iterations() * engine::CandidateCapacity);
 }
 BENCHMARK(BM_FilterFullTable)->ArgName("bc")->Arg(0)->Arg(2)->Arg(11)->Arg(40)->UseManualTime();
@@ -70,13 +74,13 @@ BENCHMARK(BM_FilterFullTable)->ArgName("bc")->Arg(0)->Arg(2)->Arg(11)->Arg(40)->
 void BM_BrainGame(benchmark::State &state)
 {
     const engine::Digits secret{5, 2, 9, 1};
-    engine::SetFixedSeed(1);
+    randomSource.setFixedSeed(1);
     std::int64_t guesses = 0;
     for (auto _ : state) {
-        guesses += engine::PlayTruthfully(secret, engine::CandidateCapacity);
+        guesses += engine::PlayTruthfully(randomSource, table, secret, engine::CandidateCapacity);
         benchmark::ClobberMemory();
     }
-    engine::ClearFixedSeed();
+    randomSource.clearFixedSeed();
     state.counters["guesses"] = benchmark::Counter(double(guesses) / double(state.iterations()));
 }
 BENCHMARK(BM_BrainGame);

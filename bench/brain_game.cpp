@@ -15,6 +15,10 @@
 
 namespace {
 
+// The random source and the Brain's table this program plays with.
+engine::Random randomSource;
+engine::CandidateTable table;
+
 constexpr std::uint64_t Seed = 1'000'000;
 constexpr int GuessLimit = 30;
 
@@ -23,16 +27,16 @@ constexpr int GuessLimit = 30;
 // it had the player's number, 0 if the game went wrong.
 [[gnu::noinline]] int PlayWholeGame(const engine::Digits &player)
 {
-    return engine::PlayTruthfully(player, GuessLimit);
+    return engine::PlayTruthfully(randomSource, table, player, GuessLimit);
 }
 
 } // namespace
 
 int main()
 {
-    engine::BuildCandidates();
-    const std::vector<engine::Digits> players(engine::Candidates.begin(), engine::Candidates.end());
-    engine::SetFixedSeed(Seed);
+    table.build();
+    const std::vector<engine::Digits> players(table.entries.begin(), table.entries.end());
+    randomSource.setFixedSeed(Seed);
     long guesses = 0;
     int failed = 0;
     for (const engine::Digits &player : players) {

@@ -13,6 +13,10 @@
 
 namespace {
 
+// The random source and the Brain's table this program plays with.
+engine::Random randomSource;
+engine::CandidateTable table;
+
 // Seed series far apart, so that no two games share a seed.
 constexpr std::uint64_t SeedSeries[] = {1'000'000, 2'000'000, 3'000'000, 4'000'000, 5'000'000};
 
@@ -23,8 +27,8 @@ constexpr int GuessLimit = 30;
 
 int main()
 {
-    engine::BuildCandidates();
-    const std::vector<engine::Digits> players(engine::Candidates.begin(), engine::Candidates.end());
+    table.build();
+    const std::vector<engine::Digits> players(table.entries.begin(), table.entries.end());
 
     std::map<int, long> histogram; // guesses -> games
     std::vector<double> seriesMeans;
@@ -33,10 +37,10 @@ int main()
 
     const auto start = std::chrono::steady_clock::now();
     for (std::uint64_t seed : SeedSeries) {
-        engine::SetFixedSeed(seed);
+        randomSource.setFixedSeed(seed);
         long seriesGuesses = 0, seriesGames = 0;
         for (const engine::Digits &player : players) {
-            const int guesses = engine::PlayTruthfully(player, GuessLimit);
+            const int guesses = engine::PlayTruthfully(randomSource, table, player, GuessLimit);
             ++games;
             if (guesses == 0) {
                 ++failed;
@@ -52,7 +56,7 @@ int main()
         seriesMeans.push_back(seriesGames ? double(seriesGuesses) / double(seriesGames) : 0.0);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    engine::ClearFixedSeed();
+    randomSource.clearFixedSeed();
 
     const long played = games - failed;
     std::printf("Brain vs all %zu numbers, truthful answers, %zu seed series: %ld games\n",

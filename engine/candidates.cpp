@@ -2,9 +2,6 @@
 
 namespace engine {
 
-std::array<Digits, CandidateCapacity> Candidates{};
-std::int32_t CandidateCount = 0;
-
 namespace {
 
 // Every Number in ascending order: the first digit the outermost loop, each
@@ -34,13 +31,13 @@ static_assert(AllNumbers.front() == Digits{1, 2, 3, 4} && AllNumbers.back() == D
 
 } // namespace
 
-void BuildCandidates()
+void CandidateTable::build()
 {
-    Candidates = AllNumbers;
-    CandidateCount = CandidateCapacity;
+    entries = AllNumbers;
+    count = CandidateCapacity;
 }
 
-bool FilterCandidates(const Digits &guess, Answer answer)
+bool CandidateTable::filter(const Digits &guess, Answer answer)
 {
     // The scoring rule unrolled for one guess against many entries.  held[v]
     // is how many positions of the guess hold the value v, so the pairs
@@ -57,8 +54,8 @@ bool FilterCandidates(const Digits &guess, Answer answer)
     const std::int32_t wantPairs = answer.bulls + answer.cows;
 
     std::int32_t kept = 0;
-    for (std::int32_t e = 0; e < CandidateCount; ++e) {
-        const Digits entry = Candidates[static_cast<std::size_t>(e)];
+    for (std::int32_t e = 0; e < count; ++e) {
+        const Digits entry = entries[static_cast<std::size_t>(e)];
         bool match;
         if (smallGuess && ((entry[0] | entry[1] | entry[2] | entry[3]) & Small) == 0) {
             const std::int32_t bulls = std::int32_t(entry[0] == guess[0]) + std::int32_t(entry[1] == guess[1])
@@ -70,28 +67,28 @@ bool FilterCandidates(const Digits &guess, Answer answer)
             match = ScoreGuess(entry, guess) == answer;
         }
         if (match)
-            Candidates[static_cast<std::size_t>(kept++)] = entry; // kept <= e: never overwrites an unread entry
+            entries[static_cast<std::size_t>(kept++)] = entry; // kept <= e: never overwrites an unread entry
     }
-    CandidateCount = kept;
-    return CandidateCount > 0;
+    count = kept;
+    return count > 0;
 }
 
-bool PickCandidate(Number &out)
+bool CandidateTable::pick(Random &random, Number &out) const
 {
-    if (CandidateCount == 0)
+    if (count == 0)
         return false;
     int r = 0;
     while (r == 0)
-        r = RandomBelow(CandidateCount + 1);
-    out.set(Candidates[r - 1]);
+        r = random.below(count + 1);
+    out.set(entries[static_cast<std::size_t>(r - 1)]);
     return true;
 }
 
-void ClearCandidates()
+void CandidateTable::clear()
 {
-    for (auto &entry : Candidates)
+    for (auto &entry : entries)
         entry = {0, 0, 0, 0};
-    CandidateCount = 0;
+    count = 0;
 }
 
 } // namespace engine

@@ -7,26 +7,31 @@ namespace engine {
 
 inline constexpr int CandidateCapacity = 3024;
 
-// Entries 1 .. CandidateCount (indices 0 .. CandidateCount-1) are live, in
-// ascending order; the entries after them are never read.  One fixed block
-// for the whole run: nothing is allocated during play.
-extern std::array<Digits, CandidateCapacity> Candidates;
-extern std::int32_t CandidateCount;
+// Entries 1 .. count (indices 0 .. count-1) are live, in ascending order;
+// the entries after them are never read.  One fixed block for the whole
+// run: nothing is allocated during play.  The application owns one table
+// and hands it to the Brain; a test makes its own.
+class CandidateTable
+{
+public:
+    std::array<Digits, CandidateCapacity> entries{};
+    std::int32_t count = 0;
 
-// Fills all 3024 entries in ascending order; CandidateCount becomes 3024.
-void BuildCandidates();
+    // Fills all 3024 entries in ascending order; count becomes 3024.
+    void build();
 
-// Keeps, in place and in order, the entries that would score `answer`
-// against `guess`.  Returns false when no entry is left: the answers
-// contradict each other and the caller must end the game.
-bool FilterCandidates(const Digits &guess, Answer answer);
+    // Keeps, in place and in order, the entries that would score `answer`
+    // against `guess`.  Returns false when no entry is left: the answers
+    // contradict each other and the caller must end the game.
+    bool filter(const Digits &guess, Answer answer);
 
-// A live entry chosen uniformly at random.  Draws RandomBelow(count + 1)
-// until it is not 0, so entry r (1-based) is picked.  Returns false and
-// leaves `out` alone when the table is empty.
-bool PickCandidate(Number &out);
+    // A live entry chosen uniformly at random.  Draws random.below(count + 1)
+    // until it is not 0, so entry r (1-based) is picked.  Returns false and
+    // leaves `out` alone when the table is empty.
+    bool pick(Random &random, Number &out) const;
 
-// Zeroes every entry and CandidateCount.
-void ClearCandidates();
+    // Zeroes every entry and the count.
+    void clear();
+};
 
 } // namespace engine

@@ -2,23 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <optional>
-#include <random>
 
 namespace engine {
-
-namespace {
-
-std::mt19937_64 &source()
-{
-    static std::mt19937_64 generator{0};
-    return generator;
-}
-
-std::optional<std::uint64_t> fixedSeed;
-std::uint64_t gamesSeeded = 0;
-
-} // namespace
 
 void Number::set(const Digits &d)
 {
@@ -80,12 +65,12 @@ std::string TextOf(const Digits &d)
     return text;
 }
 
-Number DrawNumber()
+Number DrawNumber(Random &random)
 {
     Digits d{0, 0, 0, 0};
     for (std::size_t pos = 0; pos < 4; ++pos) {
         for (;;) {
-            const std::int32_t v = RandomBelow(10);
+            const std::int32_t v = random.below(10);
             bool taken = v == 0;
             for (std::size_t k = 0; k < pos && !taken; ++k)
                 taken = d[k] == v;
@@ -100,33 +85,33 @@ Number DrawNumber()
     return n;
 }
 
-int RandomBelow(int n)
+int Random::below(int n)
 {
     std::uniform_int_distribution<int> pick(0, n - 1);
-    return pick(source());
+    return pick(m_generator);
 }
 
-void ReseedRandom()
+void Random::reseed()
 {
-    if (fixedSeed) {
+    if (m_fixedSeed) {
         // Replayable: every reseed moves on to the next seed of the series.
-        source().seed(*fixedSeed + gamesSeeded++);
+        m_generator.seed(*m_fixedSeed + m_gamesSeeded++);
         return;
     }
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    source().seed(static_cast<std::uint64_t>(now));
+    m_generator.seed(static_cast<std::uint64_t>(now));
 }
 
-void SetFixedSeed(std::uint64_t seed)
+void Random::setFixedSeed(std::uint64_t seed)
 {
-    fixedSeed = seed;
-    gamesSeeded = 0;
-    source().seed(seed);
+    m_fixedSeed = seed;
+    m_gamesSeeded = 0;
+    m_generator.seed(seed);
 }
 
-void ClearFixedSeed()
+void Random::clearFixedSeed()
 {
-    fixedSeed.reset();
+    m_fixedSeed.reset();
 }
 
 } // namespace engine

@@ -1,8 +1,10 @@
-// Numbers, answers and the program's one random source.
+// Numbers, answers and the random source the game draws them from.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <random>
 #include <string>
 
 namespace engine {
@@ -42,19 +44,30 @@ inline std::int32_t DigitValue(char c) { return c - '0'; }
 Digits DigitsOf(const std::string &text);
 std::string TextOf(const Digits &d);
 
+// The source of every random draw of a game.  The application owns one and
+// hands it to the match; a test or a benchmark makes its own, seeded.
+class Random
+{
+public:
+    // Uniform over 0 .. n-1, for n >= 1.
+    int below(int n);
+
+    // Seeds from the system clock; done at every game start.
+    void reseed();
+
+    // Seeds with a fixed value, so that a test or a benchmark can replay
+    // exact draws.  Once set, the n-th reseed after it seeds with seed + n
+    // (n from 0), until clearFixedSeed.
+    void setFixedSeed(std::uint64_t seed);
+    void clearFixedSeed();
+
+private:
+    std::mt19937_64 m_generator{0};
+    std::optional<std::uint64_t> m_fixedSeed;
+    std::uint64_t m_gamesSeeded = 0;
+};
+
 // A Number drawn uniformly from all 3024, position by position.
-Number DrawNumber();
-
-// Uniform over 0 .. n-1, for n >= 1.
-int RandomBelow(int n);
-
-// Seeds the random source from the system clock; done at every game start.
-void ReseedRandom();
-
-// Seeds the random source with a fixed value, so that a test or a benchmark
-// can replay exact draws.  Once set, the n-th ReseedRandom after it seeds
-// with seed + n (n from 0), until ClearFixedSeed.
-void SetFixedSeed(std::uint64_t seed);
-void ClearFixedSeed();
+Number DrawNumber(Random &random);
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -10,17 +11,9 @@
 
 TFormAbout *FormAbout = nullptr;
 
-namespace About {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace About
-
 TFormAbout::TFormAbout()
-    : look::FixedDialog("FormAbout", QStringLiteral("О программе..."), QSize(365, 383),
-                        &About::CenteredOnce)
+    : look::FixedDialog("FormAbout", Texts::About::Caption, QSize(365, 383),
+                        &CenteredOnce)
 {
     using namespace look;
     const QFont windowFont = Sans(11);
@@ -32,17 +25,17 @@ TFormAbout::TFormAbout()
     SetPicture(ImageLogo, QStringLiteral("logo"));
 
     LabelAboutVersion = MakeLabel(this, "LabelAboutVersion", QRect(146, 10, 174, 29),
-                                  QStringLiteral("Verdolin"), Sans(24), Navy, AutoSize);
+                                  Texts::About::Title, Sans(24), Navy, AutoSize);
     LabelAboutPlatform = MakeLabel(this, "LabelAboutPlatform", QRect(130, 44, 213, 13),
-                                   QStringLiteral("для Microsoft Windows 9x/Me/NT/2000/XP"), Sans(11),
+                                   Texts::About::Platform, Sans(11),
                                    Black, AutoSize);
     LabelVersion = MakeLabel(this, "LabelVersion", QRect(204, 64, 61, 13),
-                             QStringLiteral("Версия 1.03"), windowFont, windowText, AutoSize);
+                             Texts::About::Version, windowFont, windowText, AutoSize);
     LabelAboutRights = MakeLabel(this, "LabelAboutRights", QRect(158, 84, 150, 13),
-                                 QStringLiteral("© 2026 Команда Verdolin"), windowFont, windowText,
+                                 Texts::About::Copyright, windowFont, windowText,
                                  AutoSize);
     LabelAbut1 = MakeLabel(this, "LabelAbut1", QRect(20, 116, 329, 29),
-                           QStringLiteral("Логическая игра «Быки и коровы» против компьютера"),
+                           Texts::About::Description,
                            Sans(11), Maroon, Centred | WordWrap);
     LabelLicense = MakeLabel(
         this, "LabelLicense", QRect(20, 152, 329, 69),
@@ -55,10 +48,10 @@ TFormAbout::TFormAbout()
                                           "базы вашего антивируса. Всего хорошего."),
                            windowFont, windowText, Centred | WordWrap);
     LabelAboutWorker1 = MakeLabel(this, "LabelAboutWorker1", QRect(88, 264, 191, 13),
-                                  QStringLiteral("Программирование и дизайн: команда Verdolin"),
+                                  Texts::About::Programming,
                                   windowFont, windowText, AutoSize);
     LabelAboutWorker2 = MakeLabel(this, "LabelAboutWorker2", QRect(112, 280, 149, 13),
-                                  QStringLiteral("Тестирование: команда Verdolin"), windowFont,
+                                  Texts::About::Testing, windowFont,
                                   windowText, AutoSize);
     // Looks like a link but does nothing when clicked.
     LabelSite = MakeLabel(this, "LabelSite", QRect(116, 300, 142, 16),
@@ -67,7 +60,7 @@ TFormAbout::TFormAbout()
                                 QStringLiteral("verdolin@example.org"), Sans(11), Navy, AutoSize);
     LabelAboutICQ = MakeLabel(this, "LabelAboutICQ", QRect(216, 320, 76, 13),
                               QStringLiteral("ICQ: 000-000-000"), Sans(11), Navy, AutoSize);
-    BitBtnAboutOK = MakeButton(this, "BitBtnAboutOK", QRect(150, 344, 75, 25), QStringLiteral("OK   "),
+    BitBtnAboutOK = MakeButton(this, "BitBtnAboutOK", QRect(150, 344, 75, 25), Texts::About::Ok,
                                Sans(11, true), Navy, Glyph::Tick);
     // The narrow box breaks the words onto two lines.
     LabelAboutFree = MakeLabel(this, "LabelAboutFree", QRect(280, 348, 77, 29),

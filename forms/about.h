@@ -12,6 +12,9 @@ class TFormAbout : public look::FixedDialog
 public:
     TFormAbout();
 
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
+
     QLabel *ImageLogo = nullptr;
     QLabel *LabelAboutVersion = nullptr;
     QLabel *LabelAboutPlatform = nullptr;
@@ -37,8 +40,3 @@ protected:
 };
 
 extern TFormAbout *FormAbout;
-
-namespace About {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

@@ -9,13 +9,10 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QWidget>
 
-#include "forms/main.h"
-#include "look/colours.h"
-#include "look/controls.h"
+#include "forms/texts.h"
 #include "look/dialog.h"
 
 namespace Announce {
@@ -24,7 +21,7 @@ namespace {
 
 // How a label is read out: its name is made from its text (or, for a
 // mark, its colour) each time a screen reader asks for it.
-enum class Spoken {
+enum class Kind {
     Plain,           // read as its text
     Player,          // the player's name, and whether it is the player's move
     Brain,           // the Brain's name, and whether it is the Brain's move
@@ -43,49 +40,49 @@ enum class Spoken {
 // Found by window and control names, which are set before a label gets
 // its first text: a screen reader may ask for a label as soon as that
 // text is set, and keeps the answer for the label's life.
-Spoken SpokenKind(const QObject *object)
+Kind KindOf(const QObject *object)
 {
     const auto *label = qobject_cast<const QLabel *>(object);
     if (!label || !label->window())
-        return Spoken::Plain;
+        return Kind::Plain;
     const QString window = label->window()->objectName();
     const QString name = label->objectName();
     if (window == QLatin1String("FormMain")) {
-        static const QHash<QString, Spoken> board{
-            {QStringLiteral("LabelHuman"), Spoken::Player},
-            {QStringLiteral("LabelComputer"), Spoken::Brain},
-            {QStringLiteral("LabelScore"), Spoken::Score},
-            {QStringLiteral("LabelComputerNumberValue"), Spoken::BrainGuess},
-            {QStringLiteral("LabelEditComputer1"), Spoken::Bulls},
-            {QStringLiteral("LabelEditComputer2"), Spoken::Cows},
-            {QStringLiteral("LabelEditHuman"), Spoken::Guess},
-            {QStringLiteral("LabelC1"), Spoken::BrainHistory},
-            {QStringLiteral("LabelH1"), Spoken::PlayerHistory},
+        static const QHash<QString, Kind> board{
+            {QStringLiteral("LabelHuman"), Kind::Player},
+            {QStringLiteral("LabelComputer"), Kind::Brain},
+            {QStringLiteral("LabelScore"), Kind::Score},
+            {QStringLiteral("LabelComputerNumberValue"), Kind::BrainGuess},
+            {QStringLiteral("LabelEditComputer1"), Kind::Bulls},
+            {QStringLiteral("LabelEditComputer2"), Kind::Cows},
+            {QStringLiteral("LabelEditHuman"), Kind::Guess},
+            {QStringLiteral("LabelC1"), Kind::BrainHistory},
+            {QStringLiteral("LabelH1"), Kind::PlayerHistory},
         };
-        return board.value(name, Spoken::Plain);
+        return board.value(name, Kind::Plain);
     }
     // Screen readers read a dialog's labels of three words or more when it
     // opens; spoken digit by digit, the numbers are read with them.
     if (window == QLatin1String("FormYourNumber") && name == QLatin1String("LabelYourNumber"))
-        return Spoken::FoundNumber;
+        return Kind::FoundNumber;
     if (window == QLatin1String("FormOver") && name == QLatin1String("LabelNumber"))
-        return Spoken::BrainNumber;
+        return Kind::BrainNumber;
     // The marks LabelPanel1 .. LabelPanel9.
     const QLatin1String mark("LabelPanel");
     if (window == QLatin1String("FormPanel") && name.size() == mark.size() + 1 && name.startsWith(mark)
         && name.back() >= u'1' && name.back() <= u'9')
-        return Spoken::Mark;
-    return Spoken::Plain;
+        return Kind::Mark;
+    return Kind::Plain;
 }
 
 // Never shown, never focused: it exists only to be heard.  Screen readers
 // speak an object of the notification role when it becomes showing,
 // whatever has the focus, so each announcement is the notification
 // "showing" again with a new name.
-class Announcer : public QWidget
+class Announcer : public QWidget, private match::Match::Listener
 {
 public:
-    explicit Announcer(QWidget *owner) : QWidget(owner)
+    Announcer(QWidget *owner, match::Match &match) : QWidget(owner), board(match)
     {
         setObjectName(QStringLiteral("Announcer"));
         setFocusPolicy(Qt::NoFocus);
@@ -93,7 +90,11 @@ public:
         setGeometry(0, 0, 0, 0);
         // Hidden explicitly, so that showing the window does not show it.
         hide();
+        board.addListener(this);
     }
+    ~Announcer() override { board.removeListener(this); }
+
+    match::Match &board;   // the match it speaks of
 
     QString message;   // the last announcement made, the name it is heard by
     QList<QPair<Topic, QString>> pending;
@@ -114,6 +115,9 @@ public:
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
+
+private:
+    void matchChanged(match::Change change) override;
 };
 
 QPointer<Announcer> announcer;
@@ -155,44 +159,54 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return new AnnouncerInterface(announcer.data());
     if (className != QLatin1String("QLabel"))
         return nullptr;
-    if (SpokenKind(object) != Spoken::Plain)
+    if (KindOf(object) != Kind::Plain)
         return new SpokenLabel(static_cast<QLabel *>(object));
     return nullptr;
 }
 
-QString Counted(int n, const char *one, const char *few, const char *many)
-{
-    const int lastTwo = n % 100;
-    const int last = n % 10;
-    const char *form = many;
-    if (last == 1 && lastTwo != 11)
-        form = one;
-    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        form = few;
-    return QString::number(n) + u' ' + QString::fromUtf8(form);
-}
 
-QString OrNothing(const QString &spoken, const QString &nothing)
+void Announcer::matchChanged(match::Change change)
 {
-    return spoken.isEmpty() ? nothing : spoken;
-}
-
-// "3 быка" while only the bulls are keyed, then "3 быка, 1 корова".
-QString AnswerSoFar()
-{
-    const QString bulls = FormMain->LabelEditComputer1->text();
-    const QString cows = FormMain->LabelEditComputer2->text();
-    if (bulls.isEmpty())
-        return QString();
-    const QString spokenBulls = Counted(bulls.toInt(), "бык", "быка", "быков");
-    if (cows.isEmpty())
-        return spokenBulls + u'.';
-    return Answer(bulls.toInt(), cows.toInt()) + u'.';
+    using match::Change;
+    namespace Spoken = Texts::Spoken;
+    const match::State &state = board.state();
+    switch (change) {
+    case Change::Message:
+        Say(Topic::Message, Spoken::MessageLine(state));
+        break;
+    case Change::PlayerHistory:
+        // Only the entry just added: the whole history was heard before.
+        if (!state.playerHistory.empty())
+            Say(Topic::History, Spoken::BrainAnswered(state.playerHistory.back()));
+        break;
+    case Change::Bulls:
+        // Clearing the fields says nothing: the message that goes with it does.
+        if (state.bulls)
+            Say(Topic::Entry, Spoken::AnswerSoFar(state));
+        break;
+    case Change::Cows:
+        if (state.cows)
+            Say(Topic::Entry, Spoken::AnswerSoFar(state));
+        break;
+    case Change::Guess:
+        if (!state.guess.empty())
+            Say(Topic::Entry, Spoken::GuessSoFar(state));
+        break;
+    case Change::Score:
+        Say(Topic::Score, Spoken::ScoreSaid(state));
+        break;
+    case Change::Highlight:
+        // Whose move it is, when the highlight moves onto a name.
+        Say(Topic::Turn, Spoken::TurnSaid(state.highlighted));
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
 
-void Install(QWidget *owner)
+void Install(QWidget *owner, match::Match &match)
 {
     static bool installed = false;
     if (!installed) {
@@ -200,7 +214,7 @@ void Install(QWidget *owner)
         installed = true;
     }
     delete announcer;
-    announcer = new Announcer(owner);
+    announcer = new Announcer(owner, match);
     // A dialog the board opens (an outcome, a contradiction) comes after
     // the news on the board that led to it.
     look::SetBeforeDialogShows(Flush);
@@ -246,137 +260,42 @@ int Count()
     return announcer ? announcer->count : 0;
 }
 
-void LabelChanged(const QLabel *label)
-{
-    if (!FormMain || !announcer)
-        return;
-    const QString text = label->text();
-    if (label == FormMain->LabelTalker) {
-        // The prompt of the Brain's turn names the guess it asks about.
-        QString message = text;
-        const QString guess = FormMain->LabelComputerNumberValue->text();
-        if (text == Main::BrainAsksMessage && !guess.isEmpty())
-            message = QStringLiteral("Вариант Мозга: %1. %2").arg(Digits(guess), text);
-        Say(Topic::Message, message);
-    } else if (label == FormMain->LabelH1) {
-        // Only the entry just added: the whole history was heard before.
-        static const QRegularExpression lastEntry(QStringLiteral("(\\d+ +\\dб\\.\\dк\\. )$"));
-        const QRegularExpressionMatch match = lastEntry.match(text);
-        if (match.hasMatch())
-            Say(Topic::History, QStringLiteral("Ответ Мозга: %1.").arg(HistoryEntry(match.captured(1))));
-    } else if (label == FormMain->LabelEditComputer1 || label == FormMain->LabelEditComputer2) {
-        // Clearing the fields says nothing: the message that goes with it does.
-        if (!text.isEmpty())
-            Say(Topic::Entry, AnswerSoFar());
-    } else if (label == FormMain->LabelEditHuman) {
-        if (!text.isEmpty())
-            Say(Topic::Entry, QStringLiteral("Ваш вариант: %1.").arg(Digits(text)));
-    } else if (label == FormMain->LabelScore) {
-        Say(Topic::Score, QStringLiteral("Счёт: %1.").arg(Score(text)));
-    }
-}
-
-void TurnChanged(const QLabel *label)
-{
-    if (!FormMain)
-        return;
-    if (label == FormMain->LabelHuman)
-        Say(Topic::Turn, QStringLiteral("Ваш ход."));
-    else if (label == FormMain->LabelComputer)
-        Say(Topic::Turn, QStringLiteral("Ход Мозга."));
-}
-
-QString Digits(const QString &number)
-{
-    QStringList digits;
-    for (QChar c : number)
-        if (!c.isSpace())
-            digits << QString(c);
-    return digits.join(u' ');
-}
-
-QString Answer(int bulls, int cows)
-{
-    return Counted(bulls, "бык", "быка", "быков") + QStringLiteral(", ") + Counted(cows, "корова", "коровы", "коров");
-}
-
-QString HistoryEntry(const QString &entry)
-{
-    static const QRegularExpression form(QStringLiteral("^\\s*(\\d+) +(\\d)б\\.(\\d)к\\.\\s*$"));
-    const QRegularExpressionMatch match = form.match(entry);
-    if (!match.hasMatch())
-        return entry.trimmed();
-    return Digits(match.captured(1)) + QStringLiteral(": ")
-           + Answer(match.captured(2).toInt(), match.captured(3).toInt());
-}
-
-QString History(const QString &title, const QString &history)
-{
-    // Each entry ends in "к. "; every one becomes a sentence of its own.
-    QStringList sentences{title};
-    static const QRegularExpression entry(QStringLiteral("\\d+ +\\dб\\.\\dк\\."));
-    auto it = entry.globalMatch(history);
-    while (it.hasNext())
-        sentences << HistoryEntry(it.next().captured(0));
-    if (sentences.size() == 1)
-        sentences << QStringLiteral("пока пусто");
-    return sentences.join(QStringLiteral(". ")) + u'.';
-}
-
-QString Score(const QString &score)
-{
-    const QStringList sides = score.split(u':');
-    if (sides.size() != 2)
-        return score;
-    return QStringLiteral("у вас %1, у Мозга %2").arg(sides[0].trimmed(), sides[1].trimmed());
-}
-
-QString MarkColour(const QWidget *mark)
-{
-    const QColor colour = look::TextColor(mark);
-    if (colour == look::Navy)
-        return QStringLiteral("синяя");
-    if (colour == look::Grey)
-        return QStringLiteral("серая");
-    if (colour == look::Lime)
-        return QStringLiteral("зелёная");
-    if (colour == look::Red)
-        return QStringLiteral("красная");
-    return QString();
-}
-
 QString NameOf(const QLabel *label)
 {
-    const QString text = label->text();
-    switch (SpokenKind(label)) {
-    case Spoken::Plain:
+    namespace Spoken = Texts::Spoken;
+    const Kind kind = KindOf(label);
+    if (kind == Kind::Plain || !announcer)
         return QString();
-    case Spoken::Player:
-        return look::IsOpaque(label) ? text + QStringLiteral(", ваш ход") : text;
-    case Spoken::Brain:
-        return look::IsOpaque(label) ? QStringLiteral("Мозг, ход Мозга") : QStringLiteral("Мозг");
-    case Spoken::Score:
-        return QStringLiteral("Счёт: ") + Score(text);
-    case Spoken::BrainGuess:
-        return QStringLiteral("Вариант Мозга: ") + OrNothing(Digits(text), QStringLiteral("нет"));
-    case Spoken::Bulls:
-        return QStringLiteral("Число быков: ") + OrNothing(text, QStringLiteral("не введено"));
-    case Spoken::Cows:
-        return QStringLiteral("Число коров: ") + OrNothing(text, QStringLiteral("не введено"));
-    case Spoken::Guess:
-        return QStringLiteral("Ваш вариант: ") + OrNothing(Digits(text), QStringLiteral("пусто"));
-    case Spoken::BrainHistory:
-        return History(QStringLiteral("Ваши ответы на варианты Мозга"), text);
-    case Spoken::PlayerHistory:
-        return History(QStringLiteral("Ответы Мозга на ваши варианты"), text);
-    case Spoken::FoundNumber:
-        return Digits(text);
-    case Spoken::BrainNumber:
-        return QStringLiteral("Число Мозга: ") + Digits(text);
-    case Spoken::Mark: {
-        const QString colour = MarkColour(label);
-        const QString digit = QStringLiteral("Цифра ") + text;
-        return colour.isEmpty() ? digit : digit + QStringLiteral(", ") + colour;
+    const match::State &state = announcer->board.state();
+    switch (kind) {
+    case Kind::Plain:
+        return QString();
+    case Kind::Player:
+        return Spoken::PlayerName(state);
+    case Kind::Brain:
+        return Spoken::BrainName(state);
+    case Kind::Score:
+        return Spoken::ScoreName(state);
+    case Kind::BrainGuess:
+        return Spoken::BrainGuessName(state);
+    case Kind::Bulls:
+        return Spoken::BullsName(state);
+    case Kind::Cows:
+        return Spoken::CowsName(state);
+    case Kind::Guess:
+        return Spoken::GuessName(state);
+    case Kind::BrainHistory:
+        return Spoken::BrainHistoryName(state);
+    case Kind::PlayerHistory:
+        return Spoken::PlayerHistoryName(state);
+    case Kind::FoundNumber:
+        return Spoken::FoundNumberName(state);
+    case Kind::BrainNumber:
+        return Spoken::BrainNumberName(state);
+    case Kind::Mark: {
+        // The mark's digit is the last character of its name, LabelPanel1 .. LabelPanel9.
+        const int digit = label->objectName().back().unicode() - u'0';
+        return Spoken::MarkName(digit, announcer->board.notepad().mark(digit));
     }
     }
     return QString();

@@ -1,28 +1,26 @@
 // What a screen reader hears of the board.  Most of the board is labels
 // that never take the focus, so their changes would pass unheard: a hidden
-// announcer speaks them as they happen, and the labels whose text or look
-// means something only to the eye get spoken names built from it.
+// announcer listens to the match and speaks its changes as they happen, and
+// the labels whose text or look means something only to the eye get spoken
+// names made from the match and the notepad.
 #pragma once
 
 #include <QString>
+
+#include "match/match.h"
 
 class QLabel;
 class QWidget;
 
 namespace Announce {
 
-// Creates the hidden announcer as a child of `owner` and installs the
+// Creates the hidden announcer as a child of `owner`, listening to `match`
+// (after the board, which draws each change first), and installs the
 // accessible interfaces of the announcer and of the spoken labels.  Runs
-// before the other windows are built.
-void Install(QWidget *owner);
-
-// A label of the main window has a new text: speaks what a player must
-// hear of it (the message line, a new history entry, the entry being
-// keyed, the score).  Other labels pass silently.
-void LabelChanged(const QLabel *label);
-
-// The move highlight has moved onto `label`.
-void TurnChanged(const QLabel *label);
+// before the other windows are built.  What the announcer says of a change:
+// the message line, a new entry of the Brain's answers, the entry being
+// keyed, the score, and whose move it is when the highlight moves.
+void Install(QWidget *owner, match::Match &match);
 
 // What is said is gathered while an event is handled and spoken once the
 // event is done, as one announcement: one screen-reader announcement cuts
@@ -43,16 +41,9 @@ void Flush();
 QString Last();
 int Count();
 
-// Spoken forms.
-QString Digits(const QString &number);            // "4186" -> "4 1 8 6"
-QString Answer(int bulls, int cows);              // "1 бык, 2 коровы"
-QString HistoryEntry(const QString &entry);       // "4186   0б.4к. " -> "4 1 8 6: 0 быков, 4 коровы"
-QString History(const QString &title, const QString &history);
-QString Score(const QString &score);              // "1 : 0" -> "у вас 1, у Мозга 0"
-QString MarkColour(const QWidget *mark);          // "синяя", "серая", "зелёная", "красная"
-// The name a screen reader hears for a label of the board or a mark of
-// the panel, made from its text (a mark's from its colour); empty for the
-// labels that are simply read as their text.
+// The name a screen reader hears for a label of the board, of a dialog
+// that shows a number, or a mark of the panel, made from the match and the
+// notepad; empty for the labels that are simply read as their text.
 QString NameOf(const QLabel *label);
 
 } // namespace Announce

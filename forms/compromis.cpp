@@ -1,6 +1,7 @@
 #include "forms/compromis.h"
 
 #include "forms/main.h"
+#include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -8,28 +9,20 @@
 
 TFormCompromis *FormCompromis = nullptr;
 
-namespace Compromis {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace Compromis
-
 TFormCompromis::TFormCompromis()
-    : look::FixedDialog("FormCompromis", QStringLiteral("Ничья!"), QSize(196, 101),
-                        &Compromis::CenteredOnce)
+    : TOutcomeDialog("FormCompromis", Texts::Compromis::Caption, QSize(196, 101),
+                        &CenteredOnce)
 {
     using namespace look;
     LabelCompromis1 = MakeLabel(this, "LabelCompromis1", QRect(66, 12, 59, 20),
-                                QStringLiteral("Ничья!"), Sans(16, true), Black, AutoSize);
+                                Texts::Compromis::Caption, Sans(16, true), Black, AutoSize);
     LabelCompromis2 = MakeLabel(this, "LabelCompromis2", QRect(20, 40, 155, 13),
-                                QStringLiteral("Хотите сыграть еще раз?"), Sans(11, true), Black,
+                                Texts::Compromis::PlayAgain, Sans(11, true), Black,
                                 AutoSize);
     BitBtnCompromisYes = MakeButton(this, "BitBtnCompromisYes", QRect(20, 66, 75, 25),
-                                    QStringLiteral("Да   "), Sans(11, true), Navy, Glyph::Tick);
+                                    Texts::Compromis::Yes, Sans(11, true), Navy, Glyph::Tick);
     BitBtnCompromisNo = MakeButton(this, "BitBtnCompromisNo", QRect(102, 66, 75, 25),
-                                   QStringLiteral("Нет  "), Sans(11, true), Maroon, Glyph::Cross);
+                                   Texts::Compromis::No, Sans(11, true), Maroon, Glyph::Cross);
     setTabOrder(BitBtnCompromisYes, BitBtnCompromisNo);
 
     connect(BitBtnCompromisYes, &QPushButton::clicked, this, &TFormCompromis::BitBtnCompromisYesClick);
@@ -41,4 +34,4 @@ void TFormCompromis::FormShow() { BitBtnCompromisYes->setFocus(); }
 
 void TFormCompromis::BitBtnCompromisYesClick() { accept(); }
 
-void TFormCompromis::BitBtnCompromisNoClick() { Main::EndWithNo(this); }
+void TFormCompromis::BitBtnCompromisNoClick() { EndWithNo(); }

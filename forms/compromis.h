@@ -1,15 +1,18 @@
 // The dialog shown when a game ends in a draw; it asks whether to play again.
 #pragma once
 
-#include "look/dialog.h"
+#include "forms/outcome.h"
 
 class QLabel;
 class QPushButton;
 
-class TFormCompromis : public look::FixedDialog
+class TFormCompromis : public TOutcomeDialog
 {
 public:
     TFormCompromis();
+
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
 
     QLabel *LabelCompromis1 = nullptr;
     QLabel *LabelCompromis2 = nullptr;
@@ -24,8 +27,3 @@ protected:
 };
 
 extern TFormCompromis *FormCompromis;
-
-namespace Compromis {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

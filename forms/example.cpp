@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -12,14 +13,9 @@
 
 TFormExample *FormExample = nullptr;
 
-namespace Example {
-bool CenteredOnce = false;
-void Initialize() { CenteredOnce = false; }
-}
-
 TFormExample::TFormExample()
 {
-    look::SetupWindow(this, "FormExample", QStringLiteral("Пример"), QSize(341, 318), false);
+    look::SetupWindow(this, "FormExample", Texts::Example::Caption, QSize(341, 318), false);
     move(245, 111);
 
     Bevel1 = look::MakeBevel(this, "Bevel1", QRect(12, 10, 317, 259), look::Bevel::Frame);
@@ -34,23 +30,22 @@ TFormExample::TFormExample()
     // ones, so that a whole "1234 - 4б.0к." fits one line in this face;
     // the two-guess boxes are narrow enough to put each guess on its own line.
     const Row rows[] = {
-        {"Label1", {22, 18, 175, 13}, QStringLiteral("Пусть Мозг загадал число \"1234\".")},
+        {"Label1", {22, 18, 175, 13}, Texts::Example::Label1},
         {"Label2", {22, 42, 193, 26},
-         QStringLiteral("Вот таблица соответствий вариантов чисел  количеству быков  и  коров :")},
-        {"Label3", {22, 78, 66, 26}, QStringLiteral("5678 - 0б.0к. 9856 - 0б.0к.")},
-        {"Label4", {96, 77, 92, 26}, QStringLiteral("здесь вообще нет цифр 1,2,3 или 4.")},
-        {"Label5", {22, 116, 66, 13}, QStringLiteral("1234 - 4б.0к.")},
-        {"Label6", {96, 116, 163, 13}, QStringLiteral("число совпадает с загаданным.")},
-        {"Label7", {22, 142, 66, 26}, QStringLiteral("4321 - 0б.4к. 3412 - 0б.4к.")},
+         Texts::Example::Label2},
+        {"Label3", {22, 78, 66, 26}, Texts::Example::Label3},
+        {"Label4", {96, 77, 92, 26}, Texts::Example::Label4},
+        {"Label5", {22, 116, 66, 13}, Texts::Example::Label5},
+        {"Label6", {96, 116, 163, 13}, Texts::Example::Label6},
+        {"Label7", {22, 142, 66, 26}, Texts::Example::Label7},
         {"Label8", {96, 142, 215, 39},
-         QStringLiteral("все цифры данного числа присутствуют в загаданном,  но  ни одна не совпадает "
-                        "по местоположению.")},
-        {"Label9", {22, 194, 66, 13}, QStringLiteral("1268 - 2б.0к.")},
+         Texts::Example::Label8},
+        {"Label9", {22, 194, 66, 13}, Texts::Example::Label9},
         {"Label10", {96, 194, 195, 26},
-         QStringLiteral("1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.")},
-        {"Label11", {22, 230, 66, 13}, QStringLiteral("1742 - 1б.2к.")},
+         Texts::Example::Label10},
+        {"Label11", {22, 230, 66, 13}, Texts::Example::Label11},
         {"Label12", {96, 230, 199, 26},
-         QStringLiteral("1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует.")},
+         Texts::Example::Label12},
     };
     int index = 1;
     for (const Row &row : rows)
@@ -66,7 +61,7 @@ TFormExample::TFormExample()
 
 void TFormExample::BitBtnExampleClick() { close(); }
 
-void TFormExample::FormShow() { look::CenterOnFirstShow(this, &Example::CenteredOnce); }
+void TFormExample::FormShow() { look::CenterOnFirstShow(this, &CenteredOnce); }
 
 void TFormExample::showEvent(QShowEvent *event)
 {

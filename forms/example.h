@@ -13,6 +13,9 @@ class TFormExample : public QWidget
 public:
     TFormExample();
 
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
+
     QFrame *Bevel1 = nullptr;
     QLabel *Label[13] = {};   // Label1 .. Label12 (index 0 unused)
     QPushButton *BitBtnExample = nullptr;
@@ -28,9 +31,3 @@ private:
 };
 
 extern TFormExample *FormExample;
-
-namespace Example {
-extern bool CenteredOnce;
-// Sets the unit's state at program start: not yet centred.
-void Initialize();
-}

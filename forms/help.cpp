@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "forms/example.h"
+#include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -15,11 +16,6 @@
 #include "look/window.h"
 
 TFormHelp *FormHelp = nullptr;
-
-namespace Help {
-bool CenteredOnce = false;
-void Initialize() { CenteredOnce = false; }
-}
 
 namespace {
 
@@ -87,7 +83,7 @@ QLabel *makeNote(QWidget *page, const char *name, QPoint topLeft, int width, con
 
 TFormHelp::TFormHelp()
 {
-    look::SetupWindow(this, "FormHelp", QStringLiteral("Правила игры"), QSize(566, 384), false);
+    look::SetupWindow(this, "FormHelp", Texts::Help::Caption, QSize(566, 384), false);
     move(334, 251);
 
     ScrollBoxHelpRules = new RulesScrollBox(this);
@@ -118,7 +114,7 @@ TFormHelp::TFormHelp()
     // Created in paint order: a later control is drawn over an earlier one.
     ImageIcon = makePicture(page, "ImageIcon", QRect(12, 8, 32, 32), QString());
     LabelHelpRules = makeText(page, "LabelHelpRules", QRect(220, 64, 105, 16),
-                              QStringLiteral("Правила игры"), heading, look::Green, false);
+                              Texts::Help::LabelHelpRules, heading, look::Green, false);
     // The picture of the main window is wider and taller than its frame and
     // shows centred: its margins are cut evenly on both sides.
     ImageHelpMain = makePicture(page, "ImageHelpMain", QRect(56, 480, 437, 376),
@@ -129,116 +125,98 @@ TFormHelp::TFormHelp()
     // Notes on the main window's picture.  "Ваше имя" and "Счет" stand on
     // one line each: their boxes are as wide as the words in this face.
     LabelHelpMain[1] = makeNote(page, "LabelHelpMain1", {12, 666}, 50,
-                                QStringLiteral("Ответ Мозга на ваш вариант"), false);
+                                Texts::Help::LabelHelpMain1, false);
     LabelHelpMain[2] = makeNote(page, "LabelHelpMain2", {10, 568}, 74,
-                                QStringLiteral("Сюда вводите число, которе поможет вам отгадать число мозга"),
+                                Texts::Help::LabelHelpMain2,
                                 false);
-    LabelHelpMain[3] = makeNote(page, "LabelHelpMain3", {10, 544}, 52, QStringLiteral("Ваше имя"), false);
-    LabelHelpMain[4] = makeNote(page, "LabelHelpMain4", {286, 492}, 25, QStringLiteral("Счет"), false);
+    LabelHelpMain[3] = makeNote(page, "LabelHelpMain3", {10, 544}, 52, Texts::Help::LabelHelpMain3, false);
+    LabelHelpMain[4] = makeNote(page, "LabelHelpMain4", {286, 492}, 25, Texts::Help::LabelHelpMain4, false);
     LabelHelpMain[5] = makeNote(page, "LabelHelpMain5", {390, 480}, 101,
-                                QStringLiteral("Кто зеленый - тому и принадлежит ход "), false);
+                                Texts::Help::LabelHelpMain5, false);
     LabelHelpMain[6] = makeNote(page, "LabelHelpMain6", {473, 520}, 58,
-                                QStringLiteral("Вариант числа - его дает Мозг, пытаясь отгадать ваше число"),
+                                Texts::Help::LabelHelpMain6,
                                 true);
     LabelHelpMain[7] = makeNote(page, "LabelHelpMain7", {471, 628}, 59,
-                                QStringLiteral("Сюда вводите ваш ответ на вариант Мозга"), true);
+                                Texts::Help::LabelHelpMain7, true);
     LabelHelpMain[8] = makeNote(page, "LabelHelpMain8", {482, 730}, 47,
-                                QStringLiteral("Это для контроля"), true);
+                                Texts::Help::LabelHelpMain8, true);
     LabelHelpMain[9] = makeNote(page, "LabelHelpMain9", {460, 802}, 69,
-                                QStringLiteral("Это окно дает подсказки и комментарии"), true);
+                                Texts::Help::LabelHelpMain9, true);
 
     // Notes on the panel's picture.
     LabelHelpPanel[1] = makeNote(page, "LabelHelpPanel1", {12, 1154}, 66,
-                                 QStringLiteral("Сюда я ввел загаданное мной число"), false);
+                                 Texts::Help::LabelHelpPanel1, false);
     LabelHelpPanel[2] = makeNote(page, "LabelHelpPanel2", {455, 1142}, 74,
-                                 QStringLiteral("В эти 4 поля я ввожу цифры, которые отгадал"), true);
+                                 Texts::Help::LabelHelpPanel2, true);
     LabelHelpPanel[3] = makeNote(page, "LabelHelpPanel3", {448, 1274}, 81,
-                                 QStringLiteral("Зеленым я помечаю отгаданные цифры, серым отсутствующие, "
-                                                "а красным... когда как"),
+                                 Texts::Help::LabelHelpPanel3,
                                  true);
 
     LabelHelpPanelTitle = makeText(page, "LabelHelpPanelTitle", QRect(156, 1101, 236, 16),
-                                   QStringLiteral("Пример использования Панели"), heading, look::Green, false);
+                                   Texts::Help::LabelHelpPanelTitle, heading, look::Green, false);
 
     // The line that ends in the link: "... посмотрев пример."
-    LabelHelpExample = makeText(page, "LabelHelpExample", QRect(350, 339, 56, 16), QStringLiteral("пример"),
+    LabelHelpExample = makeText(page, "LabelHelpExample", QRect(350, 339, 56, 16), Texts::Help::LabelHelpExample,
                                 look::Sans(13, true, true), look::Blue, false);
     LabelHelpExample->setCursor(Qt::PointingHandCursor);
     LabelHelpExample->installEventFilter(this);
     LabelHelpLabelExample = makeText(page, "LabelHelpLabelExample", QRect(50, 340, 295, 16),
-                                     QStringLiteral("Правила  можно  понять  быстрее  посмотрев"), text,
+                                     Texts::Help::LabelHelpLabelExample, text,
                                      look::Black, false);
     LabelHelpPoint = makeText(page, "LabelHelpPoint", QRect(408, 341, 3, 16), QStringLiteral("."), text,
                               look::Black, false);
 
     LabelHelpMainPic = makeText(page, "LabelHelpMainPic", QRect(146, 438, 250, 16),
-                                QStringLiteral("Назначение некоторых объектов"), heading, look::Green, false);
+                                Texts::Help::LabelHelpMainPic, heading, look::Green, false);
 
     // The rules.  A paired paragraph's first label holds exactly three lines
     // and its second label starts where a fourth line would, so the last
     // sentence runs on from one label into the next.
     LabelRules[1] = makeText(
         page, "LabelRules1", QRect(50, 94, 447, 83),
-        QStringLiteral("Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно "
-                       "быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  "
-                       "противника.  Победит  тот,  кто   первый   это"),
+        Texts::Help::LabelRules1,
         text, look::Black, true, look::WordWrap);
     LabelRules[2] = makeText(
         page, "LabelRules2", QRect(50, 141, 445, 36),
-        QStringLiteral("сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  "
-                       "числа  друг-друга  за  одинаковое  число  ходов. "),
+        Texts::Help::LabelRules2,
         text, look::Black, true, look::WordWrap);
     LabelRules[3] = makeText(
         page, "LabelRules3", QRect(50, 186, 447, 49),
-        QStringLiteral("Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  "
-                       "числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и "
-                       "коров."),
+        Texts::Help::LabelRules3,
         text, look::Black, false, look::WordWrap);
     LabelRules[4] = makeText(
         page, "LabelRules4", QRect(50, 248, 447, 87),
-        QStringLiteral("Один  бык  означает, что  какая-то цифра  в  вашем  варианте числа присутствует    "
-                       "и    совпадает    по    местоположению   с   цифрой    в загаданном   Мозгом  "
-                       "числе.   Одна  корова  означает,  что  какая-то"),
+        Texts::Help::LabelRules4,
         text, look::Black, false, look::WordWrap);
     LabelRules[5] = makeText(
         page, "LabelRules5", QRect(50, 296, 449, 33),
-        QStringLiteral("цифра     в     вашем      варианте      числа      присутствует     в    числе "
-                       "загаданном   Мозгом,  но  по местоположению  с  ней  не  совпадает."),
+        Texts::Help::LabelRules5,
         text, look::Black, false, look::WordWrap);
 
     LabelPanel1 = makeText(
         page, "LabelPanel1", QRect(48, 914, 449, 49),
-        QStringLiteral("Помимо  всего прочего,  в  программе  предусмотрена  панель.  Она предназначена  "
-                       "исключительно  для  вашего  удобства   и  никак  не  влияет на  ход  игры.  Сюда  "
-                       "вы  можете поместить загаданное  вами "),
+        Texts::Help::LabelPanel1,
         text, look::Black, false, look::WordWrap);
     LabelPanel2 = makeText(
         page, "LabelPanel2", QRect(48, 962, 449, 67),
-        QStringLiteral("число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга "
-                       "(кнопка \"Авто\"),  а так-же помечать цифры,  которые вы  уже  отгадали,  "
-                       "отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  "
-                       "вам  угодно."),
+        Texts::Help::LabelPanel2,
         text, look::Black, false, look::WordWrap);
 
     ImageRules = makePicture(page, "ImageRules", QRect(154, 10, 229, 43), QStringLiteral("title"));
 
     // What the pictures show, in words.
-    ImageIcon->setAccessibleName(QStringLiteral("Значок игры: зелёная рогатая голова"));
-    ImageRules->setAccessibleName(QStringLiteral("Название игры: Verdolin"));
+    ImageIcon->setAccessibleName(Texts::Help::ImageIconName);
+    ImageRules->setAccessibleName(Texts::Help::ImageRulesName);
     ImageHelpMain->setAccessibleName(
-        QStringLiteral("Главное окно посреди игры, с подписями: ваше имя, счёт, ход Мозга, "
-                       "его вариант числа 4186 и ваш ответ на него, оба столбца ходов и окно подсказок"));
+        Texts::Help::ImageHelpMainName);
     ImageHelpPanel->setAccessibleName(
-        QStringLiteral("Панель во время игры, с подписями: загаданное число 6814, цифра 5 в третьем поле, "
-                       "цифры, помеченные цветом, и кнопка «Авто»"));
+        Texts::Help::ImageHelpPanelName);
 
     // A fixed box: the wide gaps in its text leave room for the two leader
     // lines of the picture that start inside it.
     LabelHelpPanel[4] = look::MakeLabel(
         page, "LabelHelpPanel4", QRect(12, 1211, 103, 165),
-        QStringLiteral("При нажатии этой кнопки, компьютер сравнивает       ваше число              с "
-                       "вариантом   мозга,    определяет число быков и коров, и записывает их в "
-                       "соответствующие поля."),
+        Texts::Help::LabelHelpPanel4,
         note, look::Black, look::WordWrap);
 
     ScrollBoxHelpRules->setWidget(Page);
@@ -252,7 +230,7 @@ void TFormHelp::LabelHelpExampleClick()
     FormExample->activateWindow();
 }
 
-void TFormHelp::FormShow() { look::CenterOnFirstShow(this, &Help::CenteredOnce); }
+void TFormHelp::FormShow() { look::CenterOnFirstShow(this, &CenteredOnce); }
 
 void TFormHelp::showEvent(QShowEvent *event)
 {

@@ -12,6 +12,9 @@ class TFormHelp : public QWidget
 public:
     TFormHelp();
 
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
+
     // The scroll box and its page; all positions below are page coordinates.
     QScrollArea *ScrollBoxHelpRules = nullptr;
     QWidget *Page = nullptr;
@@ -46,9 +49,3 @@ private:
 };
 
 extern TFormHelp *FormHelp;
-
-namespace Help {
-extern bool CenteredOnce;
-// Sets the unit's state at program start: not yet centred.
-void Initialize();
-}

@@ -14,8 +14,14 @@
 
 #include "forms/about.h"
 #include "forms/announce.h"
+#include "forms/compromis.h"
 #include "forms/help.h"
+#include "forms/over.h"
 #include "forms/panel.h"
+#include "forms/texts.h"
+#include "forms/win.h"
+#include "forms/yourerror.h"
+#include "forms/yournumber.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -25,23 +31,14 @@
 
 TFormMain *FormMain = nullptr;
 
-namespace {
-
-const QString BrainName = QStringLiteral("               Мозг             ");
-const QString StartMessage =
-    QStringLiteral("Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
-const QString HintGuess = QStringLiteral("Сюда вводите вариант числа");
-const QString HintBulls = QStringLiteral("Сюда вводите число быков в варианте Мозга");
-const QString HintCows = QStringLiteral("Сюда вводите число коров в варианте Мозга");
-
-} // namespace
-
-TFormMain::TFormMain()
+TFormMain::TFormMain(match::Match &match) : m_match(match)
 {
     // The client area is fixed below, the window's size follows from it.
-    look::SetupWindow(this, "FormMain", QStringLiteral("Verdolin"), QSize(), false);
+    look::SetupWindow(this, "FormMain", Texts::Board::Caption, QSize(), false);
+    // The board draws each change first, then the screen reader hears it.
+    m_match.addListener(this);
     // What a screen reader hears of the board; nothing of it is seen.
-    Announce::Install(this);
+    Announce::Install(this, m_match);
 
     Client = new QWidget(this);
     Client->setObjectName(QStringLiteral("Client"));
@@ -63,6 +60,11 @@ TFormMain::TFormMain()
     BitBtnNo->installEventFilter(this);
     for (QPushButton *button : Button)
         button->installEventFilter(this);
+}
+
+TFormMain::~TFormMain()
+{
+    m_match.removeListener(this);
 }
 
 void TFormMain::buildMenu()
@@ -88,32 +90,33 @@ void TFormMain::buildMenu()
     bar->setObjectName(QStringLiteral("MainMenu"));
     bar->setNativeMenuBar(false);
 
-    MMenuFile = bar->addMenu(QStringLiteral("&Игра"));
+    MMenuFile = bar->addMenu(Texts::Board::MenuGame);
     MMenuFile->setObjectName(QStringLiteral("MMenuFile"));
-    MenuNew = item(MMenuFile, "MenuNew", QStringLiteral("&Новая Игра"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                   QStringLiteral("Начать новую игру"), &TFormMain::MenuNewClick);
+    MenuNew = item(MMenuFile, "MenuNew", Texts::Board::MenuNew, QKeySequence(Qt::CTRL | Qt::Key_N),
+                   Texts::Board::MenuNewHint, &TFormMain::MenuNewClick);
     separator(MMenuFile, "N1");
-    MenuExit = item(MMenuFile, "MenuExit", QStringLiteral("&Выход"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                    QStringLiteral("Выход из программы"), &TFormMain::MenuExitClick);
+    MenuExit = item(MMenuFile, "MenuExit", Texts::Board::MenuExit, QKeySequence(Qt::CTRL | Qt::Key_Q),
+                    Texts::Board::MenuExitHint, &TFormMain::MenuExitClick);
 
-    MMenuPanel = bar->addMenu(QStringLiteral("П&анель"));
+    MMenuPanel = bar->addMenu(Texts::Board::MenuPanel);
     MMenuPanel->setObjectName(QStringLiteral("MMenuPanel"));
-    MenuPanel = item(MMenuPanel, "MenuPanel", QStringLiteral("П&анель"), QKeySequence(Qt::Key_F2),
-                     QStringLiteral("Вызов панели (для вашего удобства)"), &TFormMain::MenuPanelClick);
+    MenuPanel = item(MMenuPanel, "MenuPanel", Texts::Board::MenuPanel, QKeySequence(Qt::Key_F2),
+                     Texts::Board::MenuPanelHint, &TFormMain::MenuPanelClick);
 
-    MMenuHelp = bar->addMenu(QStringLiteral("&Помощь"));
+    MMenuHelp = bar->addMenu(Texts::Board::MenuHelpMenu);
     MMenuHelp->setObjectName(QStringLiteral("MMenuHelp"));
-    MenuHelp = item(MMenuHelp, "MenuHelp", QStringLiteral("&Описание игры"), QKeySequence(Qt::Key_F1),
-                    QStringLiteral("Вызов описания игры"), &TFormMain::MenuHelpClick);
+    MenuHelp = item(MMenuHelp, "MenuHelp", Texts::Board::MenuHelp, QKeySequence(Qt::Key_F1),
+                    Texts::Board::MenuHelpHint, &TFormMain::MenuHelpClick);
     separator(MMenuHelp, "N2");
-    MenuAbout = item(MMenuHelp, "MenuAbout", QStringLiteral("О &программе..."), QKeySequence(),
-                     QStringLiteral("Verdolin v1.0"), &TFormMain::MenuAboutClick);
+    MenuAbout = item(MMenuHelp, "MenuAbout", Texts::Board::MenuAbout, QKeySequence(),
+                     Texts::Board::MenuAboutHint, &TFormMain::MenuAboutClick);
 }
 
 void TFormMain::buildBoard()
 {
     using namespace look;
     QWidget *c = Client;
+    const match::State &state = m_match.state();
 
     // Back to front: the sky, the bevels, the labels, the buttons.
     ImageClouds = new QLabel(c);
@@ -125,48 +128,48 @@ void TFormMain::buildBoard()
     BevelMain = MakeBevel(c, "BevelMain", {0, 0, 353, 269}, Bevel::TopLine);
     BevelHumanBig = MakeBevel(c, "BevelHumanBig", {8, 32, 77, 181}, Bevel::Frame);
     BevelComputerBig = MakeBevel(c, "BevelComputerBig", {192, 32, 151, 181}, Bevel::Frame);
-    BevelEditHuman = MakeBevel(c, "BevelEditHuman", {22, 40, 49, 25}, Bevel::SunkenBox, HintGuess);
-    Bevel1 = MakeBevel(c, "Bevel1", {282, 50, 13, 21}, Bevel::SunkenBox, HintBulls);
-    Bevel2 = MakeBevel(c, "Bevel2", {300, 50, 13, 21}, Bevel::SunkenBox, HintCows);
+    BevelEditHuman = MakeBevel(c, "BevelEditHuman", {22, 40, 49, 25}, Bevel::SunkenBox, Texts::Board::HintGuess);
+    Bevel1 = MakeBevel(c, "Bevel1", {282, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintBulls);
+    Bevel2 = MakeBevel(c, "Bevel2", {300, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintCows);
     BevelTalker = MakeBevel(c, "BevelTalker", {8, 220, 335, 42}, Bevel::SunkenBox);
 
-    LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QStringLiteral("Хочу Чаю"),
+    LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString::fromStdString(state.playerName),
                            Sans(13, true), Navy, Centred, Lime);
-    LabelHuman->setToolTip(QStringLiteral("Это ваше имя"));
-    LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, QStringLiteral("0 : 0"),
+    LabelHuman->setToolTip(Texts::Board::HintName);
+    LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, Texts::Score(state.playerWins, state.brainWins),
                            Times(19), Maroon, Centred);
-    LabelScore->setToolTip(QStringLiteral("Счет"));
+    LabelScore->setToolTip(Texts::Board::HintScore);
     // The spaces around the name make the bar as wide as the Brain's column;
     // the box is held at that width so the bar spans it in any face.
-    LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, BrainName,
+    LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, Texts::Board::BrainName,
                               Sans(13, true), Navy, Centred, Lime);
-    LabelComputerBC = MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, QStringLiteral("быков  коров"),
+    LabelComputerBC = MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows,
                                 Sans(11), Navy, AutoSize);
-    LabelCompuerNumber = MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, QStringLiteral("Число :"),
+    LabelCompuerNumber = MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number,
                                    Sans(11), palette().color(QPalette::WindowText), WordWrap);
     LabelComputerNumberValue = MakeLabel(c, "LabelComputerNumberValue", {246, 54, 0, 13}, QString(),
                                          Sans(11, true), Black, AutoSize);
-    LabelComputerNumberValue->setToolTip(QStringLiteral("Вариант Мозга"));
+    LabelComputerNumberValue->setToolTip(Texts::Board::HintBrainGuess);
     LabelEditComputer1 = MakeLabel(c, "LabelEditComputer1", {284, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
-    LabelEditComputer1->setToolTip(HintBulls);
+    LabelEditComputer1->setToolTip(Texts::Board::HintBulls);
     LabelEditComputer2 = MakeLabel(c, "LabelEditComputer2", {302, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
-    LabelEditComputer2->setToolTip(HintCows);
+    LabelEditComputer2->setToolTip(Texts::Board::HintCows);
     LabelC1 = MakeLabel(c, "LabelC1", {236, 78, 63, 129}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
-    LabelC1->setToolTip(QStringLiteral("Ваши ответы на варианты Мозга"));
+    LabelC1->setToolTip(Texts::Board::HintBrainHistory);
     LabelEditHuman = MakeLabel(c, "LabelEditHuman", {28, 44, 37, 19}, QString(), Arial(16, true), Black);
-    LabelEditHuman->setToolTip(HintGuess);
+    LabelEditHuman->setToolTip(Texts::Board::HintGuess);
     LabelH1 = MakeLabel(c, "LabelH1", {16, 72, 63, 134}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
-    LabelH1->setToolTip(QStringLiteral("Ответы Мозга на ваши варианты"));
-    LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, StartMessage,
+    LabelH1->setToolTip(Texts::Board::HintPlayerHistory);
+    LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, Texts::Of(state.message),
                             Sans(13, true), Navy, WordWrap, Red);
 
-    BitBtnOK = MakeButton(c, "BitBtnOK", {94, 32, 89, 31}, QStringLiteral("ОК   "),
+    BitBtnOK = MakeButton(c, "BitBtnOK", {94, 32, 89, 31}, Texts::Board::Ok,
                           Sans(11, true), Navy, Glyph::Tick);
-    BitBtnNo = MakeButton(c, "BitBtnNo", {94, 66, 89, 27}, QStringLiteral("Отмена "),
+    BitBtnNo = MakeButton(c, "BitBtnNo", {94, 66, 89, 27}, Texts::Board::Cancel,
                           Sans(11, true), Maroon, Glyph::Cross);
     Button[0] = MakeButton(c, "Button0", {94, 100, 89, 23}, QStringLiteral("0"), Sans(11),
                            palette().color(QPalette::ButtonText));
@@ -189,17 +192,116 @@ void TFormMain::buildBoard()
     for (int d = 0; d < 9; ++d)
         QWidget::setTabOrder(Button[d], Button[d + 1]);
 
-    BitBtnOK->setEnabled(false);
-    BitBtnNo->setEnabled(false);
-    for (QPushButton *button : Button)
-        button->setEnabled(false);
+    // The board as the match stands, every label's text, highlight and
+    // button.  The labels above start empty; the few that show a state
+    // from the start took it at their making.
+    drawAll();
 }
 
 void TFormMain::SetText(QLabel *label, const QString &text)
 {
     label->setText(text);
     look::Fit(label);
-    Announce::LabelChanged(label);
+}
+
+void TFormMain::drawAll()
+{
+    using match::Change;
+    for (Change change : {Change::PlayerName, Change::Score, Change::ShownGuess, Change::Highlight, Change::Bulls,
+                          Change::Cows, Change::Guess, Change::BrainHistory, Change::PlayerHistory,
+                          Change::Message, Change::Controls})
+        matchChanged(change);
+}
+
+void TFormMain::matchChanged(match::Change change)
+{
+    using match::Change;
+    using match::Side;
+    const match::State &state = m_match.state();
+    switch (change) {
+    case Change::ShownGuess:
+        SetText(LabelComputerNumberValue, Texts::Number(state.shownGuess));
+        break;
+    case Change::Highlight:
+        look::SetOpaque(LabelHuman, state.highlighted == Side::Player);
+        look::SetOpaque(LabelComputer, state.highlighted == Side::Brain);
+        break;
+    case Change::Controls:
+        BitBtnOK->setEnabled(state.ok);
+        BitBtnNo->setEnabled(state.cancel);
+        for (int d = 0; d <= 9; ++d)
+            Button[d]->setEnabled(state.digits[static_cast<std::size_t>(d)]);
+        break;
+    case Change::FocusOk:
+        // On an inactive board this names the control that takes the focus
+        // when the board is next activated.
+        BitBtnOK->setFocus();
+        break;
+    case Change::FocusCancel:
+        BitBtnNo->setFocus();
+        break;
+    case Change::Message:
+        SetText(LabelTalker, Texts::Of(state.message));
+        look::SetOpaque(LabelTalker, state.alert);
+        break;
+    case Change::Bulls:
+        SetText(LabelEditComputer1, Texts::Count(state.bulls));
+        break;
+    case Change::Cows:
+        SetText(LabelEditComputer2, Texts::Count(state.cows));
+        break;
+    case Change::Guess:
+        SetText(LabelEditHuman, Texts::Number(state.guess));
+        break;
+    case Change::BrainHistory:
+        SetText(LabelC1, Texts::BrainHistory(state.brainHistory));
+        break;
+    case Change::PlayerHistory:
+        SetText(LabelH1, Texts::PlayerHistory(state.playerHistory));
+        break;
+    case Change::Score:
+        SetText(LabelScore, Texts::Score(state.playerWins, state.brainWins));
+        break;
+    case Change::PlayerName:
+        SetText(LabelHuman, QString::fromStdString(state.playerName));
+        break;
+    case Change::Outcome:
+        // Shown by RunOutcomes once the act that led to it has returned.
+        break;
+    }
+}
+
+void TFormMain::RunOutcomes()
+{
+    using match::Outcome;
+    while (m_match.outcome() != Outcome::None) {
+        const match::State &state = m_match.state();
+        bool no = false;
+        switch (m_match.outcome()) {
+        case Outcome::BrainFound:
+            SetText(FormYourNumber->LabelYourNumber, Texts::Number(state.brainGuess.text));
+            FormYourNumber->exec();
+            break;
+        case Outcome::PlayerWon:
+            no = FormWin->AskNo();
+            break;
+        case Outcome::BrainWon:
+            SetText(FormOver->LabelNumber, Texts::Number(state.brainSecret.text));
+            no = FormOver->AskNo();
+            break;
+        case Outcome::Draw:
+            no = FormCompromis->AskNo();
+            break;
+        case Outcome::Contradiction:
+            no = FormYourError->AskNo();
+            break;
+        case Outcome::None:
+            break;
+        }
+        // After No the board has closed; the match finishes the step it was
+        // in before the program ends.
+        m_match.acknowledge(no ? match::Reply::No : match::Reply::Yes);
+    }
 }
 
 void TFormMain::showEvent(QShowEvent *event)
@@ -215,7 +317,7 @@ void TFormMain::FormShow()
     look::CenterOnFirstShow(this, nullptr);
     // A player who cannot see the board hears the message line first: at
     // the start of the run it says how to begin a game.
-    Announce::Say(Announce::Topic::Message, LabelTalker->text());
+    Announce::Say(Announce::Topic::Message, Texts::Of(m_match.state().message));
 }
 
 void TFormMain::closeEvent(QCloseEvent *event)
@@ -271,4 +373,64 @@ void TFormMain::MenuHelpClick()
 void TFormMain::MenuAboutClick()
 {
     FormAbout->exec();
+}
+
+void TFormMain::MenuNewClick()
+{
+    m_match.newGame();
+    RunOutcomes();
+}
+
+void TFormMain::ButtonClick(int digit)
+{
+    m_match.digit(digit);
+    RunOutcomes();
+}
+
+void TFormMain::BitBtnOKClick()
+{
+    m_match.confirm();
+    RunOutcomes();
+}
+
+void TFormMain::BitBtnNoClick()
+{
+    m_match.cancel();
+    RunOutcomes();
+}
+
+void TFormMain::FormKeyPress(QChar key)
+{
+    MainKeyPress(key);
+}
+
+void TFormMain::MainKeyPress(QChar key)
+{
+    switch (key.unicode()) {
+    case look::Escape:
+    case look::Backspace:
+        BitBtnNoClick();
+        break;
+    case u'0':
+    case u'1':
+    case u'2':
+    case u'3':
+    case u'4':
+    case u'5':
+    case u'6':
+    case u'7':
+    case u'8':
+    case u'9': {
+        // An answer takes 0 to 4 whatever the keypad offers; a guess takes
+        // an offered digit only, so a digit never repeats.
+        const int digit = key.unicode() - u'0';
+        const match::State &state = m_match.state();
+        if ((state.turn == match::Side::Brain && digit <= 4)
+            || (state.turn == match::Side::Player && state.digits[static_cast<std::size_t>(digit)]))
+            ButtonClick(digit);
+        break;
+    }
+    default:
+        break;
+    }
 }

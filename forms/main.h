@@ -1,11 +1,11 @@
-// The game board: the main window, the match flow that runs a game on it,
-// and move entry from its keypad and the keyboard.
+// The game board: the main window, which draws the match and hands it the
+// player's acts from its keypad, the keyboard and the menu.
 #pragma once
 
 #include <QMainWindow>
 #include <QString>
 
-#include "engine/number.h"
+#include "match/match.h"
 
 class QAction;
 class QDialog;
@@ -14,10 +14,14 @@ class QLabel;
 class QMenu;
 class QPushButton;
 
-class TFormMain : public QMainWindow
+class TFormMain : public QMainWindow, private match::Match::Listener
 {
 public:
-    TFormMain();
+    explicit TFormMain(match::Match &match);
+    ~TFormMain() override;
+
+    // The match the board draws and plays.
+    match::Match &Match() const { return m_match; }
 
     // Controls, reached by name from the other windows' units.
     QWidget *Client = nullptr;   // the client area below the menu bar
@@ -68,6 +72,9 @@ public:
     // The key handler of the window and of every button on it, which one
     // event filter watches: hands the typed character to MainKeyPress.
     void FormKeyPress(QChar key);
+    // The board's key router: Esc and Backspace cancel the entry, the digits
+    // press their keypad buttons as the turn allows; others do nothing.
+    void MainKeyPress(QChar key);
 
     // Label texts with their sized-to-text labels kept fitted.
     static void SetText(QLabel *label, const QString &text);
@@ -81,67 +88,15 @@ private:
     void FormShow();
     void buildMenu();
     void buildBoard();
+    // Draws one change of the match.
+    void matchChanged(match::Change change) override;
+    // Draws the whole match, as at the start.
+    void drawAll();
+    // Shows the dialog of every outcome the match waits on, one after the
+    // other, and acknowledges each with the player's answer.
+    void RunOutcomes();
+
+    match::Match &m_match;
 };
 
 extern TFormMain *FormMain;
-
-// The process-global game state, owned by the board.
-namespace Main {
-
-inline const QString Computer = QStringLiteral("computer");
-inline const QString Human = QStringLiteral("human");
-inline const QString Yes = QStringLiteral("Yes");
-inline const QString No = QStringLiteral("No");
-
-// The prompt of the Brain's turn, set by the flow and by Cancel.
-inline const QString BrainAsksMessage =
-    QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
-
-extern QString Turn;          // "computer", "human", or empty before the first game
-extern QString LastChance;    // "Yes" for the player's last move, else "No"
-extern QString RestartFlag;   // "Yes" while a contradiction has restarted the game
-extern engine::Number BrainGuess;
-extern engine::Number BrainSecret;
-extern int AnswerBulls;
-extern int AnswerCows;
-extern int HumanWins;
-extern int BrainWins;
-extern QString ScoreText;
-
-// Sets the unit's state at program start: both win counters 0.
-void Initialize();
-
-// The ending of every No button of the outcome dialogs: the dialog's modal
-// showing ends with the result OK, as Yes ends it, and the main window is
-// closed.  The match flow that showed the dialog still finishes its turn;
-// the program ends after it.
-void EndWithNo(QDialog *dialog);
-
-// One message in the message line; `alert` raises the red alert, which
-// only a refused entry does, and every other message lowers.
-void SetTalker(const QString &message, bool alert);
-
-// The match flow.
-void StartGame();
-void ShowBrainTurn();
-void SubmitAnswer();
-void HandOverToHuman();
-void ShowHumanTurn();
-void EvaluateHumanGuess();
-void BrainNextGuess();
-void BrainFoundNumber();
-void DeclareHumanWin();
-void DeclareBrainWin();
-void DeclareDraw();
-void DeclareInconsistent();
-void ResetBoard();
-void LockKeypad();
-
-// Move entry.
-void AnswerComplete();
-void GuessEntryCheck();
-// The board's key router: Esc and Backspace cancel the entry, the digits
-// press their keypad buttons as the turn allows; others do nothing.
-void MainKeyPress(QChar key);
-
-} // namespace Main

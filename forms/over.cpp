@@ -1,6 +1,7 @@
 #include "forms/over.h"
 
 #include "forms/main.h"
+#include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -8,31 +9,23 @@
 
 TFormOver *FormOver = nullptr;
 
-namespace Over {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace Over
-
 TFormOver::TFormOver()
-    : look::FixedDialog("FormOver", QStringLiteral("Проигрыш..."), QSize(196, 124),
-                        &Over::CenteredOnce)
+    : TOutcomeDialog("FormOver", Texts::Over::Caption, QSize(196, 124),
+                        &CenteredOnce)
 {
     using namespace look;
-    LabelOver1 = MakeLabel(this, "LabelOver1", QRect(40, 16, 119, 20), QStringLiteral("Вы проиграли"),
+    LabelOver1 = MakeLabel(this, "LabelOver1", QRect(40, 16, 119, 20), Texts::Over::Lost,
                            Sans(16, true), Black, AutoSize);
     LabelNumberL = MakeLabel(this, "LabelNumberL", QRect(28, 40, 100, 16),
-                             QStringLiteral("Число Мозга:"), Sans(13, true),
+                             Texts::Over::BrainNumber, Sans(13, true),
                              palette().color(QPalette::WindowText), AutoSize);
     LabelNumber = MakeLabel(this, "LabelNumber", QRect(128, 38, 41, 20), QStringLiteral("1234"),
                             Sans(16, true), Blue, AutoSize);
     LabelOver2 = MakeLabel(this, "LabelOver2", QRect(22, 64, 155, 13),
-                           QStringLiteral("Хотите сыграть еще раз?"), Sans(11, true), Black, AutoSize);
-    BitBtnOverYes = MakeButton(this, "BitBtnOverYes", QRect(20, 86, 75, 25), QStringLiteral("Да   "),
+                           Texts::Over::PlayAgain, Sans(11, true), Black, AutoSize);
+    BitBtnOverYes = MakeButton(this, "BitBtnOverYes", QRect(20, 86, 75, 25), Texts::Over::Yes,
                                Sans(11, true), Navy, Glyph::Tick);
-    BitBtnOverNo = MakeButton(this, "BitBtnOverNo", QRect(104, 86, 75, 25), QStringLiteral("Нет  "),
+    BitBtnOverNo = MakeButton(this, "BitBtnOverNo", QRect(104, 86, 75, 25), Texts::Over::No,
                               Sans(11, true), Maroon, Glyph::Cross);
     setTabOrder(BitBtnOverYes, BitBtnOverNo);
 
@@ -45,4 +38,4 @@ void TFormOver::FormShow() { BitBtnOverYes->setFocus(); }
 
 void TFormOver::BitBtnOverYesClick() { accept(); }
 
-void TFormOver::BitBtnOverNoClick() { Main::EndWithNo(this); }
+void TFormOver::BitBtnOverNoClick() { EndWithNo(); }

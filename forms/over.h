@@ -2,15 +2,18 @@
 // asks whether to play again.
 #pragma once
 
-#include "look/dialog.h"
+#include "forms/outcome.h"
 
 class QLabel;
 class QPushButton;
 
-class TFormOver : public look::FixedDialog
+class TFormOver : public TOutcomeDialog
 {
 public:
     TFormOver();
+
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
 
     QLabel *LabelOver1 = nullptr;
     QLabel *LabelNumberL = nullptr;
@@ -27,8 +30,3 @@ protected:
 };
 
 extern TFormOver *FormOver;
-
-namespace Over {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

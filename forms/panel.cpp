@@ -9,8 +9,7 @@
 
 #include <iterator>
 
-#include "engine/number.h"
-#include "forms/main.h"
+#include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -22,79 +21,29 @@ TFormPanel *FormPanel = nullptr;
 
 namespace Panel {
 
-bool CenteredOnce = false;
-QString PanelTarget;
-
-namespace {
-
-// The field that PanelTarget names, or none for any other value.
-QLineEdit *TargetField()
+QColor MarkColor(match::Mark mark)
 {
-    if (PanelTarget == Your)
-        return FormPanel->EditPanelYour;
-    for (int slot = 1; slot <= 4; ++slot)
-        if (PanelTarget == QString::number(slot))
-            return FormPanel->EditPanel[slot];
-    return nullptr;
-}
-
-// Empties the whole target field, the player's number included.
-void ClearTarget()
-{
-    if (QLineEdit *field = TargetField())
-        field->clear();
-}
-
-// The mark that follows `color` in the cycle; a colour outside the cycle
-// stays as it is.
-QColor NextMark(const QColor &color)
-{
-    const QColor cycle[] = {Navy, Grey, Lime, Red};
-    for (int i = 0; i < 4; ++i)
-        if (color.rgb() == cycle[i].rgb())
-            return cycle[(i + 1) % 4];
-    return color;
-}
-
-} // namespace
-
-void Initialize()
-{
-    PanelTarget = Your;
-    CenteredOnce = false;
-}
-
-void ResetPanel()
-{
-    if (!FormPanel)
-        return;
-    for (int slot = 1; slot <= 4; ++slot)
-        FormPanel->EditPanel[slot]->clear();
-    for (int digit = 1; digit <= 9; ++digit)
-        look::SetTextColor(FormPanel->LabelPanel[digit], Navy);
-}
-
-void PanelInput(QChar c)
-{
-    QLineEdit *field = TargetField();
-    if (!field)
-        return;
-    if (field == FormPanel->EditPanelYour) {
-        // The player's number grows by one character, up to four.
-        if (field->text().size() < 4)
-            field->setText(field->text() + c);
-    } else {
-        // A slot holds one character, after a space.
-        field->setText(QStringLiteral(" ") + c);
+    switch (mark) {
+    case match::Mark::Navy:
+        return look::Navy;
+    case match::Mark::Grey:
+        return look::Grey;
+    case match::Mark::Lime:
+        return look::Lime;
+    case match::Mark::Red:
+        return look::Red;
     }
+    return look::Navy;
 }
 
-void PanelKeyPress(QChar key)
+} // namespace Panel
+
+void TFormPanel::PanelKeyPress(QChar key)
 {
     switch (key.unicode()) {
     case look::Escape:
     case look::Backspace:
-        FormPanel->BitBtnDeleteClick();
+        BitBtnDeleteClick();
         break;
     case u'1':
     case u'2':
@@ -105,39 +54,37 @@ void PanelKeyPress(QChar key)
     case u'7':
     case u'8':
     case u'9':
-        FormPanel->ButtonPanelClick(key.unicode() - u'0');
+        ButtonPanelClick(key.unicode() - u'0');
         break;
     case u'?':
-        FormPanel->BitBtnQuestionClick();
+        BitBtnQuestionClick();
         break;
     case u'!':
-        FormPanel->BitBtnPanelOhClick();
+        BitBtnPanelOhClick();
         break;
     case u'*':
-        FormPanel->BitBtnPanelPointClick();
+        BitBtnPanelPointClick();
         break;
     default:
         break;
     }
 }
 
-void PanelKeyDown(int key)
+void TFormPanel::PanelKeyDown(int key)
 {
     if (key == Qt::Key_Delete)
-        ClearTarget();
+        m_notepad.clearTarget();
 }
 
-} // namespace Panel
-
-TFormPanel::TFormPanel()
+TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match) : m_notepad(notepad), m_match(match)
 {
     using namespace look;
-    SetupWindow(this, "FormPanel", QStringLiteral("Панель"), QSize(299, 134), false, true);
+    SetupWindow(this, "FormPanel", Texts::Panel::Caption, QSize(299, 134), false, true);
     // Where the panel stands until its first show centres it.
     move(369, 615);
 
-    const QString numberHint = QStringLiteral("Сюда вы можете поместить ваше число");
-    const QString slotHint = QStringLiteral("Сюда вы можете поместить одну цифру");
+    const QString numberHint = Texts::Panel::HintNumber;
+    const QString slotHint = Texts::Panel::HintSlot;
 
     // Frames first, so that the picture and the marks lie on top of them.
     BevelCow = MakeBevel(this, "BevelCow", {14, 46, 43, 41}, Bevel::SunkenBox);
@@ -151,7 +98,7 @@ TFormPanel::TFormPanel()
     for (int digit = 1; digit <= 9; ++digit) {
         const QByteArray name = "LabelPanel" + QByteArray::number(digit);
         QLabel *mark = MakeLabel(this, name.constData(), {162 + 14 * (digit - 1), 54, 11, 20},
-                                 QString::number(digit), Sans(16, true), Panel::Navy, Opaque);
+                                 QString::number(digit), Sans(16, true), Panel::MarkColor(m_notepad.mark(digit)), Opaque);
         mark->setCursor(Qt::PointingHandCursor);
         mark->installEventFilter(this);
         LabelPanel[digit] = mark;
@@ -178,13 +125,13 @@ TFormPanel::TFormPanel()
     EditPanelYour = field("EditPanelYour", {12, 12, 47, 23}, Sans(16, true), 4, QPalette::Light,
                           numberHint);
     EditPanelYour->setFocusPolicy(Qt::ClickFocus);
-    EditPanelYour->setAccessibleName(QStringLiteral("Ваше число"));
+    EditPanelYour->setAccessibleName(Texts::Panel::NumberName);
     for (int slot = 1; slot <= 4; ++slot) {
         const QByteArray name = "EditPanel" + QByteArray::number(slot);
         EditPanel[slot] = field(name.constData(), {164 + 30 * (slot - 1), 12, 29, 32}, Sans(19, true), 3,
                                 QPalette::Base, slotHint);
         EditPanel[slot]->setFocusPolicy(Qt::StrongFocus);
-        EditPanel[slot]->setAccessibleName(QStringLiteral("Поле %1").arg(slot));
+        EditPanel[slot]->setAccessibleName(Texts::Panel::SlotName.arg(slot));
     }
 
     auto button = [this](const char *name, QRect geometry, const QString &caption, const QFont &font,
@@ -198,10 +145,10 @@ TFormPanel::TFormPanel()
     BitBtnPanelPoint = button("BitBtnPanelPoint", {120, 10, 25, 23}, QStringLiteral("*"), Sans(11, true),
                               Black);
     // Speech often passes over a lone sign: the three say what they are.
-    BitBtnQuestion->setAccessibleName(QStringLiteral("Вопросительный знак"));
-    BitBtnPanelOh->setAccessibleName(QStringLiteral("Восклицательный знак"));
-    BitBtnPanelPoint->setAccessibleName(QStringLiteral("Звёздочка"));
-    BitBtnDelete = button("BitBtnDelete", {72, 34, 73, 23}, QStringLiteral("Очистка"), Sans(11, true), Black);
+    BitBtnQuestion->setAccessibleName(Texts::Panel::QuestionName);
+    BitBtnPanelOh->setAccessibleName(Texts::Panel::ExclamationName);
+    BitBtnPanelPoint->setAccessibleName(Texts::Panel::AsteriskName);
+    BitBtnDelete = button("BitBtnDelete", {72, 34, 73, 23}, Texts::Panel::Clear, Sans(11, true), Black);
     for (int digit = 1; digit <= 9; ++digit) {
         const QByteArray name = "ButtonPanel" + QByteArray::number(digit);
         const int column = (digit - 1) % 3;
@@ -209,9 +156,9 @@ TFormPanel::TFormPanel()
         ButtonPanel[digit] = button(name.constData(), {72 + 24 * column, 58 + 22 * row, 25, 23},
                                     QString::number(digit), Sans(11), Black);
     }
-    BitBtnAuto = button("BitBtnAuto", {8, 100, 57, 25}, QStringLiteral("Авто"), Sans(11, true), Panel::Navy);
+    BitBtnAuto = button("BitBtnAuto", {8, 100, 57, 25}, Texts::Panel::Auto, Sans(11, true), Navy);
     BitBtnAuto->setFocusPolicy(Qt::StrongFocus);
-    BitBtnPanelClose = button("BitBtnPanelClose", {198, 102, 93, 25}, QStringLiteral("Закрыть"),
+    BitBtnPanelClose = button("BitBtnPanelClose", {198, 102, 93, 25}, Texts::Panel::Close,
                               Sans(11, true), Maroon, Glyph::Cross);
 
     // Keys typed on the input buttons and "Очистка" go to the router too;
@@ -239,8 +186,43 @@ TFormPanel::TFormPanel()
     connect(BitBtnAuto, &QPushButton::clicked, this, &TFormPanel::BitBtnAutoClick);
     connect(BitBtnPanelClose, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelCloseClick);
 
+    // The notepad as it stands; empty fields are left as they were made.
+    if (!m_notepad.number().empty())
+        notepadChanged(match::Notepad::Part::Number, 0);
+    for (int slot = 1; slot <= 4; ++slot)
+        if (!m_notepad.slot(slot).empty())
+            notepadChanged(match::Notepad::Part::Slot, slot);
+    m_notepad.addListener(this);
+
     // The first activation of the panel puts the focus on the first slot.
     EditPanel[1]->setFocus();
+}
+
+TFormPanel::~TFormPanel()
+{
+    m_notepad.removeListener(this);
+}
+
+void TFormPanel::notepadChanged(match::Notepad::Part part, int index)
+{
+    using Part = match::Notepad::Part;
+    switch (part) {
+    case Part::Number:
+        EditPanelYour->setText(QString::fromStdString(m_notepad.number()));
+        break;
+    case Part::Slot: {
+        // A slot shows its one character after a space.
+        const std::string &slot = m_notepad.slot(index);
+        if (slot.empty())
+            EditPanel[index]->clear();
+        else
+            EditPanel[index]->setText(QStringLiteral(" ") + QString::fromStdString(slot));
+        break;
+    }
+    case Part::Mark:
+        look::SetTextColor(LabelPanel[index], Panel::MarkColor(m_notepad.mark(index)));
+        break;
+    }
 }
 
 void TFormPanel::showEvent(QShowEvent *event)
@@ -251,7 +233,7 @@ void TFormPanel::showEvent(QShowEvent *event)
 
 void TFormPanel::FormShow()
 {
-    look::CenterOnFirstShow(this, &Panel::CenteredOnce);
+    look::CenterOnFirstShow(this, &m_centeredOnce);
 }
 
 bool TFormPanel::eventFilter(QObject *watched, QEvent *event)
@@ -272,8 +254,8 @@ bool TFormPanel::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (isField)
-            Panel::PanelKeyDown(key->key());
-        Panel::PanelKeyPress(look::TypedChar(key));
+            PanelKeyDown(key->key());
+        PanelKeyPress(look::TypedChar(key));
         // Not consumed: the control's own handling follows and, the fields
         // being read-only, changes nothing.
         break;
@@ -297,63 +279,51 @@ bool TFormPanel::eventFilter(QObject *watched, QEvent *event)
 
 void TFormPanel::EditPanelYourEnter()
 {
-    Panel::PanelTarget = Panel::Your;
+    m_notepad.setTarget(match::Target::Number);
 }
 
 void TFormPanel::EditPanelEnter(int slot)
 {
-    Panel::PanelTarget = QString::number(slot);
+    m_notepad.setTarget(static_cast<match::Target>(slot));
 }
 
 void TFormPanel::ButtonPanelClick(int digit)
 {
-    Panel::PanelInput(QChar(u'0' + digit));
+    m_notepad.input(static_cast<char>('0' + digit));
 }
 
 void TFormPanel::BitBtnQuestionClick()
 {
-    Panel::PanelInput(u'?');
+    m_notepad.input('?');
 }
 
 void TFormPanel::BitBtnPanelOhClick()
 {
-    Panel::PanelInput(u'!');
+    m_notepad.input('!');
 }
 
 void TFormPanel::BitBtnPanelPointClick()
 {
-    Panel::PanelInput(u'*');
+    m_notepad.input('*');
 }
 
 void TFormPanel::BitBtnDeleteClick()
 {
-    Panel::ClearTarget();
+    m_notepad.clearTarget();
 }
 
 void TFormPanel::LabelPanelMouseDown(int digit)
 {
-    QLabel *mark = LabelPanel[digit];
-    look::SetTextColor(mark, Panel::NextMark(look::TextColor(mark)));
+    m_notepad.cycleMark(digit);
 }
 
 void TFormPanel::BitBtnAutoClick()
 {
     // The player's answer to the Brain's guess, worked out from the number
-    // kept here.  Characters are compared exactly, so marks match nothing
-    // in the guess, and a position beyond either text matches nothing.
-    const QString guess = FormMain->LabelComputerNumberValue->text();
-    const QString number = EditPanelYour->text();
-    if (guess.isEmpty() || guess.size() > 4 || number.isEmpty() || number.size() > 4)
-        return;
-    const engine::Answer answer = engine::ScoreText(guess.toStdString(), number.toStdString());
-    TFormMain::SetText(FormMain->LabelEditComputer1, QString::number(answer.bulls));
-    TFormMain::SetText(FormMain->LabelEditComputer2, QString::number(answer.cows));
-    for (QPushButton *digitButton : FormMain->Button)
-        digitButton->setEnabled(false);
-    FormMain->BitBtnOK->setEnabled(true);
-    // On the inactive main window this only names OK as the control to
-    // take the focus when that window is next activated.
-    FormMain->BitBtnOK->setFocus();
+    // kept here, keyed on the board ready for OK.  On the inactive main
+    // window OK becomes the control to take the focus when that window is
+    // next activated.
+    m_match.autoAnswer();
 }
 
 void TFormPanel::BitBtnPanelCloseClick()

@@ -1,23 +1,28 @@
-// The player's panel: a small stay-on-top notepad beside the game.  It keeps
-// the player's own number, four single-character slots and colour marks on
-// the digits 1 to 9, and its "Авто" button works out the player's answer to
-// the Brain's guess and enters it on the main window.
+// The player's panel: a small stay-on-top notepad beside the game.  It draws
+// the notepad (the player's own number, four single-character slots and
+// colour marks on the digits 1 to 9) and hands it the player's input; its
+// "Авто" button has the match key the answer to the Brain's guess worked
+// out from the notepad's number.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 
 #include "look/colours.h"
+#include "match/match.h"
+#include "match/notepad.h"
 
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFormPanel : public QWidget
+class TFormPanel : public QWidget, private match::Notepad::Listener
 {
 public:
-    TFormPanel();
+    // Draws `notepad`; "Авто" answers through `match`.
+    TFormPanel(match::Notepad &notepad, match::Match &match);
+    ~TFormPanel() override;
 
     // Controls, by name; arrays are indexed by the number in the name.
     QLineEdit *EditPanelYour = nullptr;
@@ -46,45 +51,31 @@ public:
     void BitBtnAutoClick();
     void BitBtnPanelCloseClick();
 
+    // The panel's character-key router: Esc and Backspace clear the target,
+    // "1" to "9", "?", "!", "*" press the matching button; others do nothing.
+    void PanelKeyPress(QChar key);
+    // The key-down router of the fields: Delete clears the target.
+    void PanelKeyDown(int key);
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormShow();
+    void notepadChanged(match::Notepad::Part part, int index) override;
+
+    match::Notepad &m_notepad;
+    match::Match &m_match;
+    bool m_centeredOnce = false;   // centred at the first show only
 };
 
 extern TFormPanel *FormPanel;
 
 namespace Panel {
 
-extern bool CenteredOnce;
-
-// The four mark colours, in the order a click cycles through them: the
-// shared named colours, navy the first and the one a new game sets.
-using look::Navy;
-using look::Grey;
-using look::Lime;
-using look::Red;
-
-// The target that names the player's number; "1" to "4" name the slots.
-inline const QString Your = QStringLiteral("Your");
-
-// The field that takes input and clearing: "Your" or "1" to "4".
-extern QString PanelTarget;
-
-// The unit's state at program start: the target "Your", not yet centred.
-void Initialize();
-
-// A new board: the four slots emptied, every mark back to navy.
-void ResetPanel();
-
-// One input character ("1" to "9", "?", "!", "*") into the target field.
-void PanelInput(QChar c);
-// The panel's character-key router: Esc and Backspace clear the target,
-// "1" to "9", "?", "!", "*" press the matching button; others do nothing.
-void PanelKeyPress(QChar key);
-// The key-down router of the fields: Delete clears the target.
-void PanelKeyDown(int key);
+// The colour that draws a mark: navy, grey, lime, red, in the order a click
+// cycles through them.
+QColor MarkColor(match::Mark mark);
 
 } // namespace Panel

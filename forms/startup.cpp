@@ -15,6 +15,7 @@
 #include "forms/main.h"
 #include "forms/over.h"
 #include "forms/panel.h"
+#include "forms/texts.h"
 #include "forms/welcome.h"
 #include "forms/win.h"
 #include "forms/yourerror.h"
@@ -25,24 +26,11 @@
 
 namespace Startup {
 
-void InitializeUnits()
+void CreateWindows(Models &models)
 {
-    Panel::Initialize();
-    About::Initialize();
-    Example::Initialize();
-    Help::Initialize();
-    // The welcome unit has no state of its own.
-    Over::Initialize();
-    Compromis::Initialize();
-    Win::Initialize();
-    YourError::Initialize();
-    YourNumber::Initialize();
-    Main::Initialize();
-}
-
-void CreateWindows()
-{
-    FormMain = new TFormMain;
+    if (models.match.state().playerName.empty())
+        models.match.setPlayerName(Texts::DefaultPlayerName().toStdString());
+    FormMain = new TFormMain(models.match);
     FormYourNumber = new TFormYourNumber;
     FormYourError = new TFormYourError;
     FormWin = new TFormWin;
@@ -52,7 +40,7 @@ void CreateWindows()
     FormHelp = new TFormHelp;
     FormExample = new TFormExample;
     FormAbout = new TFormAbout;
-    FormPanel = new TFormPanel;
+    FormPanel = new TFormPanel(models.notepad, models.match);
 }
 
 namespace {
@@ -185,7 +173,8 @@ int Run(int argc, char **argv)
         return *status;
     // Read before the application object takes Qt's options out of argv.
     const bool styleAsked = AsksForStyle(argc, argv);
-    InitializeUnits();
+    // Outlives every window that draws it.
+    Models models;
 
     const QtMessageHandler standardHandler = qInstallMessageHandler(HoldPlatformMessages);
     QApplication app(argc, argv);
@@ -194,7 +183,7 @@ int Run(int argc, char **argv)
         qWarning("%s", qPrintable(message));
     heldMessages.clear();
     SetUpApplication(styleAsked);
-    CreateWindows();
+    CreateWindows(models);
     return Start();
 }
 

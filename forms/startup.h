@@ -1,10 +1,26 @@
 // The program's start and end.
 #pragma once
 
+#include "engine/candidates.h"
+#include "engine/number.h"
+#include "match/match.h"
+#include "match/notepad.h"
+#include "match/opponent.h"
+
 namespace Startup {
 
-// Each window's unit sets its own process-global state, in start-up order.
-void InitializeUnits();
+// What the application owns for the whole run and hands to the windows:
+// the random source and the Brain's table, the Brain that uses them, the
+// notepad and the match.  The random source seeds from the clock at every
+// game; a test seeds it itself.
+struct Models {
+    engine::Random random;
+    engine::CandidateTable table;
+    match::Brain brain{random, table};
+    match::Notepad notepad;
+    match::Match match{brain, notepad};
+};
+
 // Whether the command line asks Qt for a widget style (-style NAME).
 bool AsksForStyle(int argc, char **argv);
 // Titles the application and sets what every window shares: the program's
@@ -12,8 +28,9 @@ bool AsksForStyle(int argc, char **argv);
 // style; a style the player asked for on the command line (`styleAsked`)
 // is kept, in the program's colours.
 void SetUpApplication(bool styleAsked = false);
-// The eleven windows, created hidden, FormMain first.
-void CreateWindows();
+// The eleven windows, created hidden, FormMain first, drawing `models`.  The
+// match gets the name the board shows before the player gives one.
+void CreateWindows(Models &models);
 // The welcome dialog, then the main window and the event loop until the
 // main window closes; returns the loop's exit status.
 int Start();

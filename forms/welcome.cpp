@@ -4,6 +4,7 @@
 #include <QLineEdit>
 
 #include "forms/main.h"
+#include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -13,11 +14,11 @@
 TFormWelcome *FormWelcome = nullptr;
 
 TFormWelcome::TFormWelcome()
-    : look::FixedDialog("FormWelcome", QStringLiteral("Добро пожаловать!"), QSize(231, 105), nullptr)
+    : look::FixedDialog("FormWelcome", Texts::Welcome::Caption, QSize(231, 105), nullptr)
 {
     using namespace look;
     LabelWellcome = MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
-                              QStringLiteral("Введите ваше имя"), Sans(13), Black, AutoSize);
+                              Texts::Welcome::EnterName, Sans(13), Black, AutoSize);
 
     // A new line edit lays its text out once in Qt's default face, before
     // it has a face of its own.  Made empty it shares that layout with the
@@ -26,13 +27,13 @@ TFormWelcome::TFormWelcome()
     EditWelcome->setObjectName(QStringLiteral("EditWelcome"));
     EditWelcome->setGeometry(56, 32, 121, 24);
     EditWelcome->setFont(Sans(13, true));
-    EditWelcome->setText(QStringLiteral("Хочу Чаю"));
+    EditWelcome->setText(Texts::DefaultPlayerName());
     SetTextColor(EditWelcome, Green);
     EditWelcome->setMaxLength(8);
     EditWelcome->installEventFilter(this);
 
     BitBtnWelcomeOK = MakeButton(this, "BitBtnWelcomeOK", QRect(80, 70, 75, 25),
-                                 QStringLiteral("OK   "), Sans(11, true), Navy, Glyph::Tick);
+                                 Texts::Welcome::Ok, Sans(11, true), Navy, Glyph::Tick);
     setTabOrder(EditWelcome, BitBtnWelcomeOK);
 
     connect(BitBtnWelcomeOK, &QPushButton::clicked, this, &TFormWelcome::BitBtnWelcomeOKClick);
@@ -69,4 +70,4 @@ void TFormWelcome::BitBtnWelcomeOKClick()
     SetPlayerName(EditWelcome->text());
 }
 
-void SetPlayerName(const QString &name) { TFormMain::SetText(FormMain->LabelHuman, name); }
+void SetPlayerName(const QString &name) { FormMain->Match().setPlayerName(name.toStdString()); }

@@ -1,6 +1,7 @@
 #include "forms/win.h"
 
 #include "forms/main.h"
+#include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -8,25 +9,17 @@
 
 TFormWin *FormWin = nullptr;
 
-namespace Win {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace Win
-
 TFormWin::TFormWin()
-    : look::FixedDialog("FormWin", QStringLiteral("Победа!"), QSize(195, 103), &Win::CenteredOnce)
+    : TOutcomeDialog("FormWin", Texts::Win::Caption, QSize(195, 103), &CenteredOnce)
 {
     using namespace look;
-    LabelWin1 = MakeLabel(this, "LabelWin1", QRect(40, 10, 118, 20), QStringLiteral("Вы победили!"),
+    LabelWin1 = MakeLabel(this, "LabelWin1", QRect(40, 10, 118, 20), Texts::Win::Won,
                           Sans(16, true), Blue, AutoSize);
     LabelWin2 = MakeLabel(this, "LabelWin2", QRect(18, 40, 155, 13),
-                          QStringLiteral("Хотите сыграть еще раз?"), Sans(11, true), Black, AutoSize);
-    BitBtnWinYes = MakeButton(this, "BitBtnWinYes", QRect(18, 66, 75, 25), QStringLiteral("Да   "),
+                          Texts::Win::PlayAgain, Sans(11, true), Black, AutoSize);
+    BitBtnWinYes = MakeButton(this, "BitBtnWinYes", QRect(18, 66, 75, 25), Texts::Win::Yes,
                               Sans(11, true), Navy, Glyph::Tick);
-    BitBtnWinNo = MakeButton(this, "BitBtnWinNo", QRect(102, 66, 75, 25), QStringLiteral("Нет  "),
+    BitBtnWinNo = MakeButton(this, "BitBtnWinNo", QRect(102, 66, 75, 25), Texts::Win::No,
                              Sans(11, true), Maroon, Glyph::Cross);
     setTabOrder(BitBtnWinYes, BitBtnWinNo);
 
@@ -39,4 +32,4 @@ void TFormWin::FormShow() { BitBtnWinYes->setFocus(); }
 
 void TFormWin::BitBtnWinYesClick() { accept(); }
 
-void TFormWin::BitBtnWinNoClick() { Main::EndWithNo(this); }
+void TFormWin::BitBtnWinNoClick() { EndWithNo(); }

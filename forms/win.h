@@ -1,15 +1,18 @@
 // The dialog shown when the player has won; it asks whether to play again.
 #pragma once
 
-#include "look/dialog.h"
+#include "forms/outcome.h"
 
 class QLabel;
 class QPushButton;
 
-class TFormWin : public look::FixedDialog
+class TFormWin : public TOutcomeDialog
 {
 public:
     TFormWin();
+
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
 
     QLabel *LabelWin1 = nullptr;
     QLabel *LabelWin2 = nullptr;
@@ -24,8 +27,3 @@ protected:
 };
 
 extern TFormWin *FormWin;
-
-namespace Win {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

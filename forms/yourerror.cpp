@@ -1,6 +1,7 @@
 #include "forms/yourerror.h"
 
 #include "forms/main.h"
+#include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -8,31 +9,23 @@
 
 TFormYourError *FormYourError = nullptr;
 
-namespace YourError {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace YourError
-
 TFormYourError::TFormYourError()
-    : look::FixedDialog("FormYourError", QStringLiteral("Вы где-то ошиблись!"), QSize(215, 118),
-                        &YourError::CenteredOnce)
+    : TOutcomeDialog("FormYourError", Texts::YourError::Caption, QSize(215, 118),
+                        &CenteredOnce)
 {
     using namespace look;
     LabelYourError1 = MakeLabel(this, "LabelYourError1", QRect(18, 10, 180, 20),
-                                QStringLiteral("Вы где-то ошиблись!"), Sans(16, true), Black, AutoSize);
+                                Texts::YourError::Caption, Sans(16, true), Black, AutoSize);
     LabelYourError2 = MakeLabel(this, "LabelYourError2", QRect(32, 36, 151, 13),
-                                QStringLiteral("(проверьте ваши ответы)"), Sans(11, true), Black,
+                                Texts::YourError::CheckAnswers, Sans(11, true), Black,
                                 AutoSize);
     LabelYourError3 = MakeLabel(this, "LabelYourError3", QRect(32, 56, 155, 13),
-                                QStringLiteral("Хотите сыграть еще раз?"), Sans(11, true), Black,
+                                Texts::YourError::PlayAgain, Sans(11, true), Black,
                                 AutoSize);
     BitBtnYourErrorYes = MakeButton(this, "BitBtnYourErrorYes", QRect(28, 82, 77, 25),
-                                    QStringLiteral("Да   "), Sans(11, true), Navy, Glyph::Tick);
+                                    Texts::YourError::Yes, Sans(11, true), Navy, Glyph::Tick);
     BitBtnYourErrorNo = MakeButton(this, "BitBtnYourErrorNo", QRect(114, 82, 75, 25),
-                                   QStringLiteral("Нет"), Sans(11, true), Maroon, Glyph::Cross);
+                                   Texts::YourError::No, Sans(11, true), Maroon, Glyph::Cross);
     setTabOrder(BitBtnYourErrorYes, BitBtnYourErrorNo);
 
     connect(BitBtnYourErrorYes, &QPushButton::clicked, this, &TFormYourError::BitBtnYourErrorYesClick);
@@ -44,4 +37,4 @@ void TFormYourError::FormShow() { BitBtnYourErrorYes->setFocus(); }
 
 void TFormYourError::BitBtnYourErrorYesClick() { accept(); }
 
-void TFormYourError::BitBtnYourErrorNoClick() { Main::EndWithNo(this); }
+void TFormYourError::BitBtnYourErrorNoClick() { EndWithNo(); }

@@ -2,15 +2,18 @@
 // whether to play again.
 #pragma once
 
-#include "look/dialog.h"
+#include "forms/outcome.h"
 
 class QLabel;
 class QPushButton;
 
-class TFormYourError : public look::FixedDialog
+class TFormYourError : public TOutcomeDialog
 {
 public:
     TFormYourError();
+
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
 
     QLabel *LabelYourError1 = nullptr;
     QLabel *LabelYourError2 = nullptr;
@@ -26,8 +29,3 @@ protected:
 };
 
 extern TFormYourError *FormYourError;
-
-namespace YourError {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

@@ -1,5 +1,6 @@
 #include "forms/yournumber.h"
 
+#include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -8,34 +9,26 @@
 
 TFormYourNumber *FormYourNumber = nullptr;
 
-namespace YourNumber {
-
-bool CenteredOnce = false;
-
-void Initialize() { CenteredOnce = false; }
-
-} // namespace YourNumber
-
 TFormYourNumber::TFormYourNumber()
-    : look::FixedDialog("FormYourNumber", QStringLiteral("Мозг отгадал число!"), QSize(216, 132),
-                        &YourNumber::CenteredOnce)
+    : look::FixedDialog("FormYourNumber", Texts::YourNumber::Caption, QSize(216, 132),
+                        &CenteredOnce)
 {
     using namespace look;
     LabelYourNumber0 = MakeLabel(this, "LabelYourNumber0", QRect(32, 10, 122, 20),
-                                 QStringLiteral("Ваше число :  "), Sans(16, true), Black, AutoSize);
+                                 Texts::YourNumber::YourNumber, Sans(16, true), Black, AutoSize);
     LabelYourNumber = MakeLabel(this, "LabelYourNumber", QRect(148, 10, 41, 20),
                                 QStringLiteral("1234"), Sans(16, true), Blue, AutoSize);
     LabelOneStep1 = MakeLabel(this, "LabelOneStep1", QRect(18, 36, 182, 13),
-                              QStringLiteral("У вас остался последний ход!"), Sans(11, true), Black,
+                              Texts::YourNumber::OneStep1, Sans(11, true), Black,
                               AutoSize);
     LabelOneStep2 = MakeLabel(this, "LabelOneStep2", QRect(20, 54, 177, 13),
-                              QStringLiteral("Если сейчас вы не отгадаете"), Sans(11, true), Black,
+                              Texts::YourNumber::OneStep2, Sans(11, true), Black,
                               AutoSize);
     LabelOneStep3 = MakeLabel(this, "LabelOneStep3", QRect(36, 70, 148, 13),
-                              QStringLiteral("число, то вы проиграете"), Sans(11, true), Black,
+                              Texts::YourNumber::OneStep3, Sans(11, true), Black,
                               AutoSize);
     BitBtnYourNumberOK = MakeButton(this, "BitBtnYourNumberOK", QRect(64, 96, 91, 25),
-                                    QStringLiteral("OK  "), Sans(11, true), Navy, Glyph::Tick);
+                                    Texts::YourNumber::Ok, Sans(11, true), Navy, Glyph::Tick);
 
     connect(BitBtnYourNumberOK, &QPushButton::clicked, this,
             &TFormYourNumber::BitBtnYourNumberOKClick);

@@ -12,6 +12,9 @@ class TFormYourNumber : public look::FixedDialog
 public:
     TFormYourNumber();
 
+    // Centred at the first show only; after it the window keeps its place.
+    bool CenteredOnce = false;
+
     QLabel *LabelYourNumber0 = nullptr;
     QLabel *LabelYourNumber = nullptr;   // the number found, set before every show
     QLabel *LabelOneStep1 = nullptr;
@@ -26,8 +29,3 @@ protected:
 };
 
 extern TFormYourNumber *FormYourNumber;
-
-namespace YourNumber {
-extern bool CenteredOnce;   // centred at the first show only
-void Initialize();
-}

@@ -409,8 +409,11 @@ def main():
             check(not states.contains(pyatspi.STATE_FOCUSABLE), "the announcer cannot take the focus")
         check(all(role != "notification" for role, _ in listener.focused), "no announcement took the focus")
 
-        # The panel's controls say what they are.
-        key("Return")  # Yes in the contradiction dialog
+        # The panel's controls say what they are.  First Yes in the
+        # contradiction dialog, once the dialog has the keys.
+        check(pump_until(lambda: listener.focused and listener.focused[-1][1].startswith("Да")),
+              "the contradiction dialog's Yes takes the focus")
+        key("Return")
         next_announcement(listener, "the game after the contradiction")
         key("F2")
         check(pump_until(lambda: listener.focused and listener.focused[-1][1] == "Поле 1"),

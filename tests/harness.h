@@ -72,13 +72,20 @@ inline void QuietNotes(const QStringList &beginnings = {})
         });
 }
 
+// The models the test's windows draw: the random source (which a test
+// seeds), the Brain's table, the notepad and the match.
+inline Startup::Models &Game()
+{
+    static Startup::Models models;
+    return models;
+}
+
 // The program's windows as start-up creates them, hidden.
 inline void CreateProgramWindows()
 {
     QuietNotes();
     Startup::SetUpApplication();
-    Startup::InitializeUnits();
-    Startup::CreateWindows();
+    Startup::CreateWindows(Game());
 }
 
 // The top-level window with the given object name, or nullptr.

@@ -45,6 +45,9 @@
 
 namespace {
 
+// The models the windows draw.
+Startup::Models *Game = nullptr;
+
 QDir Out;
 
 void Settle()
@@ -223,7 +226,7 @@ bool Pictures()
 
     // A game under way: the name bars, the Brain's guess and the keys that
     // are on and off; then its first drop-down menu.
-    engine::SetFixedSeed(15);
+    Game->random.setFixedSeed(15);
     FormMain->show();
     FormMain->MenuNewClick();
     Settle();
@@ -287,8 +290,9 @@ int main(int argc, char **argv)
     const QFont toolkit(QStringLiteral("Liberation Sans"), 9);
     for (const char *className : {"QMenuBar", "QMenu", "QTipLabel"})
         QApplication::setFont(toolkit, className);
-    Startup::InitializeUnits();
-    Startup::CreateWindows();
+    Startup::Models models;
+    Game = &models;
+    Startup::CreateWindows(models);
 
     ThemeChanges changes;
     app.installEventFilter(&changes);

@@ -97,12 +97,12 @@ inline QString Other(QStringView number)
 // fault of the engine and stops the tests at once.  Kept out of line: GCC 12,
 // seeing the copy from the table and the vector's release in one function,
 // warns falsely that the vector frees a pointer it did not allocate.
-[[gnu::noinline]] inline std::vector<engine::Digits> LiveEntries()
+[[gnu::noinline]] inline std::vector<engine::Digits> LiveEntries(const engine::CandidateTable &table)
 {
-    const std::int32_t count = engine::CandidateCount;
+    const std::int32_t count = table.count;
     if (count < 0 || count > engine::CandidateCapacity)
-        qFatal("CandidateCount %d lies outside the table", int(count));
-    return {engine::Candidates.begin(), engine::Candidates.begin() + count};
+        qFatal("The table's count %d lies outside the table", int(count));
+    return {table.entries.begin(), table.entries.begin() + count};
 }
 
 } // namespace harness

@@ -18,10 +18,11 @@
 #include "forms/help.h"
 #include "forms/main.h"
 #include "forms/panel.h"
+#include "forms/texts.h"
+#include "match/match.h"
 #include "look/controls.h"
 #include "tests/harness.h"
 
-using namespace Main;
 
 namespace {
 
@@ -43,6 +44,54 @@ QString Description(QObject *control)
     return iface ? iface->text(QAccessible::Description) : QStringLiteral("<no interface>");
 }
 
+// The entries of a history as the board shows it ("4186   0б.4к. ...").
+std::vector<match::Entry> Entries(const QString &history)
+{
+    std::vector<match::Entry> entries;
+    static const QRegularExpression entry(QStringLiteral("(\\d+) +(\\d)б\\.(\\d)к\\. "));
+    auto it = entry.globalMatch(history);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        entries.push_back({m.captured(1).toStdString(), m.captured(2).toInt(), m.captured(3).toInt()});
+    }
+    return entries;
+}
+
+// The match with one label's state as the row gives it: its text as the
+// board would show it, and whether its name is highlighted.
+match::State WithLabel(match::State s, const QString &label, const QString &text, bool highlighted)
+{
+    if (label == QStringLiteral("LabelScore")) {
+        const QStringList sides = text.split(u':');
+        s.playerWins = sides.at(0).trimmed().toInt();
+        s.brainWins = sides.at(1).trimmed().toInt();
+    } else if (label == QStringLiteral("LabelComputerNumberValue")) {
+        s.shownGuess = text.toStdString();
+    } else if (label == QStringLiteral("LabelEditComputer1")) {
+        s.bulls = text.isEmpty() ? std::nullopt : std::optional<int>(text.toInt());
+    } else if (label == QStringLiteral("LabelEditComputer2")) {
+        s.cows = text.isEmpty() ? std::nullopt : std::optional<int>(text.toInt());
+    } else if (label == QStringLiteral("LabelEditHuman")) {
+        s.guess = text.toStdString();
+    } else if (label == QStringLiteral("LabelC1")) {
+        s.brainHistory = Entries(text);
+    } else if (label == QStringLiteral("LabelH1")) {
+        s.playerHistory = Entries(text);
+    } else if (label == QStringLiteral("LabelHuman")) {
+        s.playerName = text.toStdString();
+        s.highlighted = highlighted ? match::Side::Player : match::Side::None;
+    } else if (label == QStringLiteral("LabelComputer")) {
+        s.highlighted = highlighted ? match::Side::Brain : match::Side::None;
+    } else if (label == QStringLiteral("LabelYourNumber")) {
+        s.brainGuess.set(engine::DigitsOf(text.toStdString()));
+    } else if (label == QStringLiteral("LabelNumber")) {
+        s.brainSecret.set(engine::DigitsOf(text.toStdString()));
+    } else if (label == QStringLiteral("LabelTalker")) {
+        s.message = text == SumRefusal ? match::Message::SumRefusal : match::Message::None;
+    }
+    return s;
+}
+
 // "4186" as a screen reader is given it: digit by digit.
 QString Spaced(const std::string &number)
 {
@@ -50,6 +99,11 @@ QString Spaced(const std::string &number)
     for (char c : number)
         digits << QString(QChar::fromLatin1(c));
     return digits.join(u' ');
+}
+
+const match::State &Board()
+{
+    return harness::Game().match.state();
 }
 
 QWidget *TheAnnouncer()
@@ -92,7 +146,7 @@ class TestAnnounce : public QObject
 
 private slots:
     // A seed fixed by a case that failed half-way is not left to the next.
-    void cleanup() { engine::ClearFixedSeed(); }
+    void cleanup() { harness::Game().random.clearFixedSeed(); }
     void initTestCase();
     // Runs first, while the message line still shows the start message.
     void mainWindowSaysHowToBegin();
@@ -154,12 +208,16 @@ void TestAnnounce::spokenForms()
     QFETCH(QString, input);
     QFETCH(QString, spoken);
     QString said;
-    if (kind == QStringLiteral("answer"))
-        said = Announce::Answer(input.at(0).digitValue(), input.at(1).digitValue());
-    else if (kind == QStringLiteral("entry"))
-        said = Announce::HistoryEntry(input);
-    else
-        said = Announce::Score(input);
+    if (kind == QStringLiteral("answer")) {
+        said = Texts::Spoken::Answer(input.at(0).digitValue(), input.at(1).digitValue());
+    } else if (kind == QStringLiteral("entry")) {
+        // The entry as the history holds it; the row gives it as the board shows it.
+        QCOMPARE(Entries(input).size(), std::size_t(1));
+        said = Texts::Spoken::Entry(Entries(input).front());
+    } else {
+        const QStringList sides = input.split(u':');
+        said = Texts::Spoken::Score(sides.at(0).trimmed().toInt(), sides.at(1).trimmed().toInt());
+    }
     QCOMPARE(said, spoken);
 }
 
@@ -225,17 +283,21 @@ void TestAnnounce::boardNames()
     QVERIFY(window);
     auto *control = window->findChild<QLabel *>(label);
     QVERIFY(control);
-    const QString savedText = control->text();
-    const bool savedOpaque = look::IsOpaque(control);
-    control->setText(text);
-    look::SetOpaque(control, highlighted);
+    match::Match &game = harness::Game().match;
+    const match::State saved = game.state();
+    game.load(WithLabel(saved, label, text, highlighted));
+    // The board shows what the name says (the dialogs' numbers are put in
+    // as the dialogs open).
+    if (window == FormMain) {
+        QCOMPARE(control->text(), text);
+        QCOMPARE(look::IsOpaque(control), highlighted);
+    }
     QCOMPARE(Name(control), name);
     QCOMPARE(Description(control), description);
     // The state stays the text: the label's own accessible name stays
     // empty, so each new text still reaches the screen reader as a change.
     QVERIFY(control->accessibleName().isEmpty());
-    control->setText(savedText);
-    look::SetOpaque(control, savedOpaque);
+    game.load(saved);
 }
 
 void TestAnnounce::marksSayTheirColour()
@@ -251,7 +313,7 @@ void TestAnnounce::marksSayTheirColour()
         }
         // The rules window has paragraph labels of the same names; they read as their text.
     }
-    Panel::ResetPanel();
+    harness::Game().notepad.reset();
     QCOMPARE(Name(FormPanel->LabelPanel[3]), QStringLiteral("Цифра 3, синяя"));
     QCOMPARE(Name(FormHelp->findChild<QLabel *>(QStringLiteral("LabelPanel1"))),
              FormHelp->findChild<QLabel *>(QStringLiteral("LabelPanel1"))->text());
@@ -306,15 +368,15 @@ void TestAnnounce::announcerIsNeverSeen()
 
 void TestAnnounce::gameIsHeard()
 {
-    engine::SetFixedSeed(20261216);
+    harness::Game().random.setFixedSeed(20261216);
     const int start = Announce::Count();
     FormMain->MenuNewClick();
     Settle();
     // One announcement per event, whose move it is first.
     QCOMPARE(Announce::Count(), start + 1);
     QCOMPARE(Announce::Last(),
-             QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2").arg(Spaced(BrainGuess.text), BrainAsks));
-    const QString asks = QStringLiteral("Вариант Мозга: %1. %2").arg(Spaced(BrainGuess.text), BrainAsks);
+             QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2").arg(Spaced(Board().brainGuess.text), BrainAsks));
+    const QString asks = QStringLiteral("Вариант Мозга: %1. %2").arg(Spaced(Board().brainGuess.text), BrainAsks);
 
     struct Step {
         QString action;   // digits keyed, "ok" or "cancel"
@@ -337,7 +399,7 @@ void TestAnnounce::gameIsHeard()
         else if (step.action == QStringLiteral("cancel"))
             FormMain->BitBtnNoClick();
         else
-            Main::MainKeyPress(step.action.at(0));
+            FormMain->MainKeyPress(step.action.at(0));
         Settle();
         QCOMPARE(Announce::Count(), before + (step.heard.isEmpty() ? 0 : 1));
         if (!step.heard.isEmpty())
@@ -350,9 +412,9 @@ void TestAnnounce::gameIsHeard()
     QCOMPARE(Announce::Last(), QStringLiteral("Ваш ход. ") + HumanPrompt);
 
     // The player hits the Brain's number and wins.
-    const std::string secret = BrainSecret.text;
+    const std::string secret = Board().brainSecret.text;
     for (char c : secret) {
-        Main::MainKeyPress(QChar::fromLatin1(c));
+        FormMain->MainKeyPress(QChar::fromLatin1(c));
         Settle();
     }
     QCOMPARE(Announce::Last(), QStringLiteral("Ваш вариант: %1.").arg(Spaced(secret)));
@@ -370,7 +432,7 @@ void TestAnnounce::gameIsHeard()
     // again; the one heard is the one on the board.
     QCOMPARE(Announce::Last(), QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2")
                                    .arg(Spaced(FormMain->LabelComputerNumberValue->text().toStdString()), BrainAsks));
-    engine::ClearFixedSeed();
+    harness::Game().random.clearFixedSeed();
 }
 
 namespace {
@@ -411,17 +473,18 @@ void TestAnnounce::boardIsHeardBeforeItsDialog_data()
     QTest::newRow("the Brain found the number")
         << QStringLiteral("found")
         << QStringList{QStringLiteral("heard: ") + harness::FoundMessage, QStringLiteral("dialog: FormYourNumber")};
+    // %1: the Brain's answer to the player's guess, which comes first.
     QTest::newRow("the player won")
         << QStringLiteral("won")
-        << QStringList{QStringLiteral("heard: ") + WonMessage + QStringLiteral(" Счёт: у вас 1, у Мозга 0."),
+        << QStringList{QStringLiteral("heard: %1 ") + WonMessage + QStringLiteral(" Счёт: у вас 1, у Мозга 0."),
                        QStringLiteral("dialog: FormWin")};
     QTest::newRow("the Brain won")
         << QStringLiteral("lost")
-        << QStringList{QStringLiteral("heard: ") + harness::LostMessage + QStringLiteral(" Счёт: у вас 0, у Мозга 1."),
+        << QStringList{QStringLiteral("heard: %1 ") + harness::LostMessage + QStringLiteral(" Счёт: у вас 0, у Мозга 1."),
                        QStringLiteral("dialog: FormOver")};
     QTest::newRow("a draw")
         << QStringLiteral("draw")
-        << QStringList{QStringLiteral("heard: ") + harness::DrawMessage, QStringLiteral("dialog: FormCompromis")};
+        << QStringList{QStringLiteral("heard: %1 ") + harness::DrawMessage, QStringLiteral("dialog: FormCompromis")};
     QTest::newRow("contradictory answers")
         << QStringLiteral("contradiction")
         << QStringList{QStringLiteral("heard: ") + harness::ErrorMessage,
@@ -434,29 +497,46 @@ void TestAnnounce::boardIsHeardBeforeItsDialog()
 {
     QFETCH(QString, outcome);
     QFETCH(QStringList, order);
-    Main::Initialize();
     FormMain->MenuNewClick();
+    Settle();
+
+    // The match one OK away from the outcome, the score at 0 : 0.
+    match::State s = Board();
+    s.playerWins = 0;
+    s.brainWins = 0;
+    s.digits = {};
+    s.ok = true;
+    if (outcome == QStringLiteral("found")) {
+        s.bulls = 4;
+        s.cows = 0;
+    } else if (outcome == QStringLiteral("contradiction")) {
+        // No number has three digits in place and the fourth elsewhere.
+        s.bulls = 3;
+        s.cows = 1;
+    } else {
+        s.turn = match::Side::Player;
+        s.lastChance = outcome != QStringLiteral("won");
+        s.shownGuess.clear();
+        s.highlighted = match::Side::Player;
+        s.guess = outcome == QStringLiteral("lost") ? harness::Other(QString::fromStdString(s.brainSecret.text)).toStdString()
+                                                   : s.brainSecret.text;
+        s.message = match::Message::PlayerGuesses;
+        const engine::Answer a = engine::ScoreText(s.guess, s.brainSecret.text);
+        for (QString &step : order)
+            step = step.arg(QStringLiteral("Ответ Мозга: %1: %2.").arg(Spaced(s.guess), Texts::Spoken::Answer(a.bulls, a.cows)));
+    }
+    harness::Game().match.load(s);
     Settle();
 
     QStringList shown;
     {
         ShownOrder recorder;
         DialogAnswerer answerer;
-        if (outcome == QStringLiteral("found"))
-            Main::BrainFoundNumber();
-        else if (outcome == QStringLiteral("won"))
-            Main::DeclareHumanWin();
-        else if (outcome == QStringLiteral("lost"))
-            Main::DeclareBrainWin();
-        else if (outcome == QStringLiteral("draw"))
-            Main::DeclareDraw();
-        else
-            Main::DeclareInconsistent();
+        FormMain->BitBtnOKClick();
         shown = recorder.order.mid(0, 2);
     }
     QCOMPARE(shown, order);
 
-    Main::Initialize();
     FormMain->MenuNewClick();
     Settle();
 }

@@ -92,7 +92,7 @@ void TestBoard::window()
     QCOMPARE(FormMain->ImageClouds->geometry(), QRect(-2, -8, 400, 300));
     QCOMPARE(FormMain->ImageClouds->pixmap().size(), QSize(400, 300));
     // Before the first game.
-    QVERIFY(Main::Turn.isEmpty());
+    QCOMPARE(harness::Game().match.state().turn, match::Side::None);
     QCOMPARE(FormMain->LabelTalker->text(), StartMessage);
     for (QLabel *label : FormMain->Client->findChildren<QLabel *>()) {
         QVERIFY2(!look::IsOpaque(label), qPrintable(label->objectName()));
@@ -322,8 +322,10 @@ void TestBoard::textsFitTheirBoxes()
 void TestBoard::longNameCutAtBothEnds()
 {
     QLabel *name = FormMain->LabelHuman;
-    const QString before = name->text();
-    TFormMain::SetText(name, QStringLiteral("WWWWWWWW"));
+    match::Match &game = harness::Game().match;
+    const std::string before = game.state().playerName;
+    game.setPlayerName("WWWWWWWW");
+    QCOMPARE(name->text(), QStringLiteral("WWWWWWWW"));
     QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) > name->width());
     QCOMPARE(name->geometry(), QRect(8, 10, 77, 16));
     QVERIFY(name->alignment() & Qt::AlignHCenter);
@@ -338,7 +340,7 @@ void TestBoard::longNameCutAtBothEnds()
     QVERIFY(inkInColumn(name->x() + name->width() - 1));
     QVERIFY(!inkInColumn(name->x() - 1));
     QVERIFY(!inkInColumn(name->x() + name->width()));
-    TFormMain::SetText(name, before);
+    game.setPlayerName(before);
 }
 
 // Each history entry ends in a space and word wrapping must put every entry
@@ -390,7 +392,7 @@ void TestBoard::shortcutsFromEveryWindow()
 
     // Ctrl+N from the rules window starts a game on the board.
     QTest::keyClick(FormHelp, Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(Main::Turn, Main::Computer);
+    QCOMPARE(harness::Game().match.state().turn, match::Side::Brain);
     QCOMPARE(FormMain->LabelComputerNumberValue->text().size(), 4);
 }
 
@@ -398,19 +400,24 @@ void TestBoard::aboutIsModal()
 {
     QVERIFY(harness::Activate(FormMain));
     bool wasModal = false;
-    QString turnWhileOpen;
+    // Counts what the match reports while the window is open.
+    struct Counter : match::Match::Listener {
+        int changes = 0;
+        void matchChanged(match::Change) override { ++changes; }
+    } counter;
+    int changesWhileOpen = -1;
     QTimer::singleShot(0, FormMain, [&] {
         wasModal = QApplication::activeModalWidget() == FormAbout;
         // The board takes no input meanwhile: Ctrl+N must not reach it.
-        Main::Turn = QStringLiteral("marker");
+        harness::Game().match.addListener(&counter);
         QTest::keyClick(FormAbout, Qt::Key_N, Qt::ControlModifier);
-        turnWhileOpen = Main::Turn;
-        Main::Turn = Main::Computer;
+        harness::Game().match.removeListener(&counter);
+        changesWhileOpen = counter.changes;
         QTest::keyClick(FormAbout->focusWidget(), Qt::Key_Escape);
     });
     FormMain->MenuAboutClick();
     QVERIFY(wasModal);
-    QCOMPARE(turnWhileOpen, QStringLiteral("marker"));
+    QCOMPARE(changesWhileOpen, 0);
     QVERIFY(!FormAbout->isVisible());
 }
 

@@ -22,6 +22,10 @@ using harness::Text;
 
 namespace {
 
+// The random source and the Brain's table these cases play with.
+engine::Random randomSource;
+engine::CandidateTable table;
+
 Digits D(const QString &text) { return harness::DigitsOf(text); }
 
 // 0 .. 3023 for a valid Number, by its place in ascending order.
@@ -59,7 +63,7 @@ class TestEngine : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup() { engine::ClearFixedSeed(); }
+    void cleanup() { randomSource.clearFixedSeed(); }
 
     // --- Scoring ---
     void scoreGuess_data();
@@ -203,12 +207,12 @@ void TestEngine::drawNumberValidAndUniform()
 {
     constexpr int perNumber = 100;
     constexpr int draws = 3024 * perNumber;
-    engine::SetFixedSeed(20240611);
-    engine::ReseedRandom();
+    randomSource.setFixedSeed(20240611);
+    randomSource.reseed();
 
     std::vector<int> seen(3024, 0);
     for (int k = 0; k < draws; ++k) {
-        const engine::Number n = engine::DrawNumber();
+        const engine::Number n = engine::DrawNumber(randomSource);
         if (!harness::IsNumber(n.digits) || QString::fromStdString(n.text) != Text(n.digits))
             QFAIL(qPrintable(QStringLiteral("draw %1 gave %2 with text '%3'")
                                  .arg(k)
@@ -232,38 +236,38 @@ void TestEngine::fixedSeedReplaysDraws()
     auto drawSeries = [] {
         std::vector<int> v;
         for (int k = 0; k < 20; ++k) {
-            const engine::Number n = engine::DrawNumber();
+            const engine::Number n = engine::DrawNumber(randomSource);
             v.push_back(IndexOf(n.digits));
-            v.push_back(engine::RandomBelow(3025));
+            v.push_back(randomSource.below(3025));
         }
         return v;
     };
 
-    engine::SetFixedSeed(77);
-    engine::ReseedRandom();
+    randomSource.setFixedSeed(77);
+    randomSource.reseed();
     const auto first = drawSeries();
-    engine::ReseedRandom();
+    randomSource.reseed();
     const auto second = drawSeries();
 
-    engine::SetFixedSeed(77);
-    engine::ReseedRandom();
+    randomSource.setFixedSeed(77);
+    randomSource.reseed();
     QVERIFY(drawSeries() == first);
-    engine::ReseedRandom();
+    randomSource.reseed();
     QVERIFY(drawSeries() == second);
 
     // The n-th reseed of a series starts game n from seed + n, so setting the
     // seed alone already starts the first game.
-    engine::SetFixedSeed(77);
+    randomSource.setFixedSeed(77);
     QVERIFY(drawSeries() == first);
-    engine::SetFixedSeed(78);
-    engine::ReseedRandom();
+    randomSource.setFixedSeed(78);
+    randomSource.reseed();
     QVERIFY(drawSeries() == second);
 
     // The second game of a series is not a replay of the first, and another
     // seed gives other draws.
     QVERIFY(first != second);
-    engine::SetFixedSeed(78);
-    engine::ReseedRandom();
+    randomSource.setFixedSeed(78);
+    randomSource.reseed();
     QVERIFY(drawSeries() != first);
 }
 
@@ -284,20 +288,20 @@ void TestEngine::buildCandidatesEntry()
     QFETCH(int, entry);
     QFETCH(QString, number);
 
-    engine::BuildCandidates();
-    QCOMPARE(Text(engine::Candidates[entry - 1]), number);
+    table.build();
+    QCOMPARE(Text(table.entries[entry - 1]), number);
 }
 
 void TestEngine::buildCandidatesIsEveryNumberAscending()
 {
     // Leftovers of an earlier game must not survive a rebuild.
-    engine::BuildCandidates();
-    engine::FilterCandidates(D("1234"), {0, 0});
-    engine::Candidates.fill({9, 9, 9, 9});
+    table.build();
+    table.filter(D("1234"), {0, 0});
+    table.entries.fill({9, 9, 9, 9});
 
-    engine::BuildCandidates();
-    QCOMPARE(engine::CandidateCount, 3024);
-    QVERIFY(harness::LiveEntries() == AllNumbers());
+    table.build();
+    QCOMPARE(table.count, 3024);
+    QVERIFY(harness::LiveEntries(table) == AllNumbers());
 }
 
 void TestEngine::firstAnswerLeaves_data()
@@ -325,17 +329,17 @@ void TestEngine::firstAnswerLeaves()
     QFETCH(int, left);
 
     const Answer answer{bulls, cows};
-    engine::BuildCandidates();
-    QCOMPARE(engine::FilterCandidates(D(guess), answer), left > 0);
-    QCOMPARE(engine::CandidateCount, left);
+    table.build();
+    QCOMPARE(table.filter(D(guess), answer), left > 0);
+    QCOMPARE(table.count, left);
 
     std::vector<Digits> expected;
     for (const Digits &d : AllNumbers())
         if (harness::Score(Text(d), guess) == answer)
             expected.push_back(d);
-    QVERIFY(harness::LiveEntries() == expected);
+    QVERIFY(harness::LiveEntries(table) == expected);
     if (answer == Answer{4, 0})
-        QCOMPARE(Text(engine::Candidates[0]), guess);
+        QCOMPARE(Text(table.entries[0]), guess);
 }
 
 void TestEngine::filterSeries_data()
@@ -358,12 +362,12 @@ void TestEngine::filterSeries()
     QFETCH(QString, series);
     const QStringList guesses = series.split(QLatin1Char(' '));
 
-    engine::BuildCandidates();
+    table.build();
     std::vector<std::pair<Digits, Answer>> history;
     for (const QString &g : guesses) {
         const Answer answer = harness::Score(g, secret);
         history.emplace_back(D(g), answer);
-        QVERIFY(engine::FilterCandidates(D(g), answer));
+        QVERIFY(table.filter(D(g), answer));
 
         std::vector<Digits> expected;
         for (const Digits &d : AllNumbers()) {
@@ -373,27 +377,27 @@ void TestEngine::filterSeries()
             if (fits)
                 expected.push_back(d);
         }
-        QVERIFY2(harness::LiveEntries() == expected, qPrintable(QStringLiteral("after guess %1").arg(g)));
+        QVERIFY2(harness::LiveEntries(table) == expected, qPrintable(QStringLiteral("after guess %1").arg(g)));
         QVERIFY(std::find(expected.begin(), expected.end(), D(secret)) != expected.end());
     }
 
     // A lie after all that leaves nothing, and says so.
-    QVERIFY(!engine::FilterCandidates(D(guesses.last()), {3, 1}));
-    QCOMPARE(engine::CandidateCount, 0);
+    QVERIFY(!table.filter(D(guesses.last()), {3, 1}));
+    QCOMPARE(table.count, 0);
 }
 
 void TestEngine::filterEmptyTableReports()
 {
-    engine::ClearCandidates();
-    QVERIFY(!engine::FilterCandidates(D("1234"), {0, 0}));
-    QCOMPARE(engine::CandidateCount, 0);
+    table.clear();
+    QVERIFY(!table.filter(D("1234"), {0, 0}));
+    QCOMPARE(table.count, 0);
 
     // Emptied by a contradiction, it stays empty whatever comes next.
-    engine::BuildCandidates();
-    QVERIFY(engine::FilterCandidates(D("1234"), {4, 0}));
-    QVERIFY(!engine::FilterCandidates(D("5678"), {1, 0}));
-    QVERIFY(!engine::FilterCandidates(D("1234"), {4, 0}));
-    QCOMPARE(engine::CandidateCount, 0);
+    table.build();
+    QVERIFY(table.filter(D("1234"), {4, 0}));
+    QVERIFY(!table.filter(D("5678"), {1, 0}));
+    QVERIFY(!table.filter(D("1234"), {4, 0}));
+    QCOMPARE(table.count, 0);
 }
 
 // The Brain against each of the 3024 player numbers, answered truthfully
@@ -404,11 +408,11 @@ void TestEngine::filterEmptyTableReports()
 // the player's number.
 void TestEngine::truthfulPlayKeepsNumberForEverySecret()
 {
-    engine::SetFixedSeed(4186);
+    randomSource.setFixedSeed(4186);
     for (const Digits &secret : AllNumbers()) {
         QString fault;
         std::vector<Digits> live = AllNumbers();
-        const int guesses = engine::PlayTruthfully(secret, 12, [&](const engine::Number &guess, Answer answer) {
+        const int guesses = engine::PlayTruthfully(randomSource, table, secret, 12, [&](const engine::Number &guess, Answer answer) {
             auto note = [&](const char *what) {
                 if (fault.isEmpty())
                     fault = QStringLiteral("%1, guess %2: %3").arg(Text(secret), Text(guess.digits),
@@ -420,7 +424,7 @@ void TestEngine::truthfulPlayKeepsNumberForEverySecret()
                 note("the guess was not among the entries left");
             if (answer != harness::Score(guess.digits, secret))
                 note("the answer was not the truth");
-            const std::vector<Digits> now = harness::LiveEntries();
+            const std::vector<Digits> now = harness::LiveEntries(table);
             if (now.size() >= live.size())
                 note("the table did not shrink");
             if (std::find(now.begin(), now.end(), secret) == now.end())
@@ -430,24 +434,24 @@ void TestEngine::truthfulPlayKeepsNumberForEverySecret()
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY2(guesses > 0, qPrintable(Text(secret) + QStringLiteral(": no right end within 12 guesses "
                                                                                "(a wrong claim, an empty table or too long)")));
-        QCOMPARE(engine::CandidateCount, 1);
-        QCOMPARE(Text(engine::Candidates[0]), Text(secret));
+        QCOMPARE(table.count, 1);
+        QCOMPARE(Text(table.entries[0]), Text(secret));
     }
 }
 
 void TestEngine::pickWithOneEntry()
 {
-    engine::BuildCandidates();
-    QVERIFY(engine::FilterCandidates(D("5291"), {4, 0}));
-    QCOMPARE(engine::CandidateCount, 1);
+    table.build();
+    QVERIFY(table.filter(D("5291"), {4, 0}));
+    QCOMPARE(table.count, 1);
     // Entries past the live one are never chosen.
-    engine::Candidates[1] = D("1234");
+    table.entries[1] = D("1234");
 
-    engine::SetFixedSeed(1);
-    engine::ReseedRandom();
+    randomSource.setFixedSeed(1);
+    randomSource.reseed();
     for (int k = 0; k < 1000; ++k) {
         engine::Number n;
-        QVERIFY(engine::PickCandidate(n));
+        QVERIFY(table.pick(randomSource, n));
         QCOMPARE(Text(n.digits), QStringLiteral("5291"));
         QCOMPARE(QString::fromStdString(n.text), QStringLiteral("5291"));
     }
@@ -457,19 +461,19 @@ void TestEngine::pickWithOneEntry()
 // about as often as the others.
 void TestEngine::pickIsUniformOverLiveEntries()
 {
-    engine::BuildCandidates();
-    QVERIFY(engine::FilterCandidates(D("1234"), {2, 2}));
-    QCOMPARE(engine::CandidateCount, 6);
-    const auto live = harness::LiveEntries();
-    engine::Candidates[6] = D("9876");
+    table.build();
+    QVERIFY(table.filter(D("1234"), {2, 2}));
+    QCOMPARE(table.count, 6);
+    const auto live = harness::LiveEntries(table);
+    table.entries[6] = D("9876");
 
     constexpr int picks = 60000;
-    engine::SetFixedSeed(99);
-    engine::ReseedRandom();
+    randomSource.setFixedSeed(99);
+    randomSource.reseed();
     std::array<int, 6> seen{};
     for (int k = 0; k < picks; ++k) {
         engine::Number n;
-        QVERIFY(engine::PickCandidate(n));
+        QVERIFY(table.pick(randomSource, n));
         const auto it = std::find(live.begin(), live.end(), n.digits);
         QVERIFY2(it != live.end(), qPrintable(QStringLiteral("picked %1").arg(Text(n.digits))));
         ++seen[std::size_t(it - live.begin())];
@@ -504,41 +508,41 @@ void TestEngine::pickPinnedForFixedSeeds()
     QFETCH(qulonglong, seed);
     QFETCH(QString, picked);
 
-    engine::BuildCandidates();
-    QVERIFY(engine::FilterCandidates(D(QStringLiteral("1234")), {0, 1}));
-    QCOMPARE(engine::CandidateCount, 720);
-    const std::vector<Digits> before = harness::LiveEntries();
-    engine::SetFixedSeed(seed);
+    table.build();
+    QVERIFY(table.filter(D(QStringLiteral("1234")), {0, 1}));
+    QCOMPARE(table.count, 720);
+    const std::vector<Digits> before = harness::LiveEntries(table);
+    randomSource.setFixedSeed(seed);
     engine::Number n;
-    QVERIFY(engine::PickCandidate(n));
+    QVERIFY(table.pick(randomSource, n));
     QCOMPARE(Text(n.digits), picked);
     QCOMPARE(QString::fromStdString(n.text), picked);
     // The table itself is left as it was.
-    QVERIFY(harness::LiveEntries() == before);
+    QVERIFY(harness::LiveEntries(table) == before);
 }
 
 void TestEngine::pickOnEmptyTableDoesNothing()
 {
-    engine::ClearCandidates();
+    table.clear();
     engine::Number n;
     n.set(D("5291"));
 
-    engine::SetFixedSeed(5);
-    QVERIFY(!engine::PickCandidate(n));
+    randomSource.setFixedSeed(5);
+    QVERIFY(!table.pick(randomSource, n));
     QCOMPARE(Text(n.digits), QStringLiteral("5291"));
     QCOMPARE(QString::fromStdString(n.text), QStringLiteral("5291"));
     // It consumed no draws either.
-    const int next = engine::RandomBelow(1000000);
-    engine::SetFixedSeed(5);
-    QCOMPARE(engine::RandomBelow(1000000), next);
+    const int next = randomSource.below(1000000);
+    randomSource.setFixedSeed(5);
+    QCOMPARE(randomSource.below(1000000), next);
 }
 
 void TestEngine::clearCandidatesZeroesAll()
 {
-    engine::BuildCandidates();
-    engine::ClearCandidates();
-    QCOMPARE(engine::CandidateCount, 0);
-    for (const Digits &entry : engine::Candidates)
+    table.build();
+    table.clear();
+    QCOMPARE(table.count, 0);
+    for (const Digits &entry : table.entries)
         QVERIFY(entry == (Digits{0, 0, 0, 0}));
 }
 

@@ -18,6 +18,10 @@ Q_DECLARE_METATYPE(Digits)
 
 namespace {
 
+// The random source and the Brain's table these cases play with.
+engine::Random randomSource;
+engine::CandidateTable table;
+
 
 } // namespace
 
@@ -27,7 +31,7 @@ class TestFilter : public QObject
 
 private slots:
     // A seed fixed by a case that failed half-way is not left to the next.
-    void cleanup() { engine::ClearFixedSeed(); }
+    void cleanup() { randomSource.clearFixedSeed(); }
     void keepsWhatThePairCountKeeps_data();
     void keepsWhatThePairCountKeeps();
     void oddEntries_data();
@@ -63,9 +67,9 @@ void TestFilter::keepsWhatThePairCountKeeps()
                     expected.push_back(d);
             if (expected.empty() && cows > 4)
                 continue;
-            engine::BuildCandidates();
-            QCOMPARE(engine::FilterCandidates(guess, {bulls, cows}), !expected.empty());
-            QVERIFY2(harness::LiveEntries() == expected, qPrintable(QStringLiteral("%1 bulls %2 cows").arg(bulls).arg(cows)));
+            table.build();
+            QCOMPARE(table.filter(guess, {bulls, cows}), !expected.empty());
+            QVERIFY2(harness::LiveEntries(table) == expected, qPrintable(QStringLiteral("%1 bulls %2 cows").arg(bulls).arg(cows)));
 
             // A second answer on the compacted table keeps order too.
             if (expected.size() > 1) {
@@ -75,8 +79,8 @@ void TestFilter::keepsWhatThePairCountKeeps()
                 for (const Digits &d : expected)
                     if (harness::Score(d, next) == answer)
                         again.push_back(d);
-                QVERIFY(engine::FilterCandidates(next, answer));
-                QCOMPARE(harness::LiveEntries(), again);
+                QVERIFY(table.filter(next, answer));
+                QCOMPARE(harness::LiveEntries(table), again);
             }
         }
     }
@@ -105,10 +109,10 @@ void TestFilter::oddEntries()
         for (const Digits &d : entries)
             if (harness::Score(d, guess) == answer)
                 expected.push_back(d);
-        std::copy(entries.begin(), entries.end(), engine::Candidates.begin());
-        engine::CandidateCount = std::int32_t(entries.size());
-        QVERIFY(engine::FilterCandidates(guess, answer));
-        QCOMPARE(harness::LiveEntries(), expected);
+        std::copy(entries.begin(), entries.end(), table.entries.begin());
+        table.count = std::int32_t(entries.size());
+        QVERIFY(table.filter(guess, answer));
+        QCOMPARE(harness::LiveEntries(table), expected);
     }
 }
 
@@ -148,33 +152,33 @@ void TestFilter::seededGamesUnchanged()
 {
     QFETCH(quint64, seed);
     QFETCH(QStringList, games);
-    engine::SetFixedSeed(seed);
+    randomSource.setFixedSeed(seed);
     for (const QString &game : games) {
         const Digits player = harness::DigitsOf(QStringView(game).left(4));
-        engine::ReseedRandom();
-        engine::BuildCandidates();
-        engine::Number guess = engine::DrawNumber();
-        const engine::Number hidden = engine::DrawNumber();
+        randomSource.reseed();
+        table.build();
+        engine::Number guess = engine::DrawNumber(randomSource);
+        const engine::Number hidden = engine::DrawNumber(randomSource);
         QStringList guesses{harness::Text(guess.digits)};
         QStringList counts;
         for (int turn = 0; turn < 30; ++turn) {
             const engine::Answer answer = harness::Score(guess.digits, player);
             if (answer.bulls == 4)
                 break;
-            QVERIFY(engine::FilterCandidates(guess.digits, answer));
-            counts << QString::number(engine::CandidateCount);
-            if (engine::CandidateCount == 1) {
-                guesses << harness::Text(engine::Candidates[0]);
+            QVERIFY(table.filter(guess.digits, answer));
+            counts << QString::number(table.count);
+            if (table.count == 1) {
+                guesses << harness::Text(table.entries[0]);
                 break;
             }
-            QVERIFY(engine::PickCandidate(guess));
+            QVERIFY(table.pick(randomSource, guess));
             guesses << harness::Text(guess.digits);
         }
         QCOMPARE(QStringLiteral("%1 %2: %3 | %4")
                      .arg(game.left(4), harness::Text(hidden.digits), guesses.join(u' '), counts.join(u' ')),
                  game);
     }
-    engine::ClearFixedSeed();
+    randomSource.clearFixedSeed();
 }
 
 QTEST_APPLESS_MAIN(TestFilter)

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include "engine/candidates.h"
+#include "match/match.h"
 #include "forms/main.h"
 #include "forms/over.h"
 #include "forms/startup.h"
@@ -17,7 +18,7 @@
 #include "look/controls.h"
 #include "tests/harness.h"
 
-using namespace Main;
+using match::Side;
 using harness::BrainAsks;
 using harness::Confirm;
 using harness::HumanPrompt;
@@ -26,6 +27,17 @@ using harness::SumRefusal;
 using harness::Text;
 
 namespace {
+
+// The match the board draws, and the Brain's table.
+const match::State &S()
+{
+    return harness::Game().match.state();
+}
+
+const engine::CandidateTable &Table()
+{
+    return harness::Game().table;
+}
 
 // One outcome or find dialog as it stood while open.
 struct Shown {
@@ -98,7 +110,7 @@ QString TruthFor(const QString &mine)
 // Some number that is not the Brain's hidden one.
 QString AMiss()
 {
-    return harness::Other(QString::fromStdString(BrainSecret.text));
+    return harness::Other(QString::fromStdString(S().brainSecret.text));
 }
 
 QStringList Entries(const QString &history)
@@ -125,9 +137,9 @@ bool Disabled(int from, int to)
 // The board as it must be whenever the Brain waits for an answer to a fresh guess.
 void VerifyBrainAsks()
 {
-    QCOMPARE(Turn, Computer);
-    QCOMPARE(LastChance, No);
-    QCOMPARE(FormMain->LabelComputerNumberValue->text(), QString::fromStdString(BrainGuess.text));
+    QCOMPARE(S().turn, Side::Brain);
+    QVERIFY(!S().lastChance);
+    QCOMPARE(FormMain->LabelComputerNumberValue->text(), QString::fromStdString(S().brainGuess.text));
     QVERIFY(look::IsOpaque(FormMain->LabelComputer));
     QVERIFY(!look::IsOpaque(FormMain->LabelHuman));
     QVERIFY(Enabled(0, 4));
@@ -141,10 +153,10 @@ void VerifyBrainAsks()
     QVERIFY(FormMain->LabelEditComputer2->text().isEmpty());
 }
 
-void VerifyHumanTurn(const QString &lastChance)
+void VerifyHumanTurn(bool lastChance)
 {
-    QCOMPARE(Turn, Human);
-    QCOMPARE(LastChance, lastChance);
+    QCOMPARE(S().turn, Side::Player);
+    QCOMPARE(S().lastChance, lastChance);
     QVERIFY(FormMain->LabelComputerNumberValue->text().isEmpty());
     QVERIFY(look::IsOpaque(FormMain->LabelHuman));
     QVERIFY(!look::IsOpaque(FormMain->LabelComputer));
@@ -189,12 +201,12 @@ void TestFlow::initTestCase()
 
 void TestFlow::init()
 {
-    engine::SetFixedSeed(20261215);
+    harness::Game().random.setFixedSeed(20261215);
 }
 
 void TestFlow::beforeFirstGame()
 {
-    QVERIFY(Turn.isEmpty());
+    QCOMPARE(S().turn, Side::None);
     for (QPushButton *b : FormMain->Button)
         QVERIFY(!b->isEnabled());
     // Nothing on the board responds before the first game.
@@ -254,8 +266,8 @@ void TestFlow::outcomes()
     QString lastHumanGuess;
     for (const QString &step : script.split(u' ')) {
         if (step.startsWith(u'a')) {
-            QCOMPARE(Turn, Computer);
-            lastGuess = QString::fromStdString(BrainGuess.text);
+            QCOMPARE(S().turn, Side::Brain);
+            lastGuess = QString::fromStdString(S().brainGuess.text);
             const QString before = FormMain->LabelC1->text();
             Keys(step.mid(1));
             QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnOK);
@@ -266,8 +278,8 @@ void TestFlow::outcomes()
                          before + lastGuess + QStringLiteral("   ") + step.at(1) + QStringLiteral("б.") + step.at(2)
                              + QStringLiteral("к. "));
         } else {
-            QCOMPARE(Turn, Human);
-            lastHumanGuess = step == QStringLiteral("hit") ? QString::fromStdString(BrainSecret.text) : AMiss();
+            QCOMPARE(S().turn, Side::Player);
+            lastHumanGuess = step == QStringLiteral("hit") ? QString::fromStdString(S().brainSecret.text) : AMiss();
             Keys(lastHumanGuess);
             Press(Qt::Key_Return);
         }
@@ -287,16 +299,16 @@ void TestFlow::outcomes()
         const engine::Answer a = harness::Score(lastHumanGuess, brainNumber);
         QVERIFY(last.lastH1.endsWith(QStringLiteral("%1  %2б.%3к. ").arg(lastHumanGuess).arg(a.bulls).arg(a.cows)));
     }
-    QCOMPARE(HumanWins, humanWins);
-    QCOMPARE(BrainWins, brainWins);
+    QCOMPARE(S().playerWins, humanWins);
+    QCOMPARE(S().brainWins, brainWins);
     QCOMPARE(FormMain->LabelScore->text(), QStringLiteral("%1 : %2").arg(humanWins).arg(brainWins));
     QCOMPARE(last.score, FormMain->LabelScore->text());
 
     // The next game is already on the board, the Brain to move.
     QVERIFY(FormMain->LabelC1->text().isEmpty());
     QVERIFY(FormMain->LabelH1->text().isEmpty());
-    QCOMPARE(RestartFlag, No);
-    QCOMPARE(engine::CandidateCount, engine::CandidateCapacity);
+    QCOMPARE(harness::Game().match.outcome(), match::Outcome::None);
+    QCOMPARE(Table().count, engine::CandidateCapacity);
     VerifyBrainAsks();
 }
 
@@ -308,7 +320,7 @@ void TestFlow::claimWithoutAsking()
     DialogAnswerer answerer;
     bool claimed = false;
     for (int seed = 1; seed < 400 && !claimed; ++seed) {
-        engine::SetFixedSeed(static_cast<std::uint64_t>(seed));
+        harness::Game().random.setFixedSeed(static_cast<std::uint64_t>(seed));
         FormMain->MenuNewClick();
         answerer.shown.clear();
         for (int move = 0; move < 20 && answerer.shown.isEmpty(); ++move) {
@@ -316,8 +328,8 @@ void TestFlow::claimWithoutAsking()
             Press(Qt::Key_Return);
             if (!answerer.shown.isEmpty())
                 break;   // answered 4 0: not this case
-            const bool single = engine::CandidateCount == 1;
-            const QString left = Text(engine::Candidates[0]);
+            const bool single = Table().count == 1;
+            const QString left = Text(Table().entries[0]);
             Keys(AMiss());
             Press(Qt::Key_Return);
             if (!single)
@@ -327,18 +339,18 @@ void TestFlow::claimWithoutAsking()
             QCOMPARE(answerer.shown.first().shownNumber, left);
             QCOMPARE(answerer.shown.first().talker, harness::FoundMessage);
             QVERIFY(FormMain->LabelC1->text().endsWith(left + QStringLiteral("   4б.0к. ")));
-            VerifyHumanTurn(Yes);
+            VerifyHumanTurn(true);
             // A hit in the last move is a draw; the score stays.
-            const int humans = HumanWins;
-            const int brains = BrainWins;
-            Keys(QString::fromStdString(BrainSecret.text));
+            const int humans = S().playerWins;
+            const int brains = S().brainWins;
+            Keys(QString::fromStdString(S().brainSecret.text));
             Press(Qt::Key_Return);
             QCOMPARE(answerer.names().last(), QStringLiteral("FormCompromis"));
-            QCOMPARE(HumanWins, humans);
-            QCOMPARE(BrainWins, brains);
+            QCOMPARE(S().playerWins, humans);
+            QCOMPARE(S().brainWins, brains);
         }
         // Finish an unfinished game so that the next seed starts clean.
-        if (Turn == Human)
+        if (S().turn == Side::Player)
             FormMain->MenuNewClick();
     }
     QVERIFY2(claimed, "no seed led to a claim");
@@ -360,15 +372,15 @@ void TestFlow::wholeGamesByKeyboard()
         int humanGuess = 0;
         for (int move = 0; move < 40 && (answerer.shown.isEmpty() || answerer.shown.last().dialog == QStringLiteral("FormYourNumber")); ++move) {
             const int outcomesBefore = int(answerer.shown.size());
-            if (Turn == Computer) {
-                const QString guess = QString::fromStdString(BrainGuess.text);
+            if (S().turn == Side::Brain) {
+                const QString guess = QString::fromStdString(S().brainGuess.text);
                 QVERIFY2(!FormMain->LabelC1->text().contains(guess), "the Brain repeated a guess");
                 Keys(TruthFor(mine));
                 QCOMPARE(FormMain->LabelTalker->text(), Confirm);
                 Press(Qt::Key_Return);
             } else {
                 // The player tries numbers in order, hitting at the sixth try.
-                const QString guess = ++humanGuess >= 6 ? QString::fromStdString(BrainSecret.text)
+                const QString guess = ++humanGuess >= 6 ? QString::fromStdString(S().brainSecret.text)
                                                         : QString::number(1234 + 1111 * (humanGuess % 5 + 1) % 8642);
                 QString clean;
                 for (QChar c : guess)
@@ -392,7 +404,7 @@ void TestFlow::wholeGamesByKeyboard()
             for (const QString &entry : Entries(FormMain->LabelC1->text())) {
                 const engine::Digits g = harness::DigitsOf(QStringView(entry).left(4));
                 const engine::Answer a{entry.at(7).digitValue(), entry.at(10).digitValue()};
-                for (const engine::Digits &candidate : harness::LiveEntries())
+                for (const engine::Digits &candidate : harness::LiveEntries(Table()))
                     QCOMPARE(harness::Score(candidate, g), a);
             }
         }
@@ -413,12 +425,12 @@ void TestFlow::wholeGameByMouse()
     DialogAnswerer answerer;
     FormMain->MenuNewClick();
     for (int move = 0; move < 30 && !answerer.names().contains(QStringLiteral("FormWin")); ++move) {
-        if (Turn == Computer) {
+        if (S().turn == Side::Brain) {
             for (QChar c : TruthFor(mine))
                 click(FormMain->Button[c.digitValue()]);
         } else {
             // Every third guess hits the Brain's number.
-            const QString guess = move % 3 == 2 ? QString::fromStdString(BrainSecret.text) : AMiss();
+            const QString guess = move % 3 == 2 ? QString::fromStdString(S().brainSecret.text) : AMiss();
             for (QChar c : guess)
                 click(FormMain->Button[c.digitValue()]);
         }
@@ -458,11 +470,12 @@ void TestFlow::keyRouter()
     QFETCH(QString, guess);
 
     FormMain->MenuNewClick();
-    if (turn == Human) {
+    const bool brainTurn = turn == QStringLiteral("computer");
+    if (!brainTurn) {
         Keys(QStringLiteral("00"));
         Press(Qt::Key_Return);
     }
-    QCOMPARE(Turn, turn);
+    QCOMPARE(S().turn, brainTurn ? Side::Brain : Side::Player);
     for (QChar c : keys) {
         if (c == u'E')
             Press(Qt::Key_Escape);
@@ -476,10 +489,10 @@ void TestFlow::keyRouter()
     QCOMPARE(FormMain->LabelEditHuman->text(), guess);
 
     // The keypad follows the entry; OK takes the focus once it is complete.
-    const bool complete = turn == Computer ? !cows.isEmpty() : guess.size() == 4;
+    const bool complete = brainTurn ? !cows.isEmpty() : guess.size() == 4;
     QCOMPARE(FormMain->BitBtnOK->isEnabled(), complete);
     QCOMPARE(FormMain->focusWidget(), complete ? FormMain->BitBtnOK : FormMain->BitBtnNo);
-    if (turn == Computer) {
+    if (brainTurn) {
         QCOMPARE(Enabled(0, 4), !complete);
         QVERIFY(Disabled(5, 9));
     } else {
@@ -504,7 +517,7 @@ void TestFlow::sumRefusedAndCancelled()
     QVERIFY(!FormMain->BitBtnOK->isEnabled());
     QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnNo);
     QCOMPARE(FormMain->LabelC1->text(), c1);
-    QCOMPARE(Turn, Computer);
+    QCOMPARE(S().turn, Side::Brain);
     QVERIFY(look::IsOpaque(FormMain->LabelComputer));
 
     // The alert stays through a new entry until the confirm prompt lowers it.
@@ -525,15 +538,19 @@ void TestFlow::repeatedDigitRefused()
     Keys(QStringLiteral("00"));
     Press(Qt::Key_Return);
     const QString h1 = FormMain->LabelH1->text();
-    // The keypad never builds such a guess; put one in the field as if it had.
-    TFormMain::SetText(FormMain->LabelEditHuman, QStringLiteral("1231"));
-    FormMain->BitBtnOK->setEnabled(true);
+    // The keypad never builds such a guess; the match is given one as if it had.
+    match::State keyed = S();
+    keyed.guess = "1231";
+    keyed.ok = true;
+    harness::Game().match.load(keyed);
+    QCOMPARE(FormMain->LabelEditHuman->text(), QStringLiteral("1231"));
+    QVERIFY(FormMain->BitBtnOK->isEnabled());
     FormMain->BitBtnOK->click();
     QVERIFY(FormMain->LabelEditHuman->text().isEmpty());
     QCOMPARE(FormMain->LabelH1->text(), h1);
     QCOMPARE(FormMain->LabelTalker->text(), RepeatRefusal);
     QVERIFY(look::IsOpaque(FormMain->LabelTalker));
-    QCOMPARE(Turn, Human);
+    QCOMPARE(S().turn, Side::Player);
     QVERIFY(Enabled(1, 9));
     QVERIFY(!FormMain->Button[0]->isEnabled());
     QVERIFY(!FormMain->BitBtnOK->isEnabled());
@@ -548,7 +565,7 @@ void TestFlow::cancelOnPlayersTurn()
     Keys(QStringLiteral("1234"));
     FormMain->BitBtnNo->click();
     QVERIFY(FormMain->LabelEditHuman->text().isEmpty());
-    VerifyHumanTurn(No);
+    VerifyHumanTurn(false);
 }
 
 void TestFlow::newGameMidGameKeepsScore()
@@ -557,7 +574,7 @@ void TestFlow::newGameMidGameKeepsScore()
     FormMain->MenuNewClick();
     Keys(QStringLiteral("40"));
     Press(Qt::Key_Return);   // the Brain has found the number: the last move
-    QCOMPARE(LastChance, Yes);
+    QVERIFY(S().lastChance);
     Keys(QStringLiteral("12"));
     const QString score = FormMain->LabelScore->text();
     // Ctrl+N acts from the board at any moment and asks nothing.
@@ -580,15 +597,15 @@ void TestFlow::noEndsTheProgram()
     QTimer::singleShot(0, FormMain, [] {
         Keys(QStringLiteral("00"));
         Press(Qt::Key_Return);
-        Keys(QString::fromStdString(BrainSecret.text));
+        Keys(QString::fromStdString(S().brainSecret.text));
         Press(Qt::Key_Return);
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(answerer.names(), QStringList{QStringLiteral("FormWin")});
     QVERIFY(!FormMain->isVisible());
-    QCOMPARE(Turn, Computer);
-    QCOMPARE(engine::CandidateCount, engine::CandidateCapacity);
+    QCOMPARE(S().turn, Side::Brain);
+    QCOMPARE(Table().count, engine::CandidateCapacity);
 }
 
 QTEST_MAIN(TestFlow)

@@ -20,7 +20,6 @@
 #include "look/window.h"
 #include "tests/harness.h"
 
-using Panel::PanelTarget;
 
 namespace {
 
@@ -43,18 +42,66 @@ QString Fields()
     return texts.join(u'|');
 }
 
+match::Notepad &Pad()
+{
+    return harness::Game().notepad;
+}
+
+// The notepad with the fields as Fields() lists them: a slot shows its
+// character after a space.
 void SetFields(const QString &fields)
 {
     const QStringList texts = fields.split(u'|');
-    FormPanel->EditPanelYour->setText(texts.value(0));
+    match::Notepad::State state = Pad().state();
+    state.number = texts.value(0).toStdString();
     for (int slot = 1; slot <= 4; ++slot)
-        FormPanel->EditPanel[slot]->setText(texts.value(slot));
+        state.slotValues[static_cast<std::size_t>(slot - 1)] = texts.value(slot).trimmed().toStdString();
+    Pad().load(state);
+}
+
+// The target by the name the rows give it: "Your" for the number, "1" to
+// "4" for the slots.
+match::Target TargetOf(const QString &name)
+{
+    return name == QLatin1String("Your") ? match::Target::Number : static_cast<match::Target>(name.toInt());
+}
+
+QString PanelTarget()
+{
+    const match::Target target = Pad().target();
+    return target == match::Target::Number ? QStringLiteral("Your") : QString::number(int(target));
+}
+
+void SetTarget(const QString &name)
+{
+    Pad().setTarget(TargetOf(name));
 }
 
 // The field a target names, as the fields are listed by Fields().
 int FieldIndex(const QString &target)
 {
     return target == QLatin1String("Your") ? 0 : target.toInt();
+}
+
+// The mark a colour draws.
+match::Mark MarkOf(const QColor &colour)
+{
+    for (match::Mark mark : {match::Mark::Navy, match::Mark::Grey, match::Mark::Lime, match::Mark::Red})
+        if (Panel::MarkColor(mark) == colour)
+            return mark;
+    qFatal("no mark is drawn in %s", qPrintable(colour.name()));
+}
+
+void SetMark(int digit, const QColor &colour)
+{
+    match::Notepad::State state = Pad().state();
+    state.marks[static_cast<std::size_t>(digit - 1)] = MarkOf(colour);
+    Pad().load(state);
+}
+
+const match::State &Board()
+{
+    return harness::Game().match.state();
 }
 
 // The button that enters one character, found by its caption.
@@ -135,7 +182,7 @@ void TestPanel::cleanup()
 
 void TestPanel::firstShowAndFocus()
 {
-    QCOMPARE(PanelTarget, QStringLiteral("Your"));
+    QCOMPARE(PanelTarget(), QStringLiteral("Your"));
     QCOMPARE(FormPanel->pos(), QPoint(369, 615));
 
     QVERIFY(harness::Activate(FormPanel));
@@ -143,7 +190,7 @@ void TestPanel::firstShowAndFocus()
     const QPoint centred = look::CenteredPosition(FormPanel->frameGeometry().size(), screen);
     QCOMPARE(FormPanel->pos(), centred);
     QCOMPARE(QApplication::focusWidget(), FormPanel->EditPanel[1]);
-    QCOMPARE(PanelTarget, QStringLiteral("1"));
+    QCOMPARE(PanelTarget(), QStringLiteral("1"));
 
     // The first key goes to the first slot, not into the number.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_5, Qt::NoModifier);
@@ -152,7 +199,7 @@ void TestPanel::firstShowAndFocus()
     // The number field becomes the target by the mouse; a button then keeps
     // the focus, and a reopened panel gives it back without a new target.
     QTest::mouseClick(FormPanel->EditPanelYour, Qt::LeftButton);
-    QCOMPARE(PanelTarget, QStringLiteral("Your"));
+    QCOMPARE(PanelTarget(), QStringLiteral("Your"));
     QTest::mouseClick(FormPanel->ButtonPanel[7], Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), FormPanel->ButtonPanel[7]);
     QCOMPARE(Fields(), QStringLiteral("7| 5|||"));
@@ -163,14 +210,14 @@ void TestPanel::firstShowAndFocus()
     QVERIFY(harness::Activate(FormPanel));
     QCOMPARE(FormPanel->pos(), QPoint(40, 30));
     QCOMPARE(QApplication::focusWidget(), FormPanel->ButtonPanel[7]);
-    QCOMPARE(PanelTarget, QStringLiteral("Your"));
+    QCOMPARE(PanelTarget(), QStringLiteral("Your"));
 
     // A slot clicked last is given back too, and stays the target.
     QTest::mouseClick(FormPanel->EditPanel[3], Qt::LeftButton);
     FormPanel->close();
     QVERIFY(harness::Activate(FormPanel));
     QCOMPARE(QApplication::focusWidget(), FormPanel->EditPanel[3]);
-    QCOMPARE(PanelTarget, QStringLiteral("3"));
+    QCOMPARE(PanelTarget(), QStringLiteral("3"));
 
     SetFields(QStringLiteral("||||"));
 }
@@ -188,7 +235,7 @@ void TestPanel::tabVisitsSlotsAndAuto()
     for (qsizetype i = 0; i < forward.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), forward[i]);
-        QCOMPARE(PanelTarget, targets[i]);
+        QCOMPARE(PanelTarget(), targets[i]);
     }
     for (qsizetype i = forward.size() - 2; i >= 0; --i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -335,7 +382,6 @@ void TestPanel::input_data()
     QTest::newRow("slot 3 replaced by a mark") << "3" << "||| 7|" << "?" << "||| ?|";
     QTest::newRow("slot 4 keeps the last") << "4" << "||||" << "98*" << "|||| *";
     QTest::newRow("zero is no input") << "2" << "6|| 5||" << "0" << "6|| 5||";
-    QTest::newRow("no field named") << "5" << "12| 3|||" << "4?" << "12| 3|||";
 }
 
 void TestPanel::input()
@@ -350,13 +396,13 @@ void TestPanel::input()
     for (QWidget *receiver : {static_cast<QWidget *>(FormPanel->EditPanelYour),
                               static_cast<QWidget *>(FormPanel->ButtonPanel[5])}) {
         SetFields(before);
-        PanelTarget = target;
+        SetTarget(target);
         QTest::keyClicks(receiver, typed);
         QCOMPARE(Fields(), after);
-        QCOMPARE(PanelTarget, target);
+        QCOMPARE(PanelTarget(), target);
     }
     SetFields(before);
-    PanelTarget = target;
+    SetTarget(target);
     for (QChar c : typed)
         if (c != u'0')
             InputButton(c)->click();
@@ -393,7 +439,6 @@ void TestPanel::clearing_data()
     QTest::newRow("Esc on Авто") << "Your" << "BitBtnAuto" << int(Qt::Key_Escape) << none << false;
     QTest::newRow("Backspace on Закрыть") << "1" << "BitBtnPanelClose" << int(Qt::Key_Backspace) << none << false;
     QTest::newRow("digit on Авто") << "1" << "BitBtnAuto" << int(Qt::Key_7) << none << false;
-    QTest::newRow("no field named") << "0" << "BitBtnDelete" << 0 << none << false;
 }
 
 void TestPanel::clearing()
@@ -406,7 +451,7 @@ void TestPanel::clearing()
 
     const QString before = QStringLiteral("12?4| 1| 2| 3| 4");
     SetFields(before);
-    PanelTarget = target;
+    SetTarget(target);
     QWidget *control = PanelControl(receiver);
     if (key)
         QTest::keyClick(control, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -417,7 +462,7 @@ void TestPanel::clearing()
     if (clears)
         expected[FieldIndex(target)].clear();
     QCOMPARE(Fields(), expected.join(u'|'));
-    QCOMPARE(PanelTarget, target);
+    QCOMPARE(PanelTarget(), target);
 }
 
 void TestPanel::markCycle_data()
@@ -438,7 +483,6 @@ void TestPanel::markCycle_data()
     QTest::newRow("double click: two steps") << 3 << int(Qt::LeftButton) << 2 << true << look::Grey << look::Red;
     QTest::newRow("right double click from lime") << 7 << int(Qt::RightButton) << 2 << true << look::Lime
                                                   << look::Navy;
-    QTest::newRow("other colour stays") << 6 << int(Qt::LeftButton) << 1 << false << look::Blue << look::Blue;
 }
 
 void TestPanel::markCycle()
@@ -450,9 +494,10 @@ void TestPanel::markCycle()
     QFETCH(QColor, start);
     QFETCH(QColor, expected);
 
-    Panel::ResetPanel();
+    Pad().reset();
     QLabel *mark = FormPanel->LabelPanel[digit];
-    look::SetTextColor(mark, start);
+    SetMark(digit, start);
+    QCOMPARE(Mark(digit), start);
     const auto mouse = Qt::MouseButton(button);
     if (doubleClick) {
         QTest::mousePress(mark, mouse);
@@ -492,19 +537,18 @@ void TestPanel::autoAnswer()
     QFETCH(QString, bulls);
     QFETCH(QString, cows);
 
-    // The main window waiting for the bulls, with a message standing.
-    Main::Turn = Main::Computer;
-    TFormMain::SetText(FormMain->LabelComputerNumberValue, guess);
-    TFormMain::SetText(FormMain->LabelEditComputer1, QString());
-    TFormMain::SetText(FormMain->LabelEditComputer2, QString());
-    TFormMain::SetText(FormMain->LabelTalker, QStringLiteral("message"));
-    look::SetOpaque(FormMain->LabelTalker, true);
-    for (int d = 0; d <= 9; ++d)
-        FormMain->Button[d]->setEnabled(d <= 4);
-    FormMain->BitBtnOK->setEnabled(false);
-    FormMain->BitBtnNo->setEnabled(true);
+    // The main window waiting for the bulls, with a refusal standing.
+    match::State board;
+    board.turn = match::Side::Brain;
+    board.shownGuess = guess.toStdString();
+    board.message = match::Message::SumRefusal;
+    board.alert = true;
+    for (int d = 0; d <= 4; ++d)
+        board.digits[static_cast<std::size_t>(d)] = true;
+    board.cancel = true;
+    harness::Game().match.load(board);
     FormMain->BitBtnNo->setFocus();
-    FormPanel->EditPanelYour->setText(number);
+    SetFields(number + QStringLiteral("||||"));
     const QString fields = Fields();
 
     FormPanel->BitBtnAuto->click();
@@ -517,11 +561,11 @@ void TestPanel::autoAnswer()
     QCOMPARE(FormMain->BitBtnOK->isEnabled(), entered);
     QCOMPARE(FormMain->focusWidget(), entered ? FormMain->BitBtnOK : FormMain->BitBtnNo);
     // Nothing else changes, on either window.
-    QCOMPARE(FormMain->LabelTalker->text(), QStringLiteral("message"));
+    QCOMPARE(FormMain->LabelTalker->text(), harness::SumRefusal);
     QVERIFY(look::IsOpaque(FormMain->LabelTalker));
     QVERIFY(FormMain->BitBtnNo->isEnabled());
     QCOMPARE(FormMain->LabelComputerNumberValue->text(), guess);
-    QCOMPARE(Main::Turn, Main::Computer);
+    QCOMPARE(Board().turn, match::Side::Brain);
     QCOMPARE(Fields(), fields);
 }
 
@@ -531,7 +575,7 @@ void TestPanel::autoKeepsFocusOnPanel()
     FormMain->MenuNewClick();
     QCOMPARE(QApplication::focusWidget(), FormMain->BitBtnNo);
     const QString guess = FormMain->LabelComputerNumberValue->text();
-    FormPanel->EditPanelYour->setText(harness::Other(guess));
+    SetFields(harness::Other(guess) + QStringLiteral("||||"));
 
     QVERIFY(harness::Activate(FormPanel));
     QTest::mouseClick(FormPanel->BitBtnAuto, Qt::LeftButton);
@@ -542,7 +586,7 @@ void TestPanel::autoKeepsFocusOnPanel()
     QVERIFY(harness::Activate(FormMain));
     QCOMPARE(QApplication::focusWidget(), FormMain->BitBtnOK);
     QTest::keyClick(FormMain->BitBtnOK, Qt::Key_Return);
-    QCOMPARE(Main::Turn, Main::Human);
+    QCOMPARE(Board().turn, match::Side::Player);
     QVERIFY(FormMain->LabelC1->text().startsWith(guess));
 }
 
@@ -558,11 +602,11 @@ void TestPanel::afterAuto()
     QFETCH(bool, confirm);
 
     FormMain->MenuNewClick();
-    QCOMPARE(Main::Turn, Main::Computer);
+    QCOMPARE(Board().turn, match::Side::Brain);
     const QString guess = FormMain->LabelComputerNumberValue->text();
     // Not the guess itself, so that the answer is no win for the Brain.
     const QString number = harness::Other(guess);
-    FormPanel->EditPanelYour->setText(number);
+    SetFields(number + QStringLiteral("||||"));
     FormPanel->BitBtnAuto->click();
 
     const engine::Answer answer = harness::Score(guess, number);
@@ -570,17 +614,17 @@ void TestPanel::afterAuto()
     QCOMPARE(FormMain->LabelEditComputer2->text(), QString::number(answer.cows));
 
     // Digit keys add nothing to a complete answer.
-    Main::MainKeyPress(u'1');
+    FormMain->MainKeyPress(u'1');
     QCOMPARE(FormMain->LabelEditComputer1->text(), QString::number(answer.bulls));
 
     if (confirm) {
         FormMain->BitBtnOK->click();
-        QCOMPARE(Main::Turn, Main::Human);
+        QCOMPARE(Board().turn, match::Side::Player);
         QCOMPARE(FormMain->LabelC1->text(), QStringLiteral("%1   %2б.%3к. ").arg(guess).arg(answer.bulls).arg(answer.cows));
         QCOMPARE(FormMain->LabelComputerNumberValue->text(), QString());
     } else {
         FormMain->BitBtnNo->click();
-        QCOMPARE(Main::Turn, Main::Computer);
+        QCOMPARE(Board().turn, match::Side::Brain);
         QCOMPARE(FormMain->LabelEditComputer1->text(), QString());
         QCOMPARE(FormMain->LabelEditComputer2->text(), QString());
         for (int d = 0; d <= 9; ++d)
@@ -595,17 +639,17 @@ void TestPanel::newGameResetsPanel()
 {
     FormPanel->move(123, 45);
     SetFields(QStringLiteral("6814| 1| ?|| *"));
-    PanelTarget = QStringLiteral("3");
-    look::SetTextColor(FormPanel->LabelPanel[1], look::Grey);
-    look::SetTextColor(FormPanel->LabelPanel[4], look::Lime);
-    look::SetTextColor(FormPanel->LabelPanel[9], look::Red);
+    SetTarget(QStringLiteral("3"));
+    SetMark(1, look::Grey);
+    SetMark(4, look::Lime);
+    SetMark(9, look::Red);
 
     FormMain->MenuNewClick();
 
     QCOMPARE(Fields(), QStringLiteral("6814||||"));
     for (int digit = 1; digit <= 9; ++digit)
         QCOMPARE(Mark(digit), look::Navy);
-    QCOMPARE(PanelTarget, QStringLiteral("3"));
+    QCOMPARE(PanelTarget(), QStringLiteral("3"));
     QVERIFY(!FormPanel->isVisible());
     QCOMPARE(FormPanel->pos(), QPoint(123, 45));
 }

@@ -446,7 +446,7 @@ private slots:
         QCOMPARE(window->size(), client);
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-        bool &centredOnce = name == u"FormHelp" ? Help::CenteredOnce : Example::CenteredOnce;
+        bool &centredOnce = name == u"FormHelp" ? FormHelp->CenteredOnce : FormExample->CenteredOnce;
         centredOnce = false;
         window->move(before);
         window->show();

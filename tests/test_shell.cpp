@@ -116,17 +116,17 @@ Showing RunModal(QDialog *dialog, const QString &steps)
 void ForgetCentring(const QString &window)
 {
     if (window == QStringLiteral("FormYourNumber"))
-        YourNumber::Initialize();
+        FormYourNumber->CenteredOnce = false;
     else if (window == QStringLiteral("FormYourError"))
-        YourError::Initialize();
+        FormYourError->CenteredOnce = false;
     else if (window == QStringLiteral("FormWin"))
-        Win::Initialize();
+        FormWin->CenteredOnce = false;
     else if (window == QStringLiteral("FormOver"))
-        Over::Initialize();
+        FormOver->CenteredOnce = false;
     else if (window == QStringLiteral("FormCompromis"))
-        Compromis::Initialize();
+        FormCompromis->CenteredOnce = false;
     else if (window == QStringLiteral("FormAbout"))
-        About::Initialize();
+        FormAbout->CenteredOnce = false;
 }
 
 } // namespace

@@ -172,12 +172,32 @@ struct Board {
     std::array<QRgb, 10> marks{};   // 1 .. 9
 };
 
+// The match's state in the words the checks below use: whose move
+// ("computer", "human", empty before the first game), the last chance
+// ("Yes", "No"), and whether an outcome is still waiting for its dialog
+// between events ("Yes" would be a fault).
+const QString Computer = QStringLiteral("computer");
+const QString Human = QStringLiteral("human");
+const QString Yes = QStringLiteral("Yes");
+const QString No = QStringLiteral("No");
+
+const match::State &Match()
+{
+    return harness::Game().match.state();
+}
+
+QString TargetName(match::Target target)
+{
+    return target == match::Target::Number ? QStringLiteral("Your") : QString::number(int(target));
+}
+
 Board Snap()
 {
     Board b;
-    b.turn = Main::Turn;
-    b.lastChance = Main::LastChance;
-    b.restart = Main::RestartFlag;
+    const match::State &m = Match();
+    b.turn = m.turn == match::Side::Brain ? Computer : m.turn == match::Side::Player ? Human : QString();
+    b.lastChance = m.lastChance ? Yes : No;
+    b.restart = harness::Game().match.outcome() != match::Outcome::None ? Yes : No;
     b.bulls = FormMain->LabelEditComputer1->text();
     b.cows = FormMain->LabelEditComputer2->text();
     b.guess = FormMain->LabelEditHuman->text();
@@ -197,14 +217,14 @@ Board Snap()
     if (FormMain->BitBtnNo->isEnabled())
         b.enabled |= CancelBit;
     b.focus = FormMain->focusWidget();
-    b.humanWins = Main::HumanWins;
-    b.brainWins = Main::BrainWins;
-    b.secret = QString::fromStdString(Main::BrainSecret.text);
-    b.brainGuess = QString::fromStdString(Main::BrainGuess.text);
-    b.candidates = engine::CandidateCount;
+    b.humanWins = m.playerWins;
+    b.brainWins = m.brainWins;
+    b.secret = QString::fromStdString(m.brainSecret.text);
+    b.brainGuess = QString::fromStdString(m.brainGuess.text);
+    b.candidates = harness::Game().table.count;
     b.panelShown = FormPanel->isVisible();
     b.panelNumber = FormPanel->EditPanelYour->text();
-    b.target = Panel::PanelTarget;
+    b.target = TargetName(harness::Game().notepad.target());
     for (int slot = 1; slot <= 4; ++slot)
         b.panelSlots[slot] = FormPanel->EditPanel[slot]->text();
     for (int d = 1; d <= 9; ++d)
@@ -642,7 +662,7 @@ Soak::Soak(quint64 seed)
 {
     std::seed_seq sequence{std::uint32_t(seed), std::uint32_t(seed >> 32), 0x736f616bu};
     m_random.seed(sequence);
-    engine::SetFixedSeed(seed);
+    harness::Game().random.setFixedSeed(seed);
     m_survivors = AllCodes();
     m_poll.setInterval(0);
     QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
@@ -737,15 +757,15 @@ void Soak::Plan(const Board &b)
     if (key == m_planKey)
         return;
     m_planKey = key;
-    if (b.turn == Main::Computer) {
+    if (b.turn == Computer) {
         if (Chance(95) && IsNumber(b.shown)) {
             const Counts truth = Score(b.shown, m_mine);
             m_answer = QString::number(truth.bulls) + QString::number(truth.cows);
         } else {
             m_answer = QString::number(Below(5)) + QString::number(Below(5));
         }
-    } else if (b.turn == Main::Human) {
-        m_guessPlan = Chance(b.lastChance == Main::Yes ? 40 : 12) ? b.secret : RandomNumber();
+    } else if (b.turn == Human) {
+        m_guessPlan = Chance(b.lastChance == Yes ? 40 : 12) ? b.secret : RandomNumber();
     }
 }
 
@@ -854,10 +874,10 @@ void Soak::ClickPanel(QWidget *control, Qt::MouseButton button)
 // or confirming a complete entry.
 Action Soak::Advance()
 {
-    const QString turn = Main::Turn;
+    const QString turn = Snap().turn;
     if (turn.isEmpty())
         return Chance(30) ? NewGame() : DigitKey();
-    if (turn == Main::Computer) {
+    if (turn == Computer) {
         const QString bulls = FormMain->LabelEditComputer1->text();
         const QString cows = FormMain->LabelEditComputer2->text();
         if (!bulls.isEmpty() && !cows.isEmpty()) {
@@ -1247,9 +1267,9 @@ QString Soak::CheckBoard(const Board &x)
         return QString();
     }
 
-    EXPECT(x.turn == Main::Computer || x.turn == Main::Human, "Turn is computer or human");
-    EXPECT(x.lastChance == Main::Yes || x.lastChance == Main::No, "LastChance is Yes or No");
-    EXPECT(x.restart == Main::No, "RestartFlag is down between events");
+    EXPECT(x.turn == Computer || x.turn == Human, "Turn is computer or human");
+    EXPECT(x.lastChance == Yes || x.lastChance == No, "LastChance is Yes or No");
+    EXPECT(x.restart == No, "no outcome waits between events");
     EXPECT(x.enabled & CancelBit, "Cancel is enabled from the first game on");
     EXPECT(x.alert == (x.talker == SumRefusal || x.talker == RepeatRefusal), "the alert stands exactly with a refusal");
 
@@ -1285,8 +1305,8 @@ QString Soak::CheckBoard(const Board &x)
 
     const auto digitsEnabled = [&](int d) { return bool(x.enabled & (1u << d)); };
     const bool ok = x.enabled & OkBit;
-    if (x.turn == Main::Computer) {
-        EXPECT(x.lastChance == Main::No, "the Brain asks only before it has found the number");
+    if (x.turn == Computer) {
+        EXPECT(x.lastChance == No, "the Brain asks only before it has found the number");
         EXPECT(m_c1Entries.size() == m_h1Entries.size(), "the Brain asks after as many guesses as the player's");
         EXPECT(x.guess.isEmpty(), "no guess is keyed on the Brain's turn");
         EXPECT(IsNumber(x.shown) && x.shown == x.brainGuess, "the Brain's guess stands on the board");
@@ -1328,7 +1348,7 @@ QString Soak::CheckBoard(const Board &x)
         EXPECT(x.guess.size() < 4 || x.focus == FormMain->BitBtnOK, "a complete guess puts the focus on OK");
         EXPECT(x.talker == HumanPrompt || x.talker == RepeatRefusal, "the player's turn shows the player's prompt");
         const bool found = m_c1Entries.last().counts == Counts{4, 0};
-        EXPECT((x.lastChance == Main::Yes) == found, "the last move comes exactly after the Brain has found a number");
+        EXPECT((x.lastChance == Yes) == found, "the last move comes exactly after the Brain has found a number");
         EXPECT(!found || fit.size() == 1, "a found number is the only one left");
     }
     return QString();
@@ -1337,7 +1357,7 @@ QString Soak::CheckBoard(const Board &x)
 // A new game on the board, the Brain to move.
 QString Soak::CheckFresh(const Board &a)
 {
-    EXPECT(a.turn == Main::Computer && a.lastChance == Main::No, "a new game starts with the Brain to move");
+    EXPECT(a.turn == Computer && a.lastChance == No, "a new game starts with the Brain to move");
     EXPECT(a.c1.isEmpty() && a.h1.isEmpty(), "a new game starts with empty columns");
     EXPECT(a.bulls.isEmpty() && a.cows.isEmpty() && a.guess.isEmpty(), "a new game starts with empty entry fields");
     EXPECT(a.candidates == engine::CandidateCapacity, "a new game starts with every number possible");
@@ -1367,14 +1387,14 @@ QString Soak::CheckSubmit(const Board &b, const Board &a)
     if (b.bulls == QLatin1String("4") && b.cows == QLatin1String("0")) {
         EXPECT(m_seen.size() == 1 && first == FormYourNumber, "4 bulls 0 cows: the Brain announces its find");
         EXPECT(m_seen.first().shown == b.shown, "the find shows the Brain's guess");
-        EXPECT(a.turn == Main::Human && a.lastChance == Main::Yes, "after the find the player has the last move");
+        EXPECT(a.turn == Human && a.lastChance == Yes, "after the find the player has the last move");
         EXPECT(a.c1 == c1 && a.h1 == b.h1, "the columns stand after the find");
     } else if (left == 0) {
         EXPECT(m_seen.size() == 1 && first == FormYourError, "answers that fit no number end the game");
         return CheckFresh(a);
     } else {
         EXPECT(m_seen.isEmpty(), "an answer that some number fits shows no dialog");
-        EXPECT(a.turn == Main::Human && a.lastChance == Main::No, "after the answer the player guesses");
+        EXPECT(a.turn == Human && a.lastChance == No, "after the answer the player guesses");
         EXPECT(a.c1 == c1 && a.h1 == b.h1, "the columns stand after the answer");
     }
     EXPECT(a.guess.isEmpty() && a.talker == HumanPrompt && a.focus == FormMain->BitBtnNo,
@@ -1393,7 +1413,7 @@ QString Soak::CheckGuess(const Board &b, const Board &a)
     const QString h1 = m_seen.isEmpty() ? a.h1 : m_seen.first().board.h1;
     EXPECT(h1 == b.h1 + entry, "the guess is entered in the player's column with its score");
     const QDialog *first = m_seen.isEmpty() ? nullptr : m_seen.first().dialog;
-    if (b.lastChance == Main::Yes) {
+    if (b.lastChance == Yes) {
         EXPECT(m_seen.size() == 1, "the last move ends the game");
         if (score.bulls == 4) {
             EXPECT(first == FormCompromis, "a hit in the last move is a draw");
@@ -1417,14 +1437,14 @@ QString Soak::CheckGuess(const Board &b, const Board &a)
         EXPECT(m_seen.size() == 1 && first == FormYourNumber, "one number left: the Brain claims it");
         EXPECT(m_seen.first().shown == only, "the claim names the one number left");
         EXPECT(a.c1 == b.c1 + only + ClaimTail, "the claim is entered in the Brain's column");
-        EXPECT(a.turn == Main::Human && a.lastChance == Main::Yes, "after the claim the player has the last move");
+        EXPECT(a.turn == Human && a.lastChance == Yes, "after the claim the player has the last move");
         EXPECT(a.h1 == h1, "the player's column stands after the claim");
         EXPECT(a.talker == HumanPrompt && a.focus == FormMain->BitBtnNo,
                "the last move starts with the player's prompt");
         return QString();
     }
     EXPECT(m_seen.isEmpty(), "a miss with more than one number left shows no dialog");
-    EXPECT(a.turn == Main::Computer && a.c1 == b.c1 && a.h1 == h1, "after a miss the Brain asks again");
+    EXPECT(a.turn == Computer && a.c1 == b.c1 && a.h1 == h1, "after a miss the Brain asks again");
     EXPECT(a.talker == BrainAsks && !a.alert && a.focus == FormMain->BitBtnNo,
            "the Brain's turn starts with its prompt and the focus on Cancel");
     return QString();
@@ -1510,7 +1530,7 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
         return CheckFresh(a);
     case Act::Auto: {
         EXPECT(m_seen.isEmpty(), "Auto shows no dialog");
-        if (b.turn != Main::Computer || action.number.isEmpty()) {
+        if (b.turn != Computer || action.number.isEmpty()) {
             EXPECT(SameBoard(b, a), "Auto without a guess or a number changes nothing");
             return QString();
         }
@@ -1530,12 +1550,12 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
         const int d = action.digit;
         const bool buttonOn = b.enabled & (1u << d);
         QString bulls = b.bulls, cows = b.cows, guess = b.guess;
-        if (b.turn == Main::Computer && d <= 4 && (action.byKey || buttonOn)) {
+        if (b.turn == Computer && d <= 4 && (action.byKey || buttonOn)) {
             if (bulls.isEmpty())
                 bulls = QString::number(d);
             else if (cows.isEmpty())
                 cows = QString::number(d);
-        } else if (b.turn == Main::Human && d >= 1 && buttonOn) {
+        } else if (b.turn == Human && d >= 1 && buttonOn) {
             guess += QString::number(d);
         }
         EXPECT(a.bulls == bulls && a.cows == cows && a.guess == guess, "a digit enters exactly as move entry says");
@@ -1556,10 +1576,10 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
         EXPECT(a.turn == b.turn && a.c1 == b.c1 && a.h1 == b.h1 && a.shown == b.shown, "Cancel submits nothing");
         EXPECT(a.bulls.isEmpty() && a.cows.isEmpty() && a.guess.isEmpty(), "Cancel discards the whole entry");
         EXPECT(a.focus == FormMain->BitBtnNo, "Cancel keeps the focus on Cancel");
-        EXPECT(a.talker == (b.turn == Main::Computer ? BrainAsks : HumanPrompt), "Cancel brings back the prompt");
+        EXPECT(a.talker == (b.turn == Computer ? BrainAsks : HumanPrompt), "Cancel brings back the prompt");
         return QString();
     case Act::Ok:
-        if (b.turn == Main::Computer) {
+        if (b.turn == Computer) {
             if (b.bulls.toInt() + b.cows.toInt() > 4) {
                 ++m_refusals;
                 EXPECT(m_seen.isEmpty() && a.c1 == b.c1 && a.turn == b.turn, "an answer above 4 is refused");
@@ -1588,7 +1608,7 @@ QString Soak::EndWithNo()
         FormMain->MenuNewClick();
         QTest::keyClicks(MainFocus(), QStringLiteral("40"));
         QTest::keyClick(MainFocus(), Qt::Key_Return);   // the Brain has found it: the last move
-        QTest::keyClicks(MainFocus(), QString::fromStdString(Main::BrainSecret.text));
+        QTest::keyClicks(MainFocus(), QString::fromStdString(Match().brainSecret.text));
         QTest::keyClick(MainFocus(), Qt::Key_Return);   // a draw, answered No
         if (FormMain->isVisible())
             error = QStringLiteral("No in the outcome dialog left the main window open");

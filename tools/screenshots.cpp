@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/number.h"
@@ -53,6 +54,8 @@ namespace {
 
 QDir Out;
 bool Failed = false;
+// The models the windows draw.
+Startup::Models *Game = nullptr;
 
 void Settle()
 {
@@ -403,11 +406,10 @@ void Leader(QPainter &painter, std::initializer_list<QPoint> points)
 
 void Leader(QPainter &painter, QPoint from, QPoint to) { Leader(painter, {from, to}); }
 
-QString Entry(const char *guess, const engine::Digits &hidden, const QString &gap)
+match::Entry Entry(const char *guess, const engine::Digits &hidden)
 {
     const engine::Answer answer = engine::ScoreGuess(engine::DigitsOf(guess), hidden);
-    return QString::fromLatin1(guess) + gap + QString::number(answer.bulls) + QStringLiteral("б.")
-           + QString::number(answer.cows) + QStringLiteral("к. ");
+    return {guess, answer.bulls, answer.cows};
 }
 
 // The main window in the middle of a game: the Brain has shown 4186 and
@@ -415,46 +417,49 @@ QString Entry(const char *guess, const engine::Digits &hidden, const QString &ga
 // player's number 6814, to be confirmed with OK.
 void StageMainWindow()
 {
-    TFormMain *m = FormMain;
-    TFormMain::SetText(m->LabelHuman, QStringLiteral("Хочу Чаю"));
-    TFormMain::SetText(m->LabelScore, QStringLiteral("0 : 0"));
-    look::SetOpaque(m->LabelHuman, false);
-    look::SetOpaque(m->LabelComputer, true);
-    look::SetOpaque(m->LabelTalker, false);
-    TFormMain::SetText(m->LabelComputerNumberValue, QStringLiteral("4186"));
-    TFormMain::SetText(m->LabelEditComputer1, QStringLiteral("0"));
-    TFormMain::SetText(m->LabelEditComputer2, QStringLiteral("4"));
-    TFormMain::SetText(m->LabelEditHuman, QString());
-
+    match::State state;
+    state.turn = match::Side::Brain;
+    state.playerName = "Хочу Чаю";
+    state.highlighted = match::Side::Brain;
+    state.brainGuess.set(engine::DigitsOf("4186"));
+    state.shownGuess = "4186";
+    state.bulls = 0;
+    state.cows = 4;
     // The Brain's earlier guesses, answered for 6814; each leaves 4186 possible.
     const engine::Digits mine = engine::DigitsOf("6814");
-    QString brain;
     for (const char *guess : {"5492", "2768", "8231", "6389"})
-        brain += Entry(guess, mine, QStringLiteral("   "));
-    TFormMain::SetText(m->LabelC1, brain);
+        state.brainHistory.push_back(Entry(guess, mine));
     // The player's guesses, answered by the Brain for its number 3915.
     const engine::Digits its = engine::DigitsOf("3915");
-    QString player;
     for (const char *guess : {"1234", "5678", "3192", "3517"})
-        player += Entry(guess, its, QStringLiteral("  "));
-    TFormMain::SetText(m->LabelH1, player);
-    TFormMain::SetText(m->LabelTalker, Main::BrainAsksMessage);
-
-    for (QPushButton *button : m->Button)
-        button->setEnabled(false);
-    m->BitBtnOK->setEnabled(true);
-    m->BitBtnNo->setEnabled(true);
+        state.playerHistory.push_back(Entry(guess, its));
+    state.message = match::Message::BrainAsks;
+    state.ok = true;
+    state.cancel = true;
+    Game->match.load(state);
 }
 
 void StagePanel()
 {
-    TFormPanel *p = FormPanel;
-    p->EditPanelYour->setText(QStringLiteral("6814"));
-    for (int slot = 1; slot <= 4; ++slot)
-        p->EditPanel[slot]->setText(slot == 3 ? QStringLiteral(" 5") : QString());
+    match::Notepad &pad = Game->notepad;
+    pad.setTarget(match::Target::Number);
+    pad.clearTarget();
+    for (char c : std::string("6814"))
+        pad.input(c);
+    for (int slot = 1; slot <= 4; ++slot) {
+        pad.setTarget(static_cast<match::Target>(slot));
+        pad.clearTarget();
+        if (slot == 3)
+            pad.input('5');
+    }
+    pad.setTarget(match::Target::Number);
     for (int digit = 1; digit <= 9; ++digit) {
-        const QColor mark = digit <= 3 ? look::Grey : digit == 4 ? look::Lime : digit == 5 ? look::Red : look::Navy;
-        look::SetTextColor(p->LabelPanel[digit], mark);
+        const match::Mark mark = digit <= 3 ? match::Mark::Grey
+                                 : digit == 4 ? match::Mark::Lime
+                                 : digit == 5 ? match::Mark::Red
+                                              : match::Mark::Navy;
+        while (pad.mark(digit) != mark)
+            pad.cycleMark(digit);
     }
 }
 
@@ -573,8 +578,9 @@ int main(int argc, char **argv)
     }
 
     Startup::SetUpApplication();
-    Startup::InitializeUnits();
-    Startup::CreateWindows();
+    Startup::Models models;
+    Game = &models;
+    Startup::CreateWindows(models);
 
     if (arguments[1] == QStringLiteral("--windows")) {
         ShootWindows();
