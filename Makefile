@@ -10,6 +10,9 @@ PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev 
             libbenchmark-dev desktop-file-utils appstream dpkg-dev file \
             qt6-gtk-platformtheme xvfb pkgconf libxcb1-dev lintian devscripts man-db \
             openbox x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi
+# The Wayland test: a compositor, and Qt's Wayland platform.
+WAYLAND_PACKAGES := weston qt6-wayland
+PACKAGES += $(WAYLAND_PACKAGES)
 
 
 .PHONY: all deps build run test test-sanitize bench bench-deps soak pictures windows package clean
