@@ -264,7 +264,7 @@ void SetUpApplication(bool styleAsked)
     look::PinSystemLook(styleAsked);
     QCoreApplication::setApplicationName(QStringLiteral("Verdolin"));
     QGuiApplication::setDesktopFileName(QStringLiteral("verdolin"));
-    QGuiApplication::setWindowIcon(look::AppIcon());
+    QGuiApplication::setWindowIcon(look::WindowIcon());
     // Only closing the main window ends the program, whatever else is open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     look::InstallFontSubstitutes();

@@ -16,6 +16,7 @@
 
 #include "forms/main.h"
 #include "forms/startup.h"
+#include "forms/welcome.h"
 #include "tests/harness.h"
 
 namespace {
@@ -136,6 +137,27 @@ public:
         return std::find(states, states + count, above) != states + count;
     }
 
+    // The sizes of the pictures in the icon that `client` hands the window
+    // manager (_NET_WM_ICON: width, height and pixels, one after the other).
+    QList<QSize> IconSizes(xcb_window_t client)
+    {
+        auto reply = Own(xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, client, Atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1 << 20),
+            nullptr));
+        QList<QSize> sizes;
+        if (!reply || reply->format != 32)
+            return sizes;
+        const auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / 4;
+        for (int at = 0; at + 2 <= count;) {
+            const QSize size(int(data[at]), int(data[at + 1]));
+            sizes << size;
+            at += 2 + size.width() * size.height();
+        }
+        return sizes;
+    }
+
     // Forgets what happened so far.
     void Forget() { m_moves.clear(); Collect(); m_moves.clear(); }
 
@@ -227,6 +249,7 @@ private slots:
     void laterShow();
     void overTheBoard_data();
     void overTheBoard();
+    void windowIcon();
 
 private:
     std::unique_ptr<Observer> m_observer;
@@ -377,6 +400,16 @@ void TestPlacement::overTheBoard()
     QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(frame).topLeft(), centred, Patience);
     for (const QPoint &position : m_observer->PositionsWhileVisible(frame))
         QCOMPARE(position, centred);
+}
+
+// The window manager gets the icon's pictures that title bars, task bars
+// and window switchers draw, up to 64 x 64.
+void TestPlacement::windowIcon()
+{
+    FormWelcome->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FormWelcome));
+    QCOMPARE(m_observer->IconSizes(xcb_window_t(FormWelcome->winId())),
+             (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
 }
 
 QTEST_MAIN(TestPlacement)
