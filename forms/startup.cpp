@@ -94,6 +94,14 @@ void CreateWindows()
     FormAbout = new TFormAbout;
     FormPanel = new TFormPanel;
 
+    // On X11 Qt already names the program's window group as the owner of
+    // every dialog (WM_TRANSIENT_FOR), which keeps the dialogs above all of
+    // the program's windows.  A window manager told the board itself may
+    // attach a modal dialog to the board and centre it there (GNOME), or
+    // hand the focus back later when it closes (openbox), so there the
+    // dialogs keep the group, and stand where the program puts them.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return;
     // The dialogs that open over the board belong to it.  The welcome
     // dialog opens before the board is on screen, so it has none.
     QWidget *const dialogs[] = {FormYourNumber, FormYourError, FormWin, FormCompromis, FormOver, FormAbout};

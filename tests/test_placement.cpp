@@ -354,7 +354,7 @@ void TestPlacement::laterShow()
 void TestPlacement::overTheBoard_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<bool>("owned");
+    QTest::addColumn<bool>("dialog");
 
     for (const char *name : {"FormYourNumber", "FormOver", "FormAbout"})
         QTest::newRow(name) << QString::fromLatin1(name) << true;
@@ -362,13 +362,14 @@ void TestPlacement::overTheBoard_data()
 }
 
 // Shown while the board is on the screen, a dialog tells the window manager
-// that it belongs to the board, and still stands where the program put it at
-// its first show: centred on the screen, not on the board.  The panel keeps
-// itself above every window instead.
+// that it belongs to the program's windows (its window group, not the board
+// alone, which a window manager could attach it to), and stands where the
+// program put it at its first show: centred on the screen, not on the board.
+// The panel keeps itself above every window instead.
 void TestPlacement::overTheBoard()
 {
     QFETCH(QString, name);
-    QFETCH(bool, owned);
+    QFETCH(bool, dialog);
     QWidget *window = harness::Window(name);
     QVERIFY(window);
 
@@ -389,11 +390,10 @@ void TestPlacement::overTheBoard()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
     QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
-    if (owned)
-        QCOMPARE(m_observer->TransientFor(client), board);
-    else
-        QVERIFY(m_observer->TransientFor(client) != board);
-    QCOMPARE(m_observer->KeptAbove(client), !owned);
+    const xcb_window_t owner = m_observer->TransientFor(client);
+    QVERIFY(owner != board);
+    QCOMPARE(owner != XCB_WINDOW_NONE, dialog);
+    QCOMPARE(m_observer->KeptAbove(client), !dialog);
 
     const xcb_window_t frame = m_observer->Frame(client);
     const QPoint centred = m_observer->Centred(m_observer->Geometry(frame).size());
