@@ -10,6 +10,9 @@ PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev 
             libbenchmark-dev desktop-file-utils appstream dpkg-dev file \
             qt6-gtk-platformtheme xvfb pkgconf libxcb1-dev lintian devscripts man-db \
             openbox x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi
+# The Wayland test: a compositor, and Qt's Wayland platform.
+WAYLAND_PACKAGES := weston qt6-wayland
+PACKAGES += $(WAYLAND_PACKAGES)
 
 
 .PHONY: all deps build run test test-sanitize bench bench-deps soak pictures windows package clean
@@ -71,15 +74,18 @@ test-sanitize: deps $(SANBUILD)/CMakeCache.txt
 	cmake --build $(SANBUILD) -j $(JOBS) --target verdolin_tests
 	cd $(SANBUILD) && $(SANENV) ctest --output-on-failure -j $(JOBS) -L '^code$$'
 
-# What the benchmarks need beyond the build: valgrind counts instructions.
-BENCH_PACKAGES := valgrind
+# What the benchmarks need beyond the build: valgrind counts instructions;
+# xvfb-run (with xauth) gives the start-up its X server.
+BENCH_PACKAGES := valgrind xvfb xauth
 
 bench-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
 
 # Start-up is measured against a bare Qt program of the same shape, at scale
-# 1 and at QT_SCALE_FACTOR=2: instructions (callgrind), peak memory and wall
-# time as ratios.  The Brain's whole game is counted by callgrind too.
+# 1 and at QT_SCALE_FACTOR=2, drawn into memory (offscreen) and on an X server
+# (Xvfb, without a window manager): instructions (callgrind), peak memory and
+# wall time as ratios.  The Brain's whole game is counted by callgrind too.
+ON_XVFB := xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' env QT_QPA_PLATFORM=xcb
 bench: build bench-deps
 	./$(BUILD)/bench/bench_engine
 	./$(BUILD)/bench/brain_run
@@ -88,6 +94,8 @@ bench: build bench-deps
 	  END {if (g) printf "The Brain: %.0f instructions per whole game (callgrind, mean of %d seeded games)\n", c / g, g}'
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/launch_run 15 ./$(BUILD)/bench/startup_run ./$(BUILD)/bench/bare_window
 	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD)/bench/launch_run 15 ./$(BUILD)/bench/startup_run ./$(BUILD)/bench/bare_window
+	$(ON_XVFB) ./$(BUILD)/bench/launch_run 15 ./$(BUILD)/bench/startup_run ./$(BUILD)/bench/bare_window
+	$(ON_XVFB) QT_SCALE_FACTOR=2 ./$(BUILD)/bench/launch_run 15 ./$(BUILD)/bench/startup_run ./$(BUILD)/bench/bare_window
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/answer_run
 
 # A million random events against the real windows.  The seed is printed;

@@ -224,6 +224,47 @@ QIcon AppIcon()
     return icon;
 }
 
+namespace {
+
+// The largest size a window's icon offers the window system.
+constexpr int WindowIconLargest = 64;
+
+// The program's icon as a window hands it to the window system.  On X11 Qt
+// reads every size a window's icon offers, at the screen's pixel ratio, to
+// hand the window manager (_NET_WM_ICON) as the window first appears.  This
+// one offers the sizes up to WindowIconLargest, and draws them from the
+// pictures up to twice that, for a dense screen; the larger pictures serve
+// the menu entry, from the installed icon theme, and are never read here.
+class WindowIconEngine : public PictureIconEngine
+{
+public:
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes = PictureIconEngine::availableSizes(mode, state);
+        sizes.removeIf([](QSize size) {
+            return size.width() > WindowIconLargest || size.height() > WindowIconLargest;
+        });
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new WindowIconEngine(*this); }
+};
+
+} // namespace
+
+QIcon WindowIcon()
+{
+    static const QIcon icon = [] {
+        auto *engine = new WindowIconEngine;
+        for (int size : {VERDOLIN_ICON_SIZES})
+            if (size <= 2 * WindowIconLargest)
+                engine->add(PictureFolder + QStringLiteral("icon-%1.png").arg(size), QRect(), QSize(size, size),
+                            1.0, QIcon::Normal);
+        return QIcon(engine);
+    }();
+    return icon;
+}
+
 QIcon GlyphIcon(Glyph glyph)
 {
     if (glyph == Glyph::None)

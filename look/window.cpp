@@ -17,7 +17,7 @@ void SetupWindow(QWidget *window, const char *name, const QString &caption, QSiz
 {
     window->setObjectName(QString::fromLatin1(name));
     window->setWindowTitle(caption);
-    window->setWindowIcon(AppIcon());
+    window->setWindowIcon(WindowIcon());
     window->setFont(Sans(11));
     Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
                             | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

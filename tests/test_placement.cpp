@@ -10,10 +10,13 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
+#include "forms/main.h"
 #include "forms/startup.h"
+#include "forms/welcome.h"
 #include "tests/harness.h"
 
 namespace {
@@ -88,6 +91,71 @@ public:
             return QRect();
         return QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
                      geometry->height + 2 * geometry->border_width);
+    }
+
+    // Moves the frame of `client` to `position` as a pager would, through
+    // the window manager (_NET_MOVERESIZE_WINDOW, by the frame's top left).
+    void MoveFrame(xcb_window_t client, QPoint position)
+    {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = client;
+        message.type = Atom("_NET_MOVERESIZE_WINDOW");
+        // North-west gravity, x and y given, asked for by a pager.
+        message.data.data32[0] = XCB_GRAVITY_NORTH_WEST | 1U << 8 | 1U << 9 | 2U << 12;
+        message.data.data32[1] = std::uint32_t(position.x());
+        message.data.data32[2] = std::uint32_t(position.y());
+        xcb_send_event(m_connection, 0, m_root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&message));
+        xcb_flush(m_connection);
+    }
+
+    // The window that `client` says it belongs to (WM_TRANSIENT_FOR), or none.
+    xcb_window_t TransientFor(xcb_window_t client)
+    {
+        auto reply = Own(xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, client, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr));
+        if (!reply || xcb_get_property_value_length(reply.get()) != 4)
+            return XCB_WINDOW_NONE;
+        return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
+    }
+
+    // Whether the window manager keeps `client` above other windows.
+    bool KeptAbove(xcb_window_t client)
+    {
+        const xcb_atom_t above = Atom("_NET_WM_STATE_ABOVE");
+        auto reply = Own(xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, client, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32),
+            nullptr));
+        if (!reply)
+            return false;
+        const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+        return std::find(states, states + count, above) != states + count;
+    }
+
+    // The sizes of the pictures in the icon that `client` hands the window
+    // manager (_NET_WM_ICON: width, height and pixels, one after the other).
+    QList<QSize> IconSizes(xcb_window_t client)
+    {
+        auto reply = Own(xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, client, Atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1 << 20),
+            nullptr));
+        QList<QSize> sizes;
+        if (!reply || reply->format != 32)
+            return sizes;
+        const auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
+        const int count = xcb_get_property_value_length(reply.get()) / 4;
+        for (int at = 0; at + 2 <= count;) {
+            const QSize size(int(data[at]), int(data[at + 1]));
+            sizes << size;
+            at += 2 + size.width() * size.height();
+        }
+        return sizes;
     }
 
     // Forgets what happened so far.
@@ -179,6 +247,9 @@ private slots:
     void firstShow();
     void laterShow_data();
     void laterShow();
+    void overTheBoard_data();
+    void overTheBoard();
+    void windowIcon();
 
 private:
     std::unique_ptr<Observer> m_observer;
@@ -278,6 +349,67 @@ void TestPlacement::laterShow()
     QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
     QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(client)).topLeft(),
                               everyShow ? centred : dragged, Patience);
+}
+
+void TestPlacement::overTheBoard_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dialog");
+
+    for (const char *name : {"FormYourNumber", "FormOver", "FormAbout"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    QTest::newRow("FormPanel, above all windows of its own") << QStringLiteral("FormPanel") << false;
+}
+
+// Shown while the board is on the screen, a dialog tells the window manager
+// that it belongs to the program's windows (its window group, not the board
+// alone, which a window manager could attach it to), and stands where the
+// program put it at its first show: centred on the screen, not on the board.
+// The panel keeps itself above every window instead.
+void TestPlacement::overTheBoard()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, dialog);
+    QWidget *window = harness::Window(name);
+    QVERIFY(window);
+
+    // The window manager has let go of the board hidden after the last case.
+    const auto board = xcb_window_t(FormMain->winId());
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(board) == board, Patience);
+    FormMain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(board) != board, Patience);
+    // Dragged off the centre, so that a dialog centred on the board would show.
+    m_observer->MoveFrame(board, QPoint(40, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(board)).topLeft() == QPoint(40, 30), Patience);
+    // Every window's first show comes anew.
+    Startup::InitializeUnits();
+
+    m_observer->Forget();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const auto client = xcb_window_t(window->winId());
+    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
+    const xcb_window_t owner = m_observer->TransientFor(client);
+    QVERIFY(owner != board);
+    QCOMPARE(owner != XCB_WINDOW_NONE, dialog);
+    QCOMPARE(m_observer->KeptAbove(client), !dialog);
+
+    const xcb_window_t frame = m_observer->Frame(client);
+    const QPoint centred = m_observer->Centred(m_observer->Geometry(frame).size());
+    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(frame).topLeft(), centred, Patience);
+    for (const QPoint &position : m_observer->PositionsWhileVisible(frame))
+        QCOMPARE(position, centred);
+}
+
+// The window manager gets the icon's pictures that title bars, task bars
+// and window switchers draw, up to 64 x 64.
+void TestPlacement::windowIcon()
+{
+    FormWelcome->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FormWelcome));
+    QCOMPARE(m_observer->IconSizes(xcb_window_t(FormWelcome->winId())),
+             (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
 }
 
 QTEST_MAIN(TestPlacement)

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 #include "forms/about.h"
 #include "forms/compromis.h"
@@ -162,6 +163,8 @@ private slots:
     void centredPosition();
     void placement_data();
     void placement();
+    void parentWindow_data();
+    void parentWindow();
 };
 
 void TestShell::initTestCase()
@@ -669,6 +672,44 @@ void TestShell::placement()
     dialog->hide();
     dialog->show();
     QCOMPARE(dialog->pos(), everyShow ? centred : moved);
+}
+
+void TestShell::parentWindow_data()
+{
+    QTest::addColumn<bool>("overBoard");
+
+    for (const char *name : {"FormYourNumber", "FormYourError", "FormWin", "FormCompromis", "FormOver", "FormAbout"})
+        QTest::newRow(name) << true;
+    // Opens before the board is on the screen.
+    QTest::newRow("FormWelcome") << false;
+    // Kept above every window by its own flag; on Wayland it belongs to the board.
+    QTest::newRow("FormPanel") << false;
+    QTest::newRow("FormHelp") << false;
+}
+
+// A dialog shown over the board has the board as its parent window, which
+// tells the window system that it belongs there; it stays a top-level
+// widget of its own, with its own flags.
+void TestShell::parentWindow()
+{
+    QFETCH(bool, overBoard);
+    QWidget *window = harness::Window(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(window);
+    const Qt::WindowFlags flags = window->windowFlags();
+
+    window->show();
+    QVERIFY(window->windowHandle());
+    // Not while the board is hidden.
+    QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+    window->hide();
+
+    FormMain->show();
+    QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+    window->show();
+    QCOMPARE(window->windowHandle()->transientParent(), overBoard ? FormMain->windowHandle() : nullptr);
+    QVERIFY(window->isWindow());
+    QCOMPARE(window->parentWidget(), nullptr);
+    QCOMPARE(window->windowFlags(), flags);
 }
 
 // The welcome dialog comes first and alone; the main window follows,

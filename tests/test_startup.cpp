@@ -56,6 +56,8 @@ private slots:
     void iconsMatchQtFileIcons();
     void iconReadsOnlyTheSizeAsked_data();
     void iconReadsOnlyTheSizeAsked();
+    void windowIconSizes_data();
+    void windowIconSizes();
     void glyphHalves_data();
     void glyphHalves();
 
@@ -215,6 +217,38 @@ void TestStartup::iconReadsOnlyTheSizeAsked()
     const QStringList read = ReadSince(before);
     QVERIFY2(read.isEmpty() || read == QStringList{file}, qPrintable(read.join(u' ')));
     QVERIFY(look::PicturesRead().contains(file));
+}
+
+// What every window hands the window system: the program's pictures up to
+// 64 x 64 and no larger one.  Qt's X11 platform asks for every size offered,
+// at the screen's pixel ratio, as a window first appears; that reads no
+// larger picture file than the ratio calls for.
+void TestStartup::windowIconSizes_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("scale 1") << qreal(1);
+    QTest::newRow("scale 2") << qreal(2);
+}
+
+void TestStartup::windowIconSizes()
+{
+    QFETCH(qreal, ratio);
+    const QIcon icon = look::WindowIcon();
+    const QList<QSize> offered = icon.availableSizes();
+    QCOMPARE(offered, (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const char *window : {"FormMain", "FormWelcome", "FormYourNumber", "FormPanel", "FormHelp"})
+        QCOMPARE(harness::Window(QString::fromLatin1(window))->windowIcon().availableSizes(), offered);
+
+    const QStringList before = look::PicturesRead();
+    for (const QSize &size : offered) {
+        const QPixmap pixmap = icon.pixmap(size, ratio);
+        QCOMPARE(pixmap.size(), size * ratio);
+        QCOMPARE(Rgba(pixmap), Rgba(look::AppIcon().pixmap(size, ratio)));
+    }
+    for (const QString &file : ReadSince(before)) {
+        const int side = file.section(u'-', 1).section(u'.', 0, 0).toInt();
+        QVERIFY2(side >= 16 && side <= 64 * ratio, qPrintable(file));
+    }
 }
 
 // The two-state glyphs: the left half normal, the right half disabled, on
