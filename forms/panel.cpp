@@ -233,7 +233,7 @@ void TFormPanel::showEvent(QShowEvent *event)
 
 void TFormPanel::FormShow()
 {
-    look::CenterOnFirstShow(this, &m_centeredOnce);
+    look::CenterOnFirstShow(this, &CenteredOnce);
 }
 
 bool TFormPanel::eventFilter(QObject *watched, QEvent *event)

@@ -20,6 +20,7 @@ class QPushButton;
 class TFormPanel : public QWidget, private match::Notepad::Listener
 {
 public:
+    bool CenteredOnce = false;   // centred at the first show only
     // Draws `notepad`; "Авто" answers through `match`.
     TFormPanel(match::Notepad &notepad, match::Match &match);
     ~TFormPanel() override;
@@ -67,7 +68,6 @@ private:
 
     match::Notepad &m_notepad;
     match::Match &m_match;
-    bool m_centeredOnce = false;   // centred at the first show only
 };
 
 extern TFormPanel *FormPanel;

@@ -19,7 +19,16 @@
 
 #include <functional>
 
+#include "forms/about.h"
+#include "forms/compromis.h"
+#include "forms/example.h"
+#include "forms/help.h"
+#include "forms/over.h"
+#include "forms/panel.h"
 #include "forms/startup.h"
+#include "forms/win.h"
+#include "forms/yourerror.h"
+#include "forms/yournumber.h"
 #include "tests/oracle.h"
 
 namespace harness {
@@ -86,6 +95,16 @@ inline void CreateProgramWindows()
     QuietNotes();
     Startup::SetUpApplication();
     Startup::CreateWindows(Game());
+}
+
+// Every window's first show comes anew: the windows that centre themselves
+// only when first shown will do so again.
+inline void ForgetFirstShows()
+{
+    for (bool *once : {&FormYourNumber->CenteredOnce, &FormYourError->CenteredOnce, &FormWin->CenteredOnce,
+                       &FormCompromis->CenteredOnce, &FormOver->CenteredOnce, &FormAbout->CenteredOnce,
+                       &FormHelp->CenteredOnce, &FormExample->CenteredOnce, &FormPanel->CenteredOnce})
+        *once = false;
 }
 
 // The top-level window with the given object name, or nullptr.

@@ -383,7 +383,7 @@ void TestPlacement::overTheBoard()
     m_observer->MoveFrame(board, QPoint(40, 30));
     QTRY_VERIFY_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(board)).topLeft() == QPoint(40, 30), Patience);
     // Every window's first show comes anew.
-    Startup::InitializeUnits();
+    harness::ForgetFirstShows();
 
     m_observer->Forget();
     window->show();
