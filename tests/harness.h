@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <functional>
@@ -93,11 +94,30 @@ T *Window(const QString &name)
 
 // Makes a visible window the application's active window, whose focused
 // control takes the keys, as a window manager does when the user clicks
-// into it.  The offscreen platform has no window manager to do that.
+// into it.  The offscreen platform has no window manager to do that, and
+// it keeps a window that was hidden as its focus window: activating that
+// window again changes nothing there, and the application never hears of
+// it.  A small window of the harness takes the focus first, as a click
+// elsewhere would, so that the window's activation is a change again.
 inline void FocusWindow(QWidget *window)
 {
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
+    if (QApplication::activeWindow() == window)
+        return;
+    if (QGuiApplication::focusWindow() == window->windowHandle()) {
+        static QWindow *const elsewhere = [] {
+            auto *other = new QWindow;
+            other->setObjectName(QStringLiteral("HarnessElsewhere"));
+            other->setFlags(Qt::FramelessWindowHint);
+            other->setGeometry(0, 0, 1, 1);
+            return other;
+        }();
+        elsewhere->show();
+        elsewhere->requestActivate();
+        QTest::qWaitForWindowActive(elsewhere);
+        elsewhere->hide();
+    }
+    window->activateWindow();
+    QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
 }
 
 // Shows a window and makes it the active one, as a click on it would, and
