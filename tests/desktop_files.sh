@@ -40,7 +40,16 @@ copyright=$src/desktop/copyright
 notes=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $notes"
 [ -z "$notes" ] || fail "desktop-file-validate: $notes"
 notes=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $notes"
+# The developer is named by <developer> as AppStream 1.0 asks (Debian 13);
+# validators before 1.0 (Debian 12) do not know the element yet and note
+# just that, which is the one note allowed to them.
+appstream=$(appstreamcli --version | grep -Eo '[0-9]+(\.[0-9]+)+' | head -n1)
+if [ "$(printf '%s\n' "$appstream" 1.0 | sort -V | head -n1)" != 1.0 ]; then
+  notes=$(grep -Ev '^I: org\.example\.verdolin:[0-9]+: unknown-tag developer$' <<<"$notes" || true)
+fi
 if grep -Eq '^[EWIP]: ' <<<"$notes"; then fail "appstreamcli validate --pedantic: $notes"; fi
+grep -q '<developer id="' "$metainfo" && ! grep -q '<developer_name>' "$metainfo" \
+  || fail "the metainfo names its developer otherwise than by <developer id=...>"
 
 # The desktop matches running windows to the entry by the desktop file name
 # the program hands to Qt; the entry starts the installed binary by name.
