@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -99,10 +100,11 @@ T *Window(const QString &name)
 // window again changes nothing there, and the application never hears of
 // it.  A small window of the harness takes the focus first, as a click
 // elsewhere would, so that the window's activation is a change again.
-inline void FocusWindow(QWidget *window)
+// Says whether the window is active.
+inline bool FocusWindow(QWidget *window)
 {
     if (QApplication::activeWindow() == window)
-        return;
+        return true;
     if (QGuiApplication::focusWindow() == window->windowHandle()) {
         static QWindow *const elsewhere = [] {
             auto *other = new QWindow;
@@ -113,11 +115,19 @@ inline void FocusWindow(QWidget *window)
         }();
         elsewhere->show();
         elsewhere->requestActivate();
-        QTest::qWaitForWindowActive(elsewhere);
+        const bool moved = QTest::qWaitForWindowActive(elsewhere);
         elsewhere->hide();
+        if (!moved)
+            return false;
     }
+    // The activation arrives as a queued event; this waits for it without
+    // the pauses of QTest::qWaitFor, since the soak test switches windows
+    // all the time.
     window->activateWindow();
-    QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+    const QDeadlineTimer deadline(5000);
+    while (QApplication::activeWindow() != window && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return QApplication::activeWindow() == window;
 }
 
 // Shows a window and makes it the active one, as a click on it would, and
