@@ -15,7 +15,7 @@ JOBS     ?= $(shell nproc)
 # windows ask an X11 window manager for their frames (found by pkgconf), and
 # the fonts that stand in for the designed faces.
 RUN_PACKAGES := cmake make g++ dpkg-dev pkgconf libxcb1-dev qt6-base-dev qt6-base-dev-tools \
-                qt6-base-private-dev fonts-liberation2
+                fonts-liberation2
 # The Debian package: cpack works out its dependencies with dpkg-shlibdeps,
 # which needs file.
 PACKAGE_PACKAGES := file

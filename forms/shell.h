@@ -37,6 +37,9 @@ QFont Sans(int pixels, bool bold = false, bool underline = false);   // "MS Sans
 QFont Times(int pixels, bool bold = false);                          // "Times New Roman"
 QFont Arial(int pixels, bool bold = false);                          // "Arial"
 void InstallFontSubstitutes();
+// The family a designed face is asked for by: the installed stand-in that
+// InstallFontSubstitutes() found, else the designed name itself.
+QString Family(const QString &designed);
 
 // The light system colours and the widget style every window is drawn with,
 // made the application's own, so that no desktop theme, colour scheme or

@@ -118,9 +118,11 @@ deb=$(ls "$tmp"/pkg/verdolin_"$version"_*.deb) || fail "no package verdolin_${ve
 packaged=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)
 diff <(echo "$packaged_list") <(echo "$packaged") || fail "packaged files differ from the expected list"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6widgets6 fonts-liberation2 qt6-base-abi; do
+for lib in libc6 libqt6widgets6 fonts-liberation2; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# Only Qt's public interface: no dependency on one exact Qt release.
+! grep -q '\bqt6-base-abi\b' <<<"$depends" || fail "Depends ties the package to one Qt release: $depends"
 # Each package named once.
 [ -z "$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort | uniq -d)" ] \
   || fail "Depends names a package twice: $depends"

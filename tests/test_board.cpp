@@ -86,7 +86,7 @@ void TestBoard::window()
     QVERIFY(!(FormMain->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(FormMain->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!FormMain->windowIcon().isNull());
-    QCOMPARE(FormMain->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(FormMain->font().family(), look::Family(QStringLiteral("MS Sans Serif")));
     QCOMPARE(FormMain->font().pixelSize(), 11);
     QCOMPARE(FormMain->ImageClouds->geometry(), QRect(-2, -8, 400, 300));
     QCOMPARE(FormMain->ImageClouds->pixmap().size(), QSize(400, 300));
@@ -171,7 +171,7 @@ void TestBoard::controls()
         return;
     }
     QCOMPARE(label->text(), text);
-    QCOMPARE(label->font().family(), face);
+    QCOMPARE(label->font().family(), look::Family(face));
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(look::TextColor(label), color.isValid() ? color : FormMain->palette().color(QPalette::WindowText));
@@ -212,7 +212,7 @@ void TestBoard::buttons()
     QVERIFY(button);
     QCOMPARE(button->geometry(), geometry);
     QCOMPARE(button->text(), caption);
-    QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(button->font().family(), look::Family(QStringLiteral("MS Sans Serif")));
     QCOMPARE(button->font().pixelSize(), 11);
     QCOMPARE(button->font().bold(), bold);
     QCOMPARE(look::TextColor(button), color);
