@@ -120,13 +120,13 @@ inline bool FocusWindow(QWidget *window)
         if (!moved)
             return false;
     }
-    // The activation arrives as a queued event; this waits for it without
-    // the pauses of QTest::qWaitFor, since the soak test switches windows
-    // all the time.
+    // The activation arrives as a queued event.  This hands out the events
+    // waiting one round at a time until it is there, without the pauses of
+    // QTest::qWaitFor: the soak test switches windows all the time.
     window->activateWindow();
     const QDeadlineTimer deadline(5000);
     while (QApplication::activeWindow() != window && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents();
     return QApplication::activeWindow() == window;
 }
 
