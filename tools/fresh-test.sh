@@ -99,7 +99,7 @@ start=$(date +%s)
 set +e
 chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   TERM="${TERM:-dumb}" CI="${CI:-true}" \
-  bash -c "cd /root/verdolin && make -j2 JOBS=2 $goal" 2>&1 | tee "$log"
+  bash -c "cd /root/verdolin && make JOBS=2 $goal" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 set -e
 seconds=$(( $(date +%s) - start ))
