@@ -2,18 +2,27 @@
 // and clicks on the board and on the panel, new games at any moment, the
 // panel's Auto button, and the outcome dialogs answered at random.  After
 // every event the board is checked against the rules of move entry and of a
-// game; a failure prints the seed that replays the whole run.
+// game; a failure prints the seed that replays the whole run.  The run ends
+// with a digest of everything it showed and said: after every event, the
+// texts, fills and focus of the board, every control's enabled state, the
+// panel's fields and marks, the dialogs that opened and every announcement
+// made to the screen reader.  One seed gives one digest for as long as the
+// program looks, behaves and speaks the same.
 //
 //   VERDOLIN_SOAK_EVENTS  how many events to run (default 20000)
 //   VERDOLIN_SOAK_SEED    the seed (default: taken from the clock; always printed)
+//   VERDOLIN_SOAK_TRACE   a file to write what the digest takes in, line by line
 #include <QtTest>
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -287,6 +296,7 @@ struct Seen {
     QDialog *dialog = nullptr;
     Board board;
     QString shown;   // the number the dialog shows, where it has one
+    QString outside;   // the windows' state as seen from outside
 };
 
 QString DialogName(const QDialog *d)
@@ -300,17 +310,214 @@ QString DialogName(const QDialog *d)
             return QString::fromUtf8(what " [" #cond "]");                                                   \
     } while (false)
 
-// Deterministic digest of the run, so that two runs of one seed can be compared.
+// Deterministic digest of the run, so that two runs of one seed can be
+// compared.  With a trace file, every text taken in is also written there,
+// one to a line, so that two runs whose digests differ can be compared line
+// by line.
 struct Digest {
     quint64 value = 14695981039346656037ull;
+    QFile *trace = nullptr;
     void add(const QString &text)
     {
         for (QChar c : text) {
             value ^= c.unicode();
             value *= 1099511628211ull;
         }
+        if (trace) {
+            trace->write(text.toUtf8());
+            trace->write("\n");
+        }
     }
 };
+
+// ---------------------------------------------------------------------------
+// What the run shows and says, as the digest takes it in.  Only what can be
+// seen and heard from outside the program is read: controls found by their
+// window's and their own object names, with their texts, fills, colours,
+// enabled states and the focus, and what the screen reader is told, in
+// order.  So one seed gives one digest for as long as the program looks,
+// behaves and speaks the same, however it is built inside.
+//
+// Without a desktop's accessibility bus Qt passes no accessibility event
+// on, so an announcement is heard here as a screen reader would read it
+// back: the accessible name of the hidden control named Announcer, which
+// is the last announcement made.  It is listened to at every turn of the
+// event loop and as every dialog opens, the points at which the program
+// can have said something; one sentence said twice in a row is heard once.
+
+class Outside
+{
+public:
+    Outside();
+
+    // Every control of every window, by name: the names, once, for the
+    // digest to start with.
+    QString Inventory() const;
+    // The state of the windows now, in one line.
+    QString State() const;
+    // What was announced, and which dialogs opened, since the last call,
+    // in the order it happened.
+    QString Heard();
+    // A dialog opening, in its place among the announcements.
+    void Opened(const QDialog *dialog);
+    // Takes in a new announcement, if one was made since the last call.
+    void Listen();
+
+private:
+    struct Control {
+        QString name;   // Window/Control
+        QPointer<QObject> object;
+    };
+    QList<Control> m_controls;   // buttons, fields and menu commands, by name
+    QWidget *m_main = nullptr;
+    QWidget *m_panel = nullptr;
+    QList<QPointer<QLabel>> m_boardLabels;   // every named label of the main window, by name
+    QList<QPointer<QLineEdit>> m_panelFields;
+    QList<QPointer<QLabel>> m_marks;   // LabelPanel1 .. LabelPanel9
+    QList<QPointer<QWidget>> m_windows;
+    QPointer<QWidget> m_announcer;
+    QString m_last;   // the announcer's name when last listened to
+    QStringList m_heard;
+};
+
+// Named by the program: Qt names some parts of its own ("qt_...").
+bool OwnName(const QObject *object)
+{
+    return !object->objectName().isEmpty() && !object->objectName().startsWith(QLatin1String("qt_"));
+}
+
+template <typename T>
+QList<T *> NamedChildren(QWidget *window)
+{
+    QList<T *> found;
+    for (T *child : window->findChildren<T *>())
+        if (OwnName(child))
+            found << child;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const T *a, const T *b) { return a->objectName() < b->objectName(); });
+    return found;
+}
+
+Outside::Outside()
+{
+    QList<QWidget *> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName().startsWith(QLatin1String("Form")))
+            windows << w;
+    std::sort(windows.begin(), windows.end(),
+              [](const QWidget *a, const QWidget *b) { return a->objectName() < b->objectName(); });
+    for (QWidget *window : windows) {
+        m_windows << window;
+        const QString prefix = window->objectName() + u'/';
+        for (QAbstractButton *button : NamedChildren<QAbstractButton>(window))
+            m_controls.append({prefix + button->objectName(), button});
+        for (QLineEdit *field : NamedChildren<QLineEdit>(window))
+            m_controls.append({prefix + field->objectName(), field});
+        QList<QAction *> actions;
+        for (QAction *action : window->findChildren<QAction *>())
+            if (OwnName(action))
+                actions << action;
+        std::stable_sort(actions.begin(), actions.end(),
+                         [](const QAction *a, const QAction *b) { return a->objectName() < b->objectName(); });
+        for (QAction *action : actions)
+            m_controls.append({prefix + action->objectName(), action});
+        if (window->objectName() == QLatin1String("FormMain")) {
+            m_main = window;
+            for (QLabel *label : NamedChildren<QLabel>(window))
+                m_boardLabels << label;
+        } else if (window->objectName() == QLatin1String("FormPanel")) {
+            m_panel = window;
+            for (QLineEdit *field : NamedChildren<QLineEdit>(window))
+                m_panelFields << field;
+            for (int d = 1; d <= 9; ++d)
+                m_marks << window->findChild<QLabel *>(QStringLiteral("LabelPanel%1").arg(d));
+        }
+    }
+    Listen();
+    m_heard.clear();   // what was said before the run
+}
+
+void Outside::Listen()
+{
+    if (!m_announcer) {
+        for (QWidget *window : std::as_const(m_windows))
+            if (window)
+                if (auto *found = window->findChild<QWidget *>(QStringLiteral("Announcer")))
+                    m_announcer = found;
+        if (!m_announcer)
+            return;
+    }
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m_announcer);
+    const QString name = iface ? iface->text(QAccessible::Name) : QString();
+    if (name != m_last) {
+        m_last = name;
+        m_heard << u'"' + name + u'"';
+    }
+}
+
+void Outside::Opened(const QDialog *dialog)
+{
+    Listen();
+    m_heard << QStringLiteral("<%1>").arg(dialog->objectName());
+}
+
+QString Outside::Heard()
+{
+    Listen();
+    const QString heard = m_heard.join(u' ');
+    m_heard.clear();
+    return heard;
+}
+
+QString Outside::Inventory() const
+{
+    QStringList names;
+    for (const Control &c : m_controls)
+        names << c.name;
+    return names.join(u' ');
+}
+
+QString Outside::State() const
+{
+    QString line;
+    line.reserve(1024);
+    // The main window's labels: text, and a mark for an opaque one (the
+    // lit name of the side to move, the alert of the message line).
+    for (const QLabel *label : m_boardLabels) {
+        line += label->text();
+        line += label->autoFillBackground() ? u'#' : u'|';
+    }
+    const auto focusName = [](const QWidget *window) {
+        const QWidget *focus = window ? window->focusWidget() : nullptr;
+        return focus ? focus->objectName() : QStringLiteral("-");
+    };
+    line += QStringLiteral(" focus=") + focusName(m_main);
+    // Which controls are enabled, in the order of the inventory.
+    line += QStringLiteral(" on=");
+    for (const Control &c : m_controls) {
+        bool enabled = false;
+        if (const auto *w = qobject_cast<const QWidget *>(c.object.data()))
+            enabled = w->isEnabled();
+        else if (const auto *a = qobject_cast<const QAction *>(c.object.data()))
+            enabled = a->isEnabled();
+        line += enabled ? u'1' : u'0';
+    }
+    line += QStringLiteral(" shown=");
+    for (const QWidget *window : m_windows)
+        if (window && window->isVisible())
+            line += window->objectName() + u',';
+    // The panel: its fields (the number and the four slots), its focus
+    // and the colour of each mark.
+    line += QStringLiteral(" panel=");
+    for (const QLineEdit *field : m_panelFields) {
+        line += field->text();
+        line += u'|';
+    }
+    line += QStringLiteral(" focus=") + focusName(m_panel) + QStringLiteral(" marks=");
+    for (const QLabel *mark : m_marks)
+        line += mark ? mark->palette().color(QPalette::Active, QPalette::WindowText).name() : QStringLiteral("?");
+    return line;
+}
 
 // ---------------------------------------------------------------------------
 // The soak itself: a weighted table of events, a simulated player who
@@ -380,6 +587,7 @@ private:
     bool Chance(int percent) { return Below(100) < percent; }
 
     std::mt19937_64 m_random;
+    Outside m_outside;
     QTimer m_poll;
     QString m_detail;
     std::deque<QString> m_recent;
@@ -448,6 +656,8 @@ QString Soak::Run(qint64 events)
     Board before = Snap();
     if (const QString error = CheckBoard(before); !error.isEmpty())
         return error;
+    digest.add(m_outside.Inventory());
+    digest.add(m_outside.State());
     for (; done < events; ++done) {
         int pick = Below(total);
         const EventKind *kind = Events;
@@ -458,13 +668,29 @@ QString Soak::Run(qint64 events)
         m_detail.clear();
         Plan(before);
         const Action action = (this->*kind->run)();
+        // Let queued work (activation, what is to be announced) run, as the
+        // idle event loop between two acts of a player does.  A button press
+        // repaints its window at once, which would cost more than all the
+        // rest of an event, so the two windows are painted every 256 events
+        // instead.
+        if (done % 256 == 255) {
+            SetPainting(true);
+            QCoreApplication::processEvents();
+            SetPainting(false);
+        } else {
+            QCoreApplication::processEvents();
+        }
         const Board after = Snap();
 
         QString line = QStringLiteral("#%1 %2 %3").arg(done).arg(QLatin1String(kind->name), m_detail);
-        for (const Seen &s : m_seen)
+        QString seen;
+        for (const Seen &s : m_seen) {
             line += QStringLiteral(" <%1>").arg(DialogName(s.dialog));
+            seen += QStringLiteral(" <%1 %2> %3").arg(DialogName(s.dialog), s.shown, s.outside);
+        }
+        digest.add(line + seen + QStringLiteral(" -> ") + m_outside.State() + QStringLiteral(" heard: ")
+                   + m_outside.Heard());
         line += QStringLiteral("\n      -> ") + Brief(after);
-        digest.add(line);
         m_recent.push_back(line);
         if (m_recent.size() > 20)
             m_recent.pop_front();
@@ -476,17 +702,6 @@ QString Soak::Run(qint64 events)
             return error + QStringLiteral("\n  before: ") + Dump(before) + QStringLiteral("\n  after:  ")
                    + Dump(after);
         before = after;
-        // Let queued work (activation, repaints) run now and then, as an idle
-        // event loop would.  A button press repaints its window at once, which
-        // would cost more than all the rest of an event, so the two windows
-        // are painted every 256 events instead.
-        if (done % 256 == 255) {
-            SetPainting(true);
-            QCoreApplication::processEvents();
-            SetPainting(false);
-        } else if (done % 16 == 15) {
-            QCoreApplication::processEvents();
-        }
     }
     SetPainting(true);
     return QString();
@@ -890,12 +1105,14 @@ Action Soak::AutoAnswer()
 
 void Soak::Poll()
 {
+    m_outside.Listen();
     auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible())
         return;
     if (m_open != dialog) {
         m_open = dialog;
-        Seen seen{dialog, Snap(), QString()};
+        m_outside.Opened(dialog);
+        Seen seen{dialog, Snap(), QString(), m_outside.State()};
         if (dialog == FormYourNumber)
             seen.shown = FormYourNumber->LabelYourNumber->text();
         else if (dialog == FormOver)
@@ -1379,8 +1596,12 @@ QString Soak::EndWithNo()
     const int status = QApplication::exec();
     m_recent.push_back(QStringLiteral("#%1 last event: a drawn game answered No").arg(done));
     QStringList names;
-    for (const Seen &s : m_seen)
+    QString seen;
+    for (const Seen &s : m_seen) {
         names << DialogName(s.dialog);
+        seen += QStringLiteral(" <%1 %2> %3").arg(DialogName(s.dialog), s.shown, s.outside);
+    }
+    digest.add(QStringLiteral("#%1 end%2 -> %3 heard: %4").arg(done).arg(seen, m_outside.State(), m_outside.Heard()));
     if (!error.isEmpty())
         return error;
     if (!m_pendingError.isEmpty())
@@ -1465,6 +1686,11 @@ void TestSoak::soak()
           seed, events);
 
     Soak soak(seed);
+    QFile trace(qEnvironmentVariable("VERDOLIN_SOAK_TRACE"));
+    if (!trace.fileName().isEmpty()) {
+        QVERIFY2(trace.open(QIODevice::WriteOnly | QIODevice::Truncate), "VERDOLIN_SOAK_TRACE cannot be written");
+        soak.digest.trace = &trace;
+    }
     QElapsedTimer clock;
     clock.start();
     QString error = soak.Run(events);

@@ -4,18 +4,26 @@
 //                                    game states, as DIR/<name>.png to look at
 //   screenshots --help-pictures DIR  the rules window's two annotated pictures,
 //                                    DIR/helpmain.png and DIR/helppanel.png
+//   screenshots --controls DIR       every window's controls as text, DIR/<name>.txt:
+//                                    each control's name, class, geometry, state,
+//                                    text and hints, and the window's tab order
 //
 // From the project root, `make windows` runs the first and `make pictures`
 // the second (followed by a rebuild that compiles the new pictures in).
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QTextStream>
 #include <QWidget>
 #include <qdrawutil.h>
 
@@ -122,6 +130,144 @@ void ShootWindows()
     Shoot(FormExample, QStringLiteral("FormExample"));
     Shoot(FormAbout, QStringLiteral("FormAbout"));
     Shoot(FormPanel, QStringLiteral("FormPanel"));
+}
+
+// ---- The controls of every window, as text ----
+
+// A text on one line, quoted, with its line breaks and tabs shown.
+QString Quoted(QString text)
+{
+    text.replace(u'\\', QStringLiteral("\\\\"));
+    text.replace(u'\n', QStringLiteral("\\n"));
+    text.replace(u'\t', QStringLiteral("\\t"));
+    text.replace(u'"', QStringLiteral("\\\""));
+    return u'"' + text + u'"';
+}
+
+QString Name(const QObject *object)
+{
+    return object->objectName().isEmpty() ? QStringLiteral("(unnamed)") : object->objectName();
+}
+
+QString FocusPolicy(Qt::FocusPolicy policy)
+{
+    switch (policy) {
+    case Qt::NoFocus: return QStringLiteral("none");
+    case Qt::TabFocus: return QStringLiteral("tab");
+    case Qt::ClickFocus: return QStringLiteral("click");
+    case Qt::StrongFocus: return QStringLiteral("strong");
+    case Qt::WheelFocus: return QStringLiteral("wheel");
+    }
+    return QString::number(int(policy));
+}
+
+QString Geometry(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// One line for a control: what identifies it, where it is, its state, and
+// what it shows and says.
+QString ControlLine(const QWidget *w, const QWidget *window)
+{
+    QStringList parts{Name(w), QString::fromLatin1(w->metaObject()->className()), Geometry(w->geometry())};
+    if (!w->isVisibleTo(window))
+        parts << QStringLiteral("hidden");
+    if (!w->isEnabled())
+        parts << QStringLiteral("disabled");
+    parts << QStringLiteral("focus=") + FocusPolicy(w->focusPolicy());
+    if (w->testAttribute(Qt::WA_SetCursor))
+        parts << QStringLiteral("cursor=%1").arg(int(w->cursor().shape()));
+    if (const auto *label = qobject_cast<const QLabel *>(w))
+        parts << QStringLiteral("text=") + Quoted(label->text());
+    else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+        parts << QStringLiteral("text=") + Quoted(button->text());
+    else if (const auto *field = qobject_cast<const QLineEdit *>(w))
+        parts << QStringLiteral("text=") + Quoted(field->text())
+                     + QStringLiteral(" max=%1").arg(field->maxLength())
+                     + (field->isReadOnly() ? QStringLiteral(" read-only") : QString());
+    else if (const auto *menu = qobject_cast<const QMenu *>(w))
+        parts << QStringLiteral("title=") + Quoted(menu->title());
+    if (!w->toolTip().isEmpty())
+        parts << QStringLiteral("tip=") + Quoted(w->toolTip());
+    if (!w->accessibleName().isEmpty())
+        parts << QStringLiteral("accessible-name=") + Quoted(w->accessibleName());
+    if (!w->accessibleDescription().isEmpty())
+        parts << QStringLiteral("accessible-description=") + Quoted(w->accessibleDescription());
+    return parts.join(u' ');
+}
+
+void DumpTree(QTextStream &out, const QWidget *parent, const QWidget *window, int depth)
+{
+    for (const QObject *child : parent->children()) {
+        const auto *w = qobject_cast<const QWidget *>(child);
+        // The drop-down menus are windows of their own, but belong here.
+        if (!w || (w->isWindow() && !qobject_cast<const QMenu *>(w)))
+            continue;
+        out << QString(depth * 2, u' ') << ControlLine(w, window) << u'\n';
+        for (const QAction *action : w->actions()) {
+            QStringList parts{QStringLiteral("action"), Name(action)};
+            if (action->isSeparator())
+                parts << QStringLiteral("separator");
+            else
+                parts << QStringLiteral("text=") + Quoted(action->text());
+            if (!action->shortcut().isEmpty())
+                parts << QStringLiteral("shortcut=") + action->shortcut().toString(QKeySequence::PortableText)
+                             + QStringLiteral(" context=%1").arg(int(action->shortcutContext()));
+            if (!action->isEnabled())
+                parts << QStringLiteral("disabled");
+            if (!action->isVisible())
+                parts << QStringLiteral("hidden");
+            out << QString(depth * 2 + 2, u' ') << parts.join(u' ') << u'\n';
+        }
+        DumpTree(out, w, window, depth + 1);
+    }
+}
+
+// A window's controls as it stands shown: the window itself, its tab order
+// (the controls that Tab visits, in the order it visits them), then every
+// control, each under its parent, in the parents' stacking order.
+void DumpWindow(QWidget *window)
+{
+    window->show();
+    Settle();
+    const QString path = Out.filePath(window->objectName() + QStringLiteral(".txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "screenshots: cannot write %s\n", qPrintable(path));
+        Failed = true;
+        window->hide();
+        return;
+    }
+    QTextStream out(&file);
+    out << QStringLiteral("window %1 %2 frame %3 client %4 title=%5 flags=0x%6 modality=%7\n")
+               .arg(Name(window), QString::fromLatin1(window->metaObject()->className()),
+                    Geometry(window->frameGeometry()), Geometry(window->geometry()), Quoted(window->windowTitle()))
+               .arg(quint64(window->windowFlags()), 0, 16)
+               .arg(int(window->windowModality()));
+    QStringList order;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window))
+            order << Name(w);
+    out << QStringLiteral("tab order: ") << order.join(u' ') << u'\n';
+    for (const QAction *action : window->actions())
+        out << QStringLiteral("window action ") << Name(action) << u'\n';
+    DumpTree(out, window, window, 1);
+    out.flush();
+    std::printf("%s\n", qPrintable(path));
+    window->hide();
+    Settle();
+}
+
+void DumpControls()
+{
+    for (QWidget *window : {static_cast<QWidget *>(FormMain), static_cast<QWidget *>(FormYourNumber),
+                            static_cast<QWidget *>(FormYourError), static_cast<QWidget *>(FormWin),
+                            static_cast<QWidget *>(FormCompromis), static_cast<QWidget *>(FormOver),
+                            static_cast<QWidget *>(FormWelcome), static_cast<QWidget *>(FormHelp),
+                            static_cast<QWidget *>(FormExample), static_cast<QWidget *>(FormAbout),
+                            static_cast<QWidget *>(FormPanel)})
+        DumpWindow(window);
 }
 
 // ---- The annotated pictures of the rules window ----
@@ -413,8 +559,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 3
-        || (arguments[1] != QStringLiteral("--windows") && arguments[1] != QStringLiteral("--help-pictures"))) {
-        std::fprintf(stderr, "usage: screenshots --windows DIR | --help-pictures DIR\n");
+        || (arguments[1] != QStringLiteral("--windows") && arguments[1] != QStringLiteral("--help-pictures")
+            && arguments[1] != QStringLiteral("--controls"))) {
+        std::fprintf(stderr, "usage: screenshots --windows DIR | --help-pictures DIR | --controls DIR\n");
         return 2;
     }
     Out = QDir(arguments[2]);
@@ -429,6 +576,8 @@ int main(int argc, char **argv)
 
     if (arguments[1] == QStringLiteral("--windows")) {
         ShootWindows();
+    } else if (arguments[1] == QStringLiteral("--controls")) {
+        DumpControls();
     } else {
         Save(HelpMain(), AtDensity(QStringLiteral("helpmain")));
         Save(HelpPanel(), AtDensity(QStringLiteral("helppanel")));
