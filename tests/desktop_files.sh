@@ -143,8 +143,12 @@ fi
 if [ "$strict" = ON ]; then
   command -v hardening-check >/dev/null || fail "hardening-check is not installed"
   dpkg-deb -x "$deb" "$tmp/unpacked"
-  # Debian 12's build flags do not ask for control-flow protection.
-  report=$(hardening-check --nocfprotection "$tmp/unpacked/usr/games/verdolin") || fail "hardening-check: $report"
+  # Debian 12's build flags do not ask for control-flow protection; branch
+  # protection is AArch64's, which Debian 13's hardening-check asks of every
+  # architecture.
+  unasked=(--nocfprotection)
+  if grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)"; then unasked+=(--nobranchprotection); fi
+  report=$(hardening-check "${unasked[@]}" "$tmp/unpacked/usr/games/verdolin") || fail "hardening-check: $report"
   for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
                  'Read-only relocations' 'Immediate binding'; do
     grep -q "^ $feature: yes" <<<"$report" || fail "hardening-check: $report"
