@@ -2,6 +2,12 @@
 
 #include <QKeyEvent>
 
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/keys.h"
+#include "look/pictures.h"
+
 TFormAbout *FormAbout = nullptr;
 
 namespace About {

@@ -1,7 +1,11 @@
 // The about window: the program's title, version, terms of use and credits.
 #pragma once
 
-#include "forms/shell.h"
+#include "look/dialog.h"
+
+class QEvent;
+class QLabel;
+class QPushButton;
 
 class TFormAbout : public look::FixedDialog
 {

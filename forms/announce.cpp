@@ -14,7 +14,9 @@
 #include <QWidget>
 
 #include "forms/main.h"
-#include "forms/shell.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/dialog.h"
 
 namespace Announce {
 

@@ -1,6 +1,10 @@
 #include "forms/compromis.h"
 
 #include "forms/main.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
 
 TFormCompromis *FormCompromis = nullptr;
 

@@ -1,7 +1,10 @@
 // The dialog shown when a game ends in a draw; it asks whether to play again.
 #pragma once
 
-#include "forms/shell.h"
+#include "look/dialog.h"
+
+class QLabel;
+class QPushButton;
 
 class TFormCompromis : public look::FixedDialog
 {

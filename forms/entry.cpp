@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "forms/main.h"
-#include "forms/shell.h"
+#include "look/keys.h"
 
 namespace Main {
 

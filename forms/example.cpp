@@ -4,7 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "forms/shell.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
+#include "look/window.h"
 
 TFormExample *FormExample = nullptr;
 

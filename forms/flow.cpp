@@ -10,10 +10,10 @@
 #include "forms/main.h"
 #include "forms/over.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
 #include "forms/win.h"
 #include "forms/yourerror.h"
 #include "forms/yournumber.h"
+#include "look/controls.h"
 
 namespace Main {
 

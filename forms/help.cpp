@@ -8,7 +8,11 @@
 #include <QScrollBar>
 
 #include "forms/example.h"
-#include "forms/shell.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
+#include "look/window.h"
 
 TFormHelp *FormHelp = nullptr;
 

@@ -16,7 +16,12 @@
 #include "forms/announce.h"
 #include "forms/help.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/keys.h"
+#include "look/pictures.h"
+#include "look/window.h"
 
 TFormMain *FormMain = nullptr;
 

@@ -2,7 +2,10 @@
 // asks whether to play again.
 #pragma once
 
-#include "forms/shell.h"
+#include "look/dialog.h"
+
+class QLabel;
+class QPushButton;
 
 class TFormOver : public look::FixedDialog
 {

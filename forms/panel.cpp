@@ -11,7 +11,12 @@
 
 #include "engine/number.h"
 #include "forms/main.h"
-#include "forms/shell.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/keys.h"
+#include "look/pictures.h"
+#include "look/window.h"
 
 TFormPanel *FormPanel = nullptr;
 

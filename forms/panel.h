@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "forms/shell.h"
+#include "look/colours.h"
 
 class QFrame;
 class QLabel;

@@ -15,11 +15,13 @@
 #include "forms/main.h"
 #include "forms/over.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
 #include "forms/welcome.h"
 #include "forms/win.h"
 #include "forms/yourerror.h"
 #include "forms/yournumber.h"
+#include "look/colours.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
 
 namespace Startup {
 

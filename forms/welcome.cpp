@@ -4,6 +4,11 @@
 #include <QLineEdit>
 
 #include "forms/main.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/keys.h"
+#include "look/pictures.h"
 
 TFormWelcome *FormWelcome = nullptr;
 

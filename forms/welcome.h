@@ -2,9 +2,12 @@
 // and carries it onto the board.
 #pragma once
 
-#include "forms/shell.h"
+#include "look/dialog.h"
 
+class QEvent;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class TFormWelcome : public look::FixedDialog
 {

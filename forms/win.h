@@ -1,7 +1,10 @@
 // The dialog shown when the player has won; it asks whether to play again.
 #pragma once
 
-#include "forms/shell.h"
+#include "look/dialog.h"
+
+class QLabel;
+class QPushButton;
 
 class TFormWin : public look::FixedDialog
 {

@@ -1,6 +1,10 @@
 #include "forms/yourerror.h"
 
 #include "forms/main.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
 
 TFormYourError *FormYourError = nullptr;
 

@@ -2,7 +2,10 @@
 // whether to play again.
 #pragma once
 
-#include "forms/shell.h"
+#include "look/dialog.h"
+
+class QLabel;
+class QPushButton;
 
 class TFormYourError : public look::FixedDialog
 {

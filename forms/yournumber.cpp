@@ -1,5 +1,11 @@
 #include "forms/yournumber.h"
 
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/keys.h"
+#include "look/pictures.h"
+
 TFormYourNumber *FormYourNumber = nullptr;
 
 namespace YourNumber {

@@ -2,7 +2,10 @@
 // that one last move remains.
 #pragma once
 
-#include "forms/shell.h"
+#include "look/dialog.h"
+
+class QLabel;
+class QPushButton;
 
 class TFormYourNumber : public look::FixedDialog
 {

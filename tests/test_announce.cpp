@@ -18,7 +18,7 @@
 #include "forms/help.h"
 #include "forms/main.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
+#include "look/controls.h"
 #include "tests/harness.h"
 
 using namespace Main;

@@ -16,8 +16,10 @@
 #include "forms/help.h"
 #include "forms/main.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
 #include "forms/startup.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
 #include "tests/harness.h"
 
 using harness::StartMessage;

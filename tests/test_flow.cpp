@@ -12,9 +12,9 @@
 #include "engine/candidates.h"
 #include "forms/main.h"
 #include "forms/over.h"
-#include "forms/shell.h"
 #include "forms/startup.h"
 #include "forms/yournumber.h"
+#include "look/controls.h"
 #include "tests/harness.h"
 
 using namespace Main;

@@ -14,8 +14,10 @@
 
 #include "forms/main.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
 #include "forms/startup.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/window.h"
 #include "tests/harness.h"
 
 using Panel::PanelTarget;

@@ -14,8 +14,11 @@
 #include "engine/number.h"
 #include "forms/example.h"
 #include "forms/help.h"
-#include "forms/shell.h"
 #include "forms/startup.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/pictures.h"
+#include "look/window.h"
 #include "tests/harness.h"
 
 using namespace Qt::StringLiterals;

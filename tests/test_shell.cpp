@@ -15,12 +15,17 @@
 #include "forms/compromis.h"
 #include "forms/main.h"
 #include "forms/over.h"
-#include "forms/shell.h"
 #include "forms/startup.h"
 #include "forms/welcome.h"
 #include "forms/win.h"
 #include "forms/yourerror.h"
 #include "forms/yournumber.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/keys.h"
+#include "look/pictures.h"
+#include "look/window.h"
 #include "tests/harness.h"
 
 namespace {

@@ -12,6 +12,7 @@
 //   VERDOLIN_SOAK_EVENTS  how many events to run (default 20000)
 //   VERDOLIN_SOAK_SEED    the seed (default: taken from the clock; always printed)
 //   VERDOLIN_SOAK_TRACE   a file to write what the digest takes in, line by line
+//   VERDOLIN_SOAK_DIGEST  the digest the run must end with (a pinned replay of a seed)
 #include <QtTest>
 
 #include <QAccessible>
@@ -39,11 +40,12 @@
 #include "forms/main.h"
 #include "forms/over.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
 #include "forms/startup.h"
 #include "forms/win.h"
 #include "forms/yourerror.h"
 #include "forms/yournumber.h"
+#include "look/colours.h"
+#include "look/controls.h"
 #include "tests/harness.h"
 
 namespace {
@@ -1698,12 +1700,21 @@ void TestSoak::soak()
     if (error.isEmpty())
         error = soak.EndWithNo();
     qInfo("soak: %s", qPrintable(soak.Summary(seconds)));
-    qInfo("soak: digest %016llx", soak.digest.value);
+    const QString digest = QStringLiteral("%1").arg(soak.digest.value, 16, 16, QLatin1Char('0'));
+    qInfo("soak: digest %s", qPrintable(digest));
     if (!error.isEmpty()) {
         qInfo("soak: FAILED with seed %llu at event #%lld: %s", seed, soak.done, qPrintable(error));
         qInfo("soak: the last events:\n%s", qPrintable(soak.Recent()));
         qInfo("soak: replay with VERDOLIN_SOAK_SEED=%llu VERDOLIN_SOAK_EVENTS=%lld", seed, soak.done + 1);
         QFAIL(qPrintable(error.section(u'\n', 0, 0)));
+    }
+    if (qEnvironmentVariableIsSet("VERDOLIN_SOAK_DIGEST")) {
+        // What the windows showed or said differs from the pinned run; the
+        // traces of both (VERDOLIN_SOAK_TRACE) show the first difference.
+        QVERIFY2(digest == qEnvironmentVariable("VERDOLIN_SOAK_DIGEST"),
+                 qPrintable(QStringLiteral("seed %1 ends with the digest %2 instead of the pinned %3")
+                                .arg(seed)
+                                .arg(digest, qEnvironmentVariable("VERDOLIN_SOAK_DIGEST"))));
     }
 }
 

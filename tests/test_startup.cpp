@@ -17,8 +17,11 @@
 #include "forms/help.h"
 #include "forms/main.h"
 #include "forms/panel.h"
-#include "forms/shell.h"
 #include "forms/welcome.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
 #include "tests/harness.h"
 
 namespace {

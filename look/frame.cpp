@@ -1,4 +1,4 @@
-#include "forms/frame.h"
+#include "look/frame.h"
 
 #include <QApplication>
 #include <QGuiApplication>

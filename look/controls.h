@@ -1,0 +1,48 @@
+// Small factories for the fixed-position labels, buttons and bevels the
+// windows are built of, and the looks of a label that mean something.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRect>
+#include <QString>
+
+#include "look/pictures.h"
+
+namespace look {
+
+enum LabelFlag {
+    Fixed = 0,        // keeps the given size
+    AutoSize = 1,     // sizes itself to its text (call Fit() after setText)
+    WordWrap = 2,
+    Centred = 4,
+    RightAligned = 8,
+    Opaque = 16,      // paints its background colour
+};
+
+// A plain-text label at a client position.  `background` is the colour
+// painted while the label is opaque (SetOpaque); invalid = the parent's.
+QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text,
+                  const QFont &font, const QColor &color, int flags = Fixed,
+                  const QColor &background = QColor());
+
+// Transparent labels let the parent show through; opaque ones fill their
+// rectangle with the palette's Window colour.
+void SetOpaque(QLabel *label, bool opaque);
+bool IsOpaque(const QLabel *label);
+// Re-sizes an AutoSize label to its current text, keeping its top-left.
+void Fit(QLabel *label);
+
+// A push button with an optional glyph left of the caption.  Enter presses
+// it while it has the focus, as Space does.
+QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption,
+                        const QFont &font, const QColor &color, Glyph glyph = Glyph::None);
+
+enum class Bevel { TopLine, Frame, SunkenBox };
+QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape,
+                  const QString &hint = QString());
+
+} // namespace look

@@ -1,0 +1,49 @@
+#include "look/dialog.h"
+
+#include <QKeyEvent>
+#include <QShowEvent>
+
+#include "look/window.h"
+
+namespace look {
+
+namespace {
+
+void (*beforeDialogShows)() = nullptr;
+
+} // namespace
+
+void SetBeforeDialogShows(void (*hook)()) { beforeDialogShows = hook; }
+
+FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce)
+    : m_centeredOnce(centeredOnce)
+{
+    SetupWindow(this, name, caption, client, true);
+    setModal(true);
+}
+
+void FixedDialog::showEvent(QShowEvent *event)
+{
+    // A dialog restored from the task bar is not shown anew: it stays put
+    // and keeps its focus.
+    if (!event->spontaneous()) {
+        // The show event comes before the window is on screen and before a
+        // screen reader is told that it shows.
+        if (beforeDialogShows)
+            beforeDialogShows();
+        CenterOnFirstShow(this, m_centeredOnce);
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void FixedDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace look

@@ -1,0 +1,37 @@
+// The modal dialogs of fixed size that the program's dialogs are made of.
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+#include <QString>
+
+class QKeyEvent;
+class QShowEvent;
+
+namespace look {
+
+// A function every FixedDialog runs as it is shown, before it is on
+// screen; nullptr for none.  The announcer sets it, to say what the board
+// has still to say before the dialog opens over it.
+void SetBeforeDialogShows(void (*hook)());
+
+// A modal dialog of fixed size that centres itself when shown (every show
+// without a flag), then runs its FormShow, and ignores the Escape key; the
+// close box still ends it.  A dialog that Escape closes says so in the key
+// router of its button.  Each show first runs the hook set above.
+class FixedDialog : public QDialog
+{
+public:
+    FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce);
+
+protected:
+    // What a dialog does each time it opens, after it has been placed.
+    virtual void FormShow() {}
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool *m_centeredOnce;
+};
+
+} // namespace look

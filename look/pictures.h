@@ -1,0 +1,31 @@
+// Pictures compiled into the program, the icons made of them, and the
+// pictures labels show.  A picture file is read only when something is
+// drawn with it: the icons read the size asked for, and a window's
+// pictures are read at its first show.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+class QLabel;
+
+namespace look {
+
+QIcon AppIcon();                  // the horned head, every window's icon
+QPixmap Picture(const QString &name);   // ":/pictures/<name>.png", read now
+enum class Glyph { None, Tick, Cross };
+// A two-state button picture: the left 16 x 16 image normal, the right one
+// for the disabled state, on a transparent ground.
+QIcon GlyphIcon(Glyph glyph);
+// A picture shown by a label, put in at the label's first show (or first
+// paint); until then the label holds a blank picture of the same size.
+void SetPicture(QLabel *label, const QString &name);
+// The program's icon at `size`, shown by a label in the same way.
+void SetIconPicture(QLabel *label, QSize size);
+// The picture files read so far, in order ("tick.png", "clouds@2x.png").
+QStringList PicturesRead();
+
+} // namespace look
