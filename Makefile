@@ -6,22 +6,45 @@ BUILD    ?= build
 SANBUILD ?= build-sanitize
 JOBS     ?= $(shell nproc)
 
-PACKAGES := cmake make g++ qt6-base-dev qt6-base-dev-tools qt6-base-private-dev fonts-liberation2 \
-            libbenchmark-dev desktop-file-utils appstream dpkg-dev file \
-            qt6-gtk-platformtheme xvfb pkgconf libxcb1-dev lintian devscripts man-db \
-            openbox x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi
-# The Wayland test: a compositor, and Qt's Wayland platform.
-WAYLAND_PACKAGES := weston qt6-wayland
-PACKAGES += $(WAYLAND_PACKAGES)
+# The Debian packages, one list per purpose.  `make run` and `make build`
+# install the first list alone; `make test`, `make bench` and `make package`
+# add their own to it.
+#
+# Building and running the game: the compiler, CMake, Debian's build flags
+# (dpkg-dev), Qt's development packages, the xcb library through which the
+# windows ask an X11 window manager for their frames (found by pkgconf), and
+# the fonts that stand in for the designed faces.
+RUN_PACKAGES := cmake make g++ dpkg-dev pkgconf libxcb1-dev qt6-base-dev qt6-base-dev-tools \
+                fonts-liberation2
+# The Debian package: cpack works out its dependencies with dpkg-shlibdeps,
+# which needs file.
+PACKAGE_PACKAGES := file
+# The tests: the package test (the package, then desktop-file-utils,
+# appstream, man-db, lintian and hardening-check from devscripts), the
+# desktop themes, and private X servers with a window manager, a session
+# bus and the accessibility bus a screen reader listens on; a Wayland
+# compositor (weston) and Qt's Wayland platform.
+TEST_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream man-db lintian devscripts \
+                 qt6-gtk-platformtheme xvfb openbox x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi \
+                 weston qt6-wayland
+# The benchmarks: Google Benchmark for the engine's, valgrind to count
+# instructions, xvfb-run (with xauth) for start-up on an X server.
+BENCH_PACKAGES := libbenchmark-dev valgrind xvfb xauth
 
+# What `deps` installs: the run set and the sets of the goals asked for.
+wants = $(filter $(1),$(MAKECMDGOALS))
+NEEDED := $(RUN_PACKAGES) \
+          $(if $(call wants,test test-sanitize),$(TEST_PACKAGES)) \
+          $(if $(call wants,bench),$(BENCH_PACKAGES)) \
+          $(if $(call wants,package),$(PACKAGE_PACKAGES))
 
-.PHONY: all deps build run test test-sanitize bench bench-deps soak pictures windows package clean
+.PHONY: all deps build run test test-sanitize bench soak pictures windows package fresh-test clean
 
 all: build
 
 # Installs what is missing; a second run finds nothing to do.
 deps:
-	@missing=$$(for p in $(PACKAGES); do \
+	@missing=$$(for p in $(sort $(NEEDED)); do \
 	    dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'install ok installed' || echo $$p; \
 	  done); \
 	if [ -n "$$missing" ]; then \
@@ -74,19 +97,16 @@ test-sanitize: deps $(SANBUILD)/CMakeCache.txt
 	cmake --build $(SANBUILD) -j $(JOBS) --target verdolin_tests
 	cd $(SANBUILD) && $(SANENV) ctest --output-on-failure -j $(JOBS) -L '^code$$'
 
-# What the benchmarks need beyond the build: valgrind counts instructions;
-# xvfb-run (with xauth) gives the start-up its X server.
-BENCH_PACKAGES := valgrind xvfb xauth
-
-bench-deps:
-	@$(MAKE) --no-print-directory deps PACKAGES="$(BENCH_PACKAGES)"
-
 # Start-up is measured against a bare Qt program of the same shape, at scale
 # 1 and at QT_SCALE_FACTOR=2, drawn into memory (offscreen) and on an X server
 # (Xvfb, without a window manager): instructions (callgrind), peak memory and
 # wall time as ratios.  The Brain's whole game is counted by callgrind too.
+# The engine's micro-benchmarks are built once Google Benchmark is there: a
+# build folder configured before it was installed looks for it again.
 ON_XVFB := xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' env QT_QPA_PLATFORM=xcb
-bench: build bench-deps
+bench: build
+	@if grep -q '^benchmark_DIR:PATH=.*NOTFOUND' $(BUILD)/CMakeCache.txt; then \
+	  cmake -S . -B $(BUILD) >/dev/null && cmake --build $(BUILD) -j $(JOBS); fi
 	./$(BUILD)/bench/bench_engine
 	./$(BUILD)/bench/brain_run
 	@valgrind --tool=callgrind --callgrind-out-file=/dev/null --toggle-collect='*PlayWholeGame*' \
@@ -119,6 +139,17 @@ windows: build
 # Builds the Debian package $(BUILD)/verdolin_<version>_<arch>.deb.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# `make test` as a newcomer runs it: as root, in a brand-new minimal Debian
+# root (made once by debootstrap and kept under /var/cache/verdolin-fresh),
+# on a clean clone of the current commit; prints the time it took, the
+# packages it installed and the test counts.  SUITE=bookworm (Debian 12) or
+# trixie (Debian 13); GOAL=deps instead shows what `make run` installs.  It
+# takes long and is not part of `make test`.
+SUITE ?= bookworm
+GOAL  ?= test
+fresh-test:
+	bash tools/fresh-test.sh $(SUITE) $(GOAL)
 
 clean:
 	rm -rf $(BUILD) $(SANBUILD)

@@ -25,11 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/)
 # Depends is worked out from the libraries the binary links, plus the fonts
 # that stand in for the window faces (the fixed boxes are measured with them).
+# The program uses Qt's public interface only, so any later Qt release of
+# the distribution serves it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The program names the designed faces as other names of the installed
-# fonts through Qt's platform font interface, which is tied to the exact Qt
-# release it was built with; the library dependencies worked out above bring
-# the matching qt6-base-abi (= version) with them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 
 include(CPack)

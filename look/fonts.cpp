@@ -3,7 +3,8 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QStringList>
-#include <qpa/qplatformfontdatabase.h>
+
+#include <iterator>
 
 #include "look/firstshow.h"
 
@@ -11,15 +12,40 @@ namespace look {
 
 namespace {
 
+// The designed faces and the installed families of the same character
+// widths that stand in for them: with Liberation Sans and Serif the fixed
+// boxes of the windows hold their texts as designed.
+struct StandIn {
+    const char *designed;
+    const char *installed;
+};
+constexpr StandIn StandIns[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+};
+
+// The family each designed face is asked for by, once
+// InstallFontSubstitutes() has looked; until then the designed name.
+QString askedFamily[std::size(StandIns)];
+
 QFont face(const char *family, int pixels, bool bold)
 {
-    QFont font(QString::fromLatin1(family));
+    QFont font(Family(QString::fromLatin1(family)));
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
 }
 
 } // namespace
+
+QString Family(const QString &designed)
+{
+    for (std::size_t i = 0; i < std::size(StandIns); ++i)
+        if (designed == QLatin1String(StandIns[i].designed))
+            return askedFamily[i].isEmpty() ? designed : askedFamily[i];
+    return designed;
+}
 
 QFont Sans(int pixels, bool bold, bool underline)
 {
@@ -34,29 +60,22 @@ QFont Arial(int pixels, bool bold) { return face("Arial", pixels, bold); }
 
 void InstallFontSubstitutes()
 {
-    // Liberation Sans and Serif share the character widths of the designed
-    // faces, so the fixed boxes of the windows hold their texts as designed.
-    static const struct {
-        const char *designed;
-        const char *installed;
-    } faces[] = {
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-    };
-    // The designed names become other names of the installed families in
-    // Qt's list of fonts, so a designed face is found at the first look.  A
-    // plain substitution would find it only after fontconfig had sorted
-    // every installed font as a fallback for the missing name.  Where a
-    // stand-in is not installed, the substitution still names it.
+    // An installed stand-in is asked for by its own name, so that it is
+    // found at the first look: asked for by a designed name, the font
+    // would be found only after fontconfig had sorted every installed font
+    // as a fallback for the missing name.  Where a stand-in is not
+    // installed, the designed name stays and a substitution names the
+    // stand-in.
     const QStringList installed = QFontDatabase::families();
-    for (const auto &entry : faces) {
-        const QString designed = QString::fromLatin1(entry.designed);
-        const QString standIn = QString::fromLatin1(entry.installed);
-        if (installed.contains(standIn))
-            QPlatformFontDatabase::registerAliasToFontFamily(standIn, designed);
-        else
+    for (std::size_t i = 0; i < std::size(StandIns); ++i) {
+        const QString designed = QString::fromLatin1(StandIns[i].designed);
+        const QString standIn = QString::fromLatin1(StandIns[i].installed);
+        if (installed.contains(standIn)) {
+            askedFamily[i] = standIn;
+        } else {
+            askedFamily[i] = designed;
             QFont::insertSubstitution(designed, standIn);
+        }
     }
 }
 

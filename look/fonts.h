@@ -13,6 +13,9 @@ QFont Sans(int pixels, bool bold = false, bool underline = false);   // "MS Sans
 QFont Times(int pixels, bool bold = false);                          // "Times New Roman"
 QFont Arial(int pixels, bool bold = false);                          // "Arial"
 void InstallFontSubstitutes();
+// The family a designed face is asked for by: the installed stand-in that
+// InstallFontSubstitutes() found, else the designed name itself.
+QString Family(const QString &designed);
 
 // A one-line field's face.  The field lays out its text in a face only
 // when the face reaches it; that waits for the field's first show (or first

@@ -5,10 +5,12 @@
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QVersionNumber>
 
 #include <algorithm>
 #include <vector>
@@ -52,12 +54,25 @@ QString PicturePath(const QString &name, qreal *ratio)
     return PictureFolder + name + QStringLiteral(".png");
 }
 
+// Qt 6.8 changed how an icon asks its engine for a pixmap: scaledPixmap()
+// gets the size in device-independent pixels together with the scale,
+// where earlier releases hand it the size in device pixels; and its own
+// file icons then prefer an image drawn for at least the scale asked for to
+// one that would have to be scaled up.  The icon engine below follows the
+// Qt it runs on, whichever it was built with.
+bool QtAsksIconsInIndependentPixels()
+{
+    static const bool independent = QLibraryInfo::version() >= QVersionNumber(6, 8);
+    return independent;
+}
+
 // An icon whose images are files, or halves of a file, read the first time
 // an image of theirs is asked for.  It chooses among its images as Qt's own
-// file icons do: for a mode, the image drawn for the pixel ratio nearest the
-// one asked for, then the smallest at least as large as the size asked for
-// (else the largest), scaled down to fit; a mode without images of its own
-// borrows them from another and has the style make them look the part.
+// file icons do: for a mode, the image drawn for the pixel ratio that suits
+// the one asked for best, then the smallest at least as large as the size
+// asked for (else the largest), scaled down to fit; a mode without images
+// of its own borrows them from another and has the style make them look
+// the part.
 class PictureIconEngine : public QIconEngine
 {
 public:
@@ -75,12 +90,51 @@ public:
         m_images.push_back({path, part, size, ratio, mode, QPixmap()});
     }
 
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
-        return scaledPixmap(size, mode, state, 1.0);
+        return pixels(size, mode, 1.0);
     }
 
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        return pixels(QtAsksIconsInIndependentPixels() ? size * scale : size, mode, scale);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        // In device-independent pixels: the images drawn for ratio 1 decide.
+        const Image *image = bestImage(size, 1.0, mode);
+        if (!image)
+            return QSize();
+        QSize actual = image->size;
+        if (actual.width() > size.width() || actual.height() > size.height())
+            actual.scale(size, Qt::KeepAspectRatio);
+        return actual;
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const QPaintDevice *device = painter->device();
+        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
+        painter->drawPixmap(rect, pixels(rect.size() * ratio, mode, ratio));
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const Image &image : m_images)
+            if (image.mode == mode)
+                sizes << image.size;
+        return sizes;
+    }
+
+    bool isNull() override { return m_images.empty(); }
+
+    QIconEngine *clone() const override { return new PictureIconEngine(*this); }
+
+private:
+    // The image for `size` device pixels at `scale`, fitted into them.
+    QPixmap pixels(QSize size, QIcon::Mode mode, qreal scale)
     {
         Image *image = bestImage(size, scale, mode);
         if (!image)
@@ -101,45 +155,17 @@ public:
         return pixmap;
     }
 
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State) override
-    {
-        // In device-independent pixels: the images drawn for ratio 1 decide.
-        const Image *image = bestImage(size, 1.0, mode);
-        if (!image)
-            return QSize();
-        QSize actual = image->size;
-        if (actual.width() > size.width() || actual.height() > size.height())
-            actual.scale(size, Qt::KeepAspectRatio);
-        return actual;
-    }
-
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const QPaintDevice *device = painter->device();
-        const qreal ratio = device ? device->devicePixelRatio() : qApp->devicePixelRatio();
-        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
-    }
-
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (const Image &image : m_images)
-            if (image.mode == mode)
-                sizes << image.size;
-        return sizes;
-    }
-
-    bool isNull() override { return m_images.empty(); }
-
-    QIconEngine *clone() const override { return new PictureIconEngine(*this); }
-
-private:
     // The better of two images for `size` pixels at `scale`; on a tie the
     // first.
     static Image *better(QSize size, qreal scale, Image *first, Image *second)
     {
-        if (first->ratio != second->ratio)
-            return qAbs(first->ratio - scale) < qAbs(second->ratio - scale) ? first : second;
+        if (first->ratio != second->ratio) {
+            const qreal firstOff = first->ratio - scale;
+            const qreal secondOff = second->ratio - scale;
+            if (QtAsksIconsInIndependentPixels() && (firstOff < 0) != (secondOff < 0))
+                return firstOff < 0 ? second : first;
+            return qAbs(firstOff) < qAbs(secondOff) ? first : second;
+        }
         const qint64 wanted = qint64(size.width()) * size.height();
         const qint64 a = qint64(first->size.width()) * first->size.height();
         const qint64 b = qint64(second->size.width()) * second->size.height();

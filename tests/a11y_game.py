@@ -132,7 +132,10 @@ class Listener:
     def on_focused(self, event):
         try:
             if event.detail1:
-                self.focused.append((event.source.getRoleName(), event.source.name))
+                # The role itself, as a screen reader goes by it: its name
+                # differs between releases ("push button" in Qt 6.4,
+                # "button" in Qt 6.8).
+                self.focused.append((event.source.getRole(), event.source.name))
         except Exception:
             pass
 
@@ -194,7 +197,7 @@ def focused_role(name):
     for node in descendants(app):
         try:
             if node.getState().contains(pyatspi.STATE_FOCUSED):
-                return node.getRoleName()
+                return node.getRole()
         except Exception:  # a control gone while it was asked
             pass
     return None
@@ -285,8 +288,8 @@ def main():
         # The welcome dialog: its name field takes the focus.
         # The focus event may come before the program has learnt that anyone
         # listens; the focused field is then found by asking the program.
-        require(pump_until(lambda: any(role == "text" for role, _ in listener.focused)
-                           or now_and_then(lambda: focused_role("Verdolin") == "text")),
+        require(pump_until(lambda: any(role == pyatspi.ROLE_TEXT for role, _ in listener.focused)
+                           or now_and_then(lambda: focused_role("Verdolin") == pyatspi.ROLE_TEXT)),
                 "the welcome dialog's name field takes the focus")
         key("ctrl+a")
         subprocess.run(["xdotool", "type", "--delay", "20", "Tester"], check=True)
@@ -342,7 +345,7 @@ def main():
 
         # The Brain has found the number; its dialog, then the last move.
         press(listener, ["Return"], BRAIN_FOUND, "the Brain has found the number")
-        check(pump_until(lambda: listener.focused and listener.focused[-1][0] == "push button"
+        check(pump_until(lambda: listener.focused and listener.focused[-1][0] == pyatspi.ROLE_PUSH_BUTTON
                          and listener.focused[-1][1].startswith("OK")),
               "the dialog's OK takes the focus")
         found = named(app, re.escape(digits(guess)))
@@ -407,7 +410,8 @@ def main():
             check(not states.contains(pyatspi.STATE_SHOWING) and not states.contains(pyatspi.STATE_VISIBLE),
                   "the announcer is never shown")
             check(not states.contains(pyatspi.STATE_FOCUSABLE), "the announcer cannot take the focus")
-        check(all(role != "notification" for role, _ in listener.focused), "no announcement took the focus")
+        check(all(role != pyatspi.ROLE_NOTIFICATION for role, _ in listener.focused),
+              "no announcement took the focus")
 
         # The panel's controls say what they are.  First Yes in the
         # contradiction dialog, once the dialog has the keys.

@@ -40,7 +40,16 @@ copyright=$src/desktop/copyright
 notes=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $notes"
 [ -z "$notes" ] || fail "desktop-file-validate: $notes"
 notes=$(appstreamcli validate --no-net --pedantic "$metainfo" 2>&1) || fail "appstreamcli validate: $notes"
+# The developer is named by <developer> as AppStream 1.0 asks (Debian 13);
+# validators before 1.0 (Debian 12) do not know the element yet and note
+# just that, which is the one note allowed to them.
+appstream=$(appstreamcli --version | grep -Eo '[0-9]+(\.[0-9]+)+' | head -n1)
+if [ "$(printf '%s\n' "$appstream" 1.0 | sort -V | head -n1)" != 1.0 ]; then
+  notes=$(grep -Ev '^I: org\.example\.verdolin:[0-9]+: unknown-tag developer$' <<<"$notes" || true)
+fi
 if grep -Eq '^[EWIP]: ' <<<"$notes"; then fail "appstreamcli validate --pedantic: $notes"; fi
+grep -q '<developer id="' "$metainfo" && ! grep -q '<developer_name>' "$metainfo" \
+  || fail "the metainfo names its developer otherwise than by <developer id=...>"
 
 # The desktop matches running windows to the entry by the desktop file name
 # the program hands to Qt; the entry starts the installed binary by name.
@@ -109,9 +118,11 @@ deb=$(ls "$tmp"/pkg/verdolin_"$version"_*.deb) || fail "no package verdolin_${ve
 packaged=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$' | sed 's|^\./||' | LC_ALL=C sort)
 diff <(echo "$packaged_list") <(echo "$packaged") || fail "packaged files differ from the expected list"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libc6 libqt6widgets6 fonts-liberation2 qt6-base-abi; do
+for lib in libc6 libqt6widgets6 fonts-liberation2; do
   grep -q "\b$lib\b" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
+# Only Qt's public interface: no dependency on one exact Qt release.
+! grep -q '\bqt6-base-abi\b' <<<"$depends" || fail "Depends ties the package to one Qt release: $depends"
 # Each package named once.
 [ -z "$(tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | sort | uniq -d)" ] \
   || fail "Depends names a package twice: $depends"
@@ -132,8 +143,12 @@ fi
 if [ "$strict" = ON ]; then
   command -v hardening-check >/dev/null || fail "hardening-check is not installed"
   dpkg-deb -x "$deb" "$tmp/unpacked"
-  # Debian 12's build flags do not ask for control-flow protection.
-  report=$(hardening-check --nocfprotection "$tmp/unpacked/usr/games/verdolin") || fail "hardening-check: $report"
+  # Debian 12's build flags do not ask for control-flow protection; branch
+  # protection is AArch64's, which Debian 13's hardening-check asks of every
+  # architecture.
+  unasked=(--nocfprotection)
+  if grep -q -- --nobranchprotection <<<"$(hardening-check --help 2>&1)"; then unasked+=(--nobranchprotection); fi
+  report=$(hardening-check "${unasked[@]}" "$tmp/unpacked/usr/games/verdolin") || fail "hardening-check: $report"
   for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
                  'Read-only relocations' 'Immediate binding'; do
     grep -q "^ $feature: yes" <<<"$report" || fail "hardening-check: $report"

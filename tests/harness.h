@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 
 #include <functional>
@@ -119,11 +121,39 @@ T *Window(const QString &name)
 
 // Makes a visible window the application's active window, whose focused
 // control takes the keys, as a window manager does when the user clicks
-// into it.  The offscreen platform has no window manager to do that.
-inline void FocusWindow(QWidget *window)
+// into it.  The offscreen platform has no window manager to do that, and
+// it keeps a window that was hidden as its focus window: activating that
+// window again changes nothing there, and the application never hears of
+// it.  A small window of the harness takes the focus first, as a click
+// elsewhere would, so that the window's activation is a change again.
+// Says whether the window is active.
+inline bool FocusWindow(QWidget *window)
 {
-    if (QApplication::activeWindow() != window)
-        QApplication::setActiveWindow(window);
+    if (QApplication::activeWindow() == window)
+        return true;
+    if (QGuiApplication::focusWindow() == window->windowHandle()) {
+        static QWindow *const elsewhere = [] {
+            auto *other = new QWindow;
+            other->setObjectName(QStringLiteral("HarnessElsewhere"));
+            other->setFlags(Qt::FramelessWindowHint);
+            other->setGeometry(0, 0, 1, 1);
+            return other;
+        }();
+        elsewhere->show();
+        elsewhere->requestActivate();
+        const bool moved = QTest::qWaitForWindowActive(elsewhere);
+        elsewhere->hide();
+        if (!moved)
+            return false;
+    }
+    // The activation arrives as a queued event.  This hands out the events
+    // waiting one round at a time until it is there, without the pauses of
+    // QTest::qWaitFor: the soak test switches windows all the time.
+    window->activateWindow();
+    const QDeadlineTimer deadline(5000);
+    while (QApplication::activeWindow() != window && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    return QApplication::activeWindow() == window;
 }
 
 // Shows a window and makes it the active one, as a click on it would, and

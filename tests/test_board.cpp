@@ -19,6 +19,7 @@
 #include "forms/startup.h"
 #include "look/colours.h"
 #include "look/controls.h"
+#include "look/fonts.h"
 #include "tests/harness.h"
 
 using harness::StartMessage;
@@ -87,7 +88,7 @@ void TestBoard::window()
     QVERIFY(!(FormMain->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(FormMain->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!FormMain->windowIcon().isNull());
-    QCOMPARE(FormMain->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(FormMain->font().family(), look::Family(QStringLiteral("MS Sans Serif")));
     QCOMPARE(FormMain->font().pixelSize(), 11);
     QCOMPARE(FormMain->ImageClouds->geometry(), QRect(-2, -8, 400, 300));
     QCOMPARE(FormMain->ImageClouds->pixmap().size(), QSize(400, 300));
@@ -172,7 +173,7 @@ void TestBoard::controls()
         return;
     }
     QCOMPARE(label->text(), text);
-    QCOMPARE(label->font().family(), face);
+    QCOMPARE(label->font().family(), look::Family(face));
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(look::TextColor(label), color.isValid() ? color : FormMain->palette().color(QPalette::WindowText));
@@ -213,7 +214,7 @@ void TestBoard::buttons()
     QVERIFY(button);
     QCOMPARE(button->geometry(), geometry);
     QCOMPARE(button->text(), caption);
-    QCOMPARE(button->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(button->font().family(), look::Family(QStringLiteral("MS Sans Serif")));
     QCOMPARE(button->font().pixelSize(), 11);
     QCOMPARE(button->font().bold(), bold);
     QCOMPARE(look::TextColor(button), color);

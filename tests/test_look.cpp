@@ -72,16 +72,19 @@ private:
     QProcess m_xserver;
     QString m_display;   // ":N" of the private X server, empty without one
     QString m_xserverMissing;
+    QString m_sessionBus;   // dbus-run-session, empty where it is not installed
     Run m_plain;
     int m_runs = 0;
 
     // Runs the probe on the offscreen platform with only the given
-    // variables of the desktop set.
-    bool probe(const QStringList &environment, const QStringList &arguments, Run *run)
+    // variables of the desktop set; with `sessionBus`, on a session bus of
+    // its own, as a desktop runs its programs.
+    bool probe(const QStringList &environment, const QStringList &arguments, Run *run, bool sessionBus = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "GTK_THEME", "DISPLAY",
-                                 "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION"})
+                                 "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
+                                 "DBUS_SESSION_BUS_ADDRESS"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         for (const QString &setting : environment)
@@ -91,7 +94,10 @@ private:
         QProcess process;
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::MergedChannels);
-        process.start(Probe, QStringList{run->dir} + arguments);
+        if (sessionBus)
+            process.start(m_sessionBus, QStringList{QStringLiteral("--"), Probe, run->dir} + arguments);
+        else
+            process.start(Probe, QStringList{run->dir} + arguments);
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit
             || process.exitCode() != 0) {
             qWarning("look_probe %s failed:\n%s", qPrintable(arguments.join(QLatin1Char(' '))),
@@ -110,10 +116,16 @@ private slots:
         QVERIFY2(probe({}, {}, &m_plain), "the probe runs on a desktop without a theme");
 
         // The gtk3 platform theme needs an X display for GTK, though the
-        // windows themselves are drawn offscreen.
+        // windows themselves are drawn offscreen, and talks to the desktop
+        // on the session bus.
+        m_sessionBus = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
+        if (m_sessionBus.isEmpty()) {
+            m_xserverMissing = QStringLiteral("dbus-run-session is not installed (make test installs it)");
+            return;
+        }
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty()) {
-            m_xserverMissing = QStringLiteral("Xvfb is not installed (make deps installs it)");
+            m_xserverMissing = QStringLiteral("Xvfb is not installed (make test installs it)");
             return;
         }
         m_xserver.setProcessChannelMode(QProcess::SeparateChannels);
@@ -205,7 +217,7 @@ private slots:
             environment << QStringLiteral("DISPLAY=") + m_display;
         }
         Run themed;
-        QVERIFY(probe(environment, arguments, &themed));
+        QVERIFY(probe(environment, arguments, &themed, gtk));
 
         // The desktop really offered its own look.
         const QStringList offered = themed.desktop.split(QLatin1Char('\n'));

@@ -34,6 +34,16 @@ Reply<T> Own(T *reply)
 // busy machine; it usually takes a few milliseconds.
 constexpr int Patience = 20000;
 
+// Wait, handing out events, until the condition holds or the patience runs
+// out.  (The QTRY_ macros of Qt 6.8 narrow their timeouts from long to int
+// inside, which the build's conversion warnings refuse.)
+#define AWAIT(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, Patience), #condition)
+#define AWAIT_COMPARE(actual, expected)                                                    \
+    do {                                                                                   \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, Patience);           \
+        QCOMPARE(actual, expected);                                                        \
+    } while (false)
+
 // What the test sees of the X server, through a connection of its own, as
 // an outside program such as xwininfo would.
 class Observer
@@ -291,13 +301,13 @@ void TestPlacement::firstShow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
     // The window manager frames the window when it maps it.
-    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
+    AWAIT(m_observer->Frame(client) != client);
     const xcb_window_t frame = m_observer->Frame(client);
     const QSize outer = m_observer->Geometry(frame).size();
     QVERIFY2(outer.height() > window->height(), "the window has no title bar");
     const QPoint centred = m_observer->Centred(outer);
 
-    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(frame).topLeft(), centred, Patience);
+    AWAIT_COMPARE(m_observer->Geometry(frame).topLeft(), centred);
     qInfo("%s: frame %dx%d at %d,%d", qPrintable(name), outer.width(), outer.height(), centred.x(),
           centred.y());
     // From the moment it is mapped the frame stands where it ends up.
@@ -330,25 +340,24 @@ void TestPlacement::laterShow()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
-    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
+    AWAIT(m_observer->Frame(client) != client);
     // Every window stands centred here, shown before by firstShow.
     const QPoint centred = m_observer->Centred(m_observer->Geometry(m_observer->Frame(client)).size());
-    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(client)).topLeft(), centred, Patience);
+    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), centred);
 
     // Qt moves a window by its frame once it has learnt the frame's size.
-    QTRY_VERIFY_WITH_TIMEOUT(window->frameGeometry() != window->geometry(), Patience);
+    AWAIT(window->frameGeometry() != window->geometry());
     const QPoint dragged = centred + QPoint(-57, 41);
     window->move(dragged);
-    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(client)).topLeft(), dragged, Patience);
+    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), dragged);
     window->hide();
     // The window manager lets go of the hidden window and drops its frame.
-    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) == client, Patience);
+    AWAIT(m_observer->Frame(client) == client);
 
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
-    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(client)).topLeft(),
-                              everyShow ? centred : dragged, Patience);
+    AWAIT(m_observer->Frame(client) != client);
+    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), everyShow ? centred : dragged);
 }
 
 void TestPlacement::overTheBoard_data()

@@ -356,7 +356,7 @@ void TestShell::controls()
     QCOMPARE(ShownText(control), text);
 
     const QStringList face = font.split(u' ');
-    QCOMPARE(control->font().family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(control->font().family(), look::Family(QStringLiteral("MS Sans Serif")));
     QCOMPARE(control->font().pixelSize(), face[0].toInt());
     QCOMPARE(control->font().bold(), face.contains(QStringLiteral("bold")));
     QCOMPARE(control->font().underline(), face.contains(QStringLiteral("underline")));

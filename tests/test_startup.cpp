@@ -327,8 +327,8 @@ void TestStartup::fitMatchesQtSizing()
     QCOMPARE(fitted->geometry(), QRect(QPoint(5, 7), plain->size()));
 }
 
-// The faces on the screen: the designed names stay on the fonts, and the
-// text is set in the installed stand-in of the same metrics.
+// The faces on the screen: each designed face is asked for by its
+// installed stand-in of the same metrics, which the text is set in.
 void TestStartup::designedFacesComeOutInTheirStandIns_data()
 {
     QTest::addColumn<QFont>("font");
@@ -346,7 +346,8 @@ void TestStartup::designedFacesComeOutInTheirStandIns()
     QFETCH(QFont, font);
     QFETCH(QString, designed);
     QFETCH(QString, shown);
-    QCOMPARE(font.family(), designed);
+    QCOMPARE(look::Family(designed), shown);
+    QCOMPARE(font.family(), shown);
     const QFontInfo info(font);
     QCOMPARE(info.family(), shown);
     QCOMPARE(info.pixelSize(), font.pixelSize());

@@ -8,7 +8,7 @@ set -euo pipefail
 # In CI (CI set) a missing tool fails the test: there it must not pass unseen.
 for tool in Xvfb openbox xprop; do
   command -v "$tool" >/dev/null && continue
-  [ -z "${CI:-}" ] || { echo "FAIL: $tool is not installed (make deps installs it)" >&2; exit 1; }
+  [ -z "${CI:-}" ] || { echo "FAIL: $tool is not installed (make test installs it)" >&2; exit 1; }
   echo "SKIP: $tool is not installed"; exit 77
 done
 
