@@ -384,13 +384,13 @@ void TestPlacement::overTheBoard()
 
     // The window manager has let go of the board hidden after the last case.
     const auto board = xcb_window_t(FormMain->winId());
-    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(board) == board, Patience);
+    AWAIT(m_observer->Frame(board) == board);
     FormMain->show();
     QVERIFY(QTest::qWaitForWindowExposed(FormMain));
-    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(board) != board, Patience);
+    AWAIT(m_observer->Frame(board) != board);
     // Dragged off the centre, so that a dialog centred on the board would show.
     m_observer->MoveFrame(board, QPoint(40, 30));
-    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Geometry(m_observer->Frame(board)).topLeft() == QPoint(40, 30), Patience);
+    AWAIT(m_observer->Geometry(m_observer->Frame(board)).topLeft() == QPoint(40, 30));
     // Every window's first show comes anew.
     harness::ForgetFirstShows();
 
@@ -398,7 +398,7 @@ void TestPlacement::overTheBoard()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
-    QTRY_VERIFY_WITH_TIMEOUT(m_observer->Frame(client) != client, Patience);
+    AWAIT(m_observer->Frame(client) != client);
     const xcb_window_t owner = m_observer->TransientFor(client);
     QVERIFY(owner != board);
     QCOMPARE(owner != XCB_WINDOW_NONE, dialog);
@@ -406,7 +406,7 @@ void TestPlacement::overTheBoard()
 
     const xcb_window_t frame = m_observer->Frame(client);
     const QPoint centred = m_observer->Centred(m_observer->Geometry(frame).size());
-    QTRY_COMPARE_WITH_TIMEOUT(m_observer->Geometry(frame).topLeft(), centred, Patience);
+    AWAIT_COMPARE(m_observer->Geometry(frame).topLeft(), centred);
     for (const QPoint &position : m_observer->PositionsWhileVisible(frame))
         QCOMPARE(position, centred);
 }
