@@ -84,9 +84,11 @@ test: build
 # the run fails.  Only the program and the test programs are built there
 # (the target verdolin_tests), no benchmarks or tools.  The test programs
 # carry the CTest label "code"; the tests of files (label "files") run in the
-# normal suite only.  tests/lsan.supp says what may be suppressed.
+# normal suite only.  tests/lsan.supp says what may be suppressed; its
+# entries name library functions, which only whole stacks show (a library
+# built without frame pointers cuts the quick unwinding short).
 SANENV     := QT_QPA_PLATFORM=offscreen \
-              ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+              ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=100 \
               UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
               LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
