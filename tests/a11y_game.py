@@ -22,6 +22,8 @@ import sys
 import tempfile
 import time
 
+from desktop_session import TIMEOUT, Session, Stop, poll, stop_on_signal
+
 import gi
 
 gi.require_version("Atspi", "2.0")
@@ -31,7 +33,6 @@ from gi.repository import Gio, GLib  # noqa: E402
 # bus, and would have the session bus start one of its own.
 pyatspi = None
 
-TIMEOUT = 30.0  # seconds to wait for any one thing that should happen
 
 START_MESSAGE = "Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."
 BRAIN_ASKS = "Мозг выдал свой вариант числа. Сколько в нем быков и коров?"
@@ -62,54 +63,10 @@ def check(condition, what):
         failures.append(what)
 
 
-class Stop(Exception):
-    """A step the rest of the game depends on has failed."""
-
-
 def require(condition, what):
     check(condition, what)
     if not condition:
         raise Stop(what)
-
-
-def poll(predicate, timeout=TIMEOUT):
-    """For what sends no event: asks again every 50 ms until it holds."""
-    deadline = time.monotonic() + timeout
-    while not predicate():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.05)
-    return True
-
-
-def stop_on_signal(signum, frame):
-    raise Stop("signal %d" % signum)
-
-
-class Session:
-    """The processes of the desktop, each in a process group of its own."""
-
-    def __init__(self):
-        self.processes = []
-
-    def start(self, args, **kwargs):
-        process = subprocess.Popen(args, start_new_session=True, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
 
 
 class Listener:

@@ -28,7 +28,8 @@ import sys
 import tempfile
 import time
 
-TIMEOUT = 30.0  # seconds to wait for any one thing that should happen
+from desktop_session import TIMEOUT, Session, Stop, poll, stop_on_signal
+
 
 BOARD = "Verdolin"
 WELCOME = "Добро пожаловать!"
@@ -53,10 +54,6 @@ IN_CI = bool(os.environ.get("CI"))
 failures = []
 
 
-class Stop(Exception):
-    """A step the rest of the game depends on has failed."""
-
-
 class Skip(Exception):
     """Something the test needs is not there (outside CI only)."""
 
@@ -78,15 +75,6 @@ def missing(what):
     if IN_CI:
         require(False, what)
     raise Skip(what)
-
-
-def poll(predicate, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while not predicate():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.05)
-    return True
 
 
 class Toplevel:
@@ -186,36 +174,6 @@ class Protocol:
 
     def shown(self, title):
         return [t for t in self.toplevels if t.title == title]
-
-
-class Session:
-    """The processes of the desktop, each in a process group of its own."""
-
-    def __init__(self):
-        self.processes = []
-
-    def start(self, args, **kwargs):
-        process = subprocess.Popen(args, start_new_session=True, **kwargs)
-        self.processes.append(process)
-        return process
-
-    def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                try:
-                    os.killpg(process.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-
-
-def stop_on_signal(signum, frame):
-    raise Stop("signal %d" % signum)
 
 
 def main():
