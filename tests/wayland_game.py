@@ -41,6 +41,7 @@ PANEL = "Панель"
 
 # The client areas of the windows of fixed size, by caption.
 CLIENT = {
+    BOARD: (350, 289),
     WELCOME: (231, 105),
     FOUND: (216, 132),
     LOST: (196, 124),
@@ -93,8 +94,17 @@ class Toplevel:
         return "%r on %s" % (self.title, self.surface)
 
 
-REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+-> (\w+@\d+)\.(\w+)\((.*)\)$")
-EVENT = re.compile(r"^\[\s*[\d.]+\]\s+(\w+@\d+)\.(\w+)\((.*)\)$")
+# A line of the log: "[  1234.567]  -> wl_surface@3.commit()" for a request,
+# the same without the arrow for an event.  From libwayland 1.23 on the line
+# also names its event queue ("{Default Queue}") and objects are written
+# wl_surface#3; OBJECT turns that back into wl_surface@3.
+REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?-> (\w+[@#]\d+)\.(\w+)\((.*)\)$")
+EVENT = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?(\w+[@#]\d+)\.(\w+)\((.*)\)$")
+OBJECT = re.compile(r"\b([a-z][a-z0-9_]*)#(\d+)\b")
+
+
+def objects(text):
+    return OBJECT.sub(r"\1@\2", text)
 
 
 class Protocol:
@@ -127,6 +137,9 @@ class Protocol:
         request = REQUEST.match(line)
         if request:
             target, name, args = request.groups()
+            target = objects(target)
+            if name != "set_title":
+                args = objects(args)
             if name == "get_xdg_surface":
                 found = re.match(r"new id (xdg_surface@\d+), (wl_surface@\d+)", args)
                 if found:
@@ -159,6 +172,7 @@ class Protocol:
         event = EVENT.match(line)
         if event:
             target, name, args = event.groups()
+            target, args = objects(target), objects(args)
             if target.startswith("wl_keyboard@"):
                 if name == "enter":
                     self.focus = args.split(", ")[1]
@@ -295,20 +309,23 @@ def main():
             for window in windows:
                 check(window.parent is board, "%s has the board as its parent window (%r)" % (title, window.parent))
 
-        # Fixed sizes: the compositor is told each window's client area as
-        # both its least and its largest size, every window keeps the size
-        # it first drew, and each is drawn with the same frame around its
-        # client area.
+        # Fixed sizes: every window keeps the size it first drew, each is
+        # drawn with the same frame around its client area, and the
+        # compositor is told one size as both the least and the largest.
+        # Qt 6.4 gives that as the client area; Qt 6.8 gives the whole
+        # window it draws, frame included, as xdg-shell defines the sizes.
         frames = {}
         for window in protocol.toplevels:
-            if window.title not in CLIENT and window is not board:
+            if window.title not in CLIENT:
                 continue
-            client = CLIENT.get(window.title, window.min_size)
-            check(window.min_size == client and window.max_size == client,
-                  "%s: fixed at %s (least %s, largest %s)" % (window.title, client, window.min_size, window.max_size))
+            client = CLIENT[window.title]
             check(len(window.sizes) == 1, "%s keeps its size: %s" % (window.title, window.sizes))
-            if window.sizes:
-                frames[window.title] = (window.sizes[0][0] - client[0], window.sizes[0][1] - client[1])
+            drawn = window.sizes[0] if window.sizes else None
+            check(window.min_size == window.max_size and window.min_size in (client, drawn),
+                  "%s: fixed at its client area %s or its whole window %s (least %s, largest %s)"
+                  % (window.title, client, drawn, window.min_size, window.max_size))
+            if drawn:
+                frames[window.title] = (drawn[0] - client[0], drawn[1] - client[1])
         check(len(set(frames.values())) == 1, "every window has the same frame: %s" % frames)
     except Skip as skipped:
         print("SKIP: %s is missing" % skipped, flush=True)
