@@ -23,9 +23,9 @@ PACKAGE_PACKAGES := file
 # appstream, man-db, lintian and hardening-check from devscripts), the
 # desktop themes, and private X servers with a window manager, a session
 # bus and the accessibility bus a screen reader listens on; a Wayland
-# compositor (weston) and Qt's Wayland platform.
+# compositor (weston) and Qt's Wayland platform; python3 runs the desktop games.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream man-db lintian devscripts \
-                 qt6-gtk-platformtheme xvfb openbox x11-utils xdotool dbus-daemon at-spi2-core python3-pyatspi \
+                 qt6-gtk-platformtheme xvfb openbox x11-utils xdotool dbus-daemon at-spi2-core python3 python3-pyatspi \
                  weston qt6-wayland
 # The benchmarks: Google Benchmark for the engine's, valgrind to count
 # instructions, xvfb-run (with xauth) for start-up on an X server.
@@ -84,11 +84,9 @@ test: build
 # the run fails.  Only the program and the test programs are built there
 # (the target verdolin_tests), no benchmarks or tools.  The test programs
 # carry the CTest label "code"; the tests of files (label "files") run in the
-# normal suite only.  tests/lsan.supp says what may be suppressed; its
-# entries name library functions, which only whole stacks show (a library
-# built without frame pointers cuts the quick unwinding short).
+# normal suite only.  tests/lsan.supp says what may be suppressed.
 SANENV     := QT_QPA_PLATFORM=offscreen \
-              ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0:malloc_context_size=100 \
+              ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
               UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
               LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 

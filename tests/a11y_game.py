@@ -16,13 +16,12 @@ Usage (the session bus must be private to the test):
 
 import os
 import re
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-from desktop_session import TIMEOUT, Session, Stop, poll, stop_on_signal
+from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, require
 
 import gi
 
@@ -47,27 +46,6 @@ INCONSISTENT = "Вы где-то неправильно сообщили кол�
 # How a count of bulls and of cows is said.
 BULLS = {0: "0 быков", 1: "1 бык", 2: "2 быка", 3: "3 быка", 4: "4 быка"}
 COWS = {0: "0 коров", 1: "1 корова", 2: "2 коровы", 3: "3 коровы", 4: "4 коровы"}
-
-failures = []
-
-
-START = time.monotonic()
-
-
-def check(condition, what):
-    what = "%6.2f " % (time.monotonic() - START) + what
-    if condition:
-        print("ok    " + what, flush=True)
-    else:
-        print("FAIL  " + what, flush=True)
-        failures.append(what)
-
-
-def require(condition, what):
-    check(condition, what)
-    if not condition:
-        raise Stop(what)
-
 
 class Listener:
     """Collects what the program says and what takes the focus."""
@@ -193,9 +171,6 @@ def digits(text):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    # Stopped from outside (a test timeout), it still ends what it started.
-    signal.signal(signal.SIGTERM, stop_on_signal)
-    signal.signal(signal.SIGINT, stop_on_signal)
     session = Session()
     listener = None
     home = tempfile.mkdtemp(prefix="verdolin-a11y-")
@@ -203,18 +178,7 @@ def main():
     os.environ["XDG_CONFIG_HOME"] = os.path.join(home, "config")
     os.environ["XDG_RUNTIME_DIR"] = home
     try:
-        # A private X server on a display it picks itself.  -noreset: the
-        # server would otherwise reset when the probe below disconnects, and
-        # refuse the window manager while it does.
-        read_end, write_end = os.pipe()
-        session.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                       "-noreset"],
-                      pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        require(display, "the X server starts")
-        os.environ["DISPLAY"] = ":" + display
+        os.environ["DISPLAY"] = session.x_server()
         require(poll(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0),
                 "the X server takes clients")
 

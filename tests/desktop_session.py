@@ -1,5 +1,5 @@
-"""What the desktop tests share: the processes of a private desktop session,
-and the failure that ends a game early."""
+"""What the desktop tests share: the checks and the failure that ends a game
+early, and the processes of a private desktop session."""
 
 import os
 import signal
@@ -8,9 +8,28 @@ import time
 
 TIMEOUT = 30.0  # seconds to wait for any one thing that should happen
 
+START = time.monotonic()
+
+failures = []  # every failed check, in order
+
 
 class Stop(Exception):
     """A step the rest of the game depends on has failed."""
+
+
+def check(condition, what):
+    """Prints one check, with the seconds since the test began."""
+    what = "%6.2f " % (time.monotonic() - START) + what
+    print(("ok    " if condition else "FAIL  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def require(condition, what):
+    """A check the rest of the game depends on."""
+    check(condition, what)
+    if not condition:
+        raise Stop(what)
 
 
 def stop_on_signal(signum, frame):
@@ -28,15 +47,35 @@ def poll(predicate, timeout=TIMEOUT):
 
 
 class Session:
-    """The processes of the desktop, each in a process group of its own."""
+    """The processes of the desktop, each in a process group of its own.
+
+    Stopped from outside (a test's timeout), the test still ends what it
+    started: the signal stops the game, and close() then ends the
+    processes."""
 
     def __init__(self):
         self.processes = []
+        signal.signal(signal.SIGTERM, stop_on_signal)
+        signal.signal(signal.SIGINT, stop_on_signal)
 
     def start(self, args, **kwargs):
         process = subprocess.Popen(args, start_new_session=True, **kwargs)
         self.processes.append(process)
         return process
+
+    def x_server(self):
+        """A private X server on a display it picks itself; its name, ":N".
+
+        -noreset: the server would otherwise reset when its last client
+        disconnects, such as a probe, and refuse the next one while it does."""
+        read_end, write_end = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                    "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        require(display, "the X server starts")
+        return ":" + display
 
     def close(self):
         for process in reversed(self.processes):

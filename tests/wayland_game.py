@@ -22,13 +22,12 @@ Usage: wayland_game.py PATH/TO/verdolin
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
-from desktop_session import TIMEOUT, Session, Stop, poll, stop_on_signal
+from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, require
 
 
 BOARD = "Verdolin"
@@ -52,30 +51,15 @@ CLIENT = {
 
 IN_CI = bool(os.environ.get("CI"))
 
-failures = []
-
-
 class Skip(Exception):
     """Something the test needs is not there (outside CI only)."""
 
 
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def require(condition, what):
-    check(condition, what)
-    if not condition:
-        raise Stop(what)
-
-
 def missing(what):
-    """A piece of the desktop is missing: skipped, but failed in CI."""
+    """A piece of the desktop is not installed: skipped, but failed in CI."""
     if IN_CI:
-        require(False, what)
-    raise Skip(what)
+        require(False, "%s is installed (make test installs it)" % what)
+    raise Skip("%s is not installed (make test installs it)" % what)
 
 
 class Toplevel:
@@ -192,8 +176,6 @@ class Protocol:
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    signal.signal(signal.SIGTERM, stop_on_signal)
-    signal.signal(signal.SIGINT, stop_on_signal)
     home = tempfile.mkdtemp(prefix="verdolin-wayland-")
     runtime = os.path.join(home, "runtime")
     os.mkdir(runtime, 0o700)
@@ -205,21 +187,13 @@ def main():
     try:
         for tool in ("Xvfb", "weston", "xdotool"):
             if not shutil.which(tool):
-                missing("%s is installed (make deps installs it)" % tool)
+                missing(tool)
         plugins = subprocess.run(["qtpaths6", "--query", "QT_INSTALL_PLUGINS"], capture_output=True, text=True)
         if plugins.returncode == 0 and not os.path.exists(
                 os.path.join(plugins.stdout.strip(), "platforms", "libqwayland-generic.so")):
-            missing("Qt's Wayland platform is installed (qt6-wayland; make deps installs it)")
+            missing("Qt's Wayland platform (qt6-wayland)")
 
-        # A private X server on a display it picks itself.
-        read_end, write_end = os.pipe()
-        session.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                       "-noreset"], pass_fds=[write_end], stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        require(display, "the X server starts")
-        x11 = dict(os.environ, DISPLAY=":" + display, HOME=home)
+        x11 = dict(os.environ, DISPLAY=session.x_server(), HOME=home)
 
         # The compositor in a window of that X server, drawing in software.
         socket = "verdolin-test"
@@ -328,7 +302,7 @@ def main():
                 frames[window.title] = (drawn[0] - client[0], drawn[1] - client[1])
         check(len(set(frames.values())) == 1, "every window has the same frame: %s" % frames)
     except Skip as skipped:
-        print("SKIP: %s is missing" % skipped, flush=True)
+        print("SKIP: %s" % skipped, flush=True)
         status = 77
     except Stop:
         pass
