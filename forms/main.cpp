@@ -206,10 +206,7 @@ void TFormMain::SetText(QLabel *label, const QString &text)
 
 void TFormMain::drawAll()
 {
-    using match::Change;
-    for (Change change : {Change::PlayerName, Change::Score, Change::ShownGuess, Change::Highlight, Change::Bulls,
-                          Change::Cows, Change::Guess, Change::BrainHistory, Change::PlayerHistory,
-                          Change::Message, Change::Controls})
+    for (match::Change change : match::WholeState)
         matchChanged(change);
 }
 
@@ -276,31 +273,30 @@ void TFormMain::RunOutcomes()
     using match::Outcome;
     while (m_match.outcome() != Outcome::None) {
         const match::State &state = m_match.state();
-        bool no = false;
         switch (m_match.outcome()) {
         case Outcome::BrainFound:
             SetText(FormYourNumber->LabelYourNumber, Texts::Number(state.brainGuess.text));
             FormYourNumber->exec();
             break;
         case Outcome::PlayerWon:
-            no = FormWin->AskNo();
+            FormWin->exec();
             break;
         case Outcome::BrainWon:
             SetText(FormOver->LabelNumber, Texts::Number(state.brainSecret.text));
-            no = FormOver->AskNo();
+            FormOver->exec();
             break;
         case Outcome::Draw:
-            no = FormCompromis->AskNo();
+            FormCompromis->exec();
             break;
         case Outcome::Contradiction:
-            no = FormYourError->AskNo();
+            FormYourError->exec();
             break;
         case Outcome::None:
             break;
         }
         // After No the board has closed; the match finishes the step it was
         // in before the program ends.
-        m_match.acknowledge(no ? match::Reply::No : match::Reply::Yes);
+        m_match.acknowledge();
     }
 }
 
@@ -420,16 +416,10 @@ void TFormMain::MainKeyPress(QChar key)
     case u'6':
     case u'7':
     case u'8':
-    case u'9': {
-        // An answer takes 0 to 4 whatever the keypad offers; a guess takes
-        // an offered digit only, so a digit never repeats.
-        const int digit = key.unicode() - u'0';
-        const match::State &state = m_match.state();
-        if ((state.turn == match::Side::Brain && digit <= 4)
-            || (state.turn == match::Side::Player && state.digits[static_cast<std::size_t>(digit)]))
-            ButtonClick(digit);
+    case u'9':
+        // The match takes the digits its move can take and ignores the rest.
+        ButtonClick(key.unicode() - u'0');
         break;
-    }
     default:
         break;
     }

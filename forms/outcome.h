@@ -11,28 +11,13 @@ namespace Main {
 void EndWithNo(QDialog *dialog);
 } // namespace Main
 
+// Shown modally (exec); the close box counts as Yes.
 class TOutcomeDialog : public look::FixedDialog
 {
 public:
     using look::FixedDialog::FixedDialog;
 
-    // Shows the dialog modally; true if the player chose No.  The close box
-    // counts as Yes.
-    bool AskNo()
-    {
-        m_no = false;
-        exec();
-        return m_no;
-    }
-
 protected:
     // What every No button does.
-    void EndWithNo()
-    {
-        m_no = true;
-        Main::EndWithNo(this);
-    }
-
-private:
-    bool m_no = false;
+    void EndWithNo() { Main::EndWithNo(this); }
 };

@@ -203,11 +203,8 @@ void Match::autoAnswer()
     changed(Change::FocusOk);
 }
 
-void Match::acknowledge(Reply reply)
+void Match::acknowledge()
 {
-    // No ends the program, which is the board's part; the step under way
-    // finishes as after Yes.
-    (void)reply;
     if (m_outcome == Outcome::None)
         return;
     m_outcome = Outcome::None;
@@ -222,9 +219,7 @@ void Match::load(const State &state)
     m_state = state;
     m_outcome = Outcome::None;
     m_then = nullptr;
-    for (Change change : {Change::PlayerName, Change::Score, Change::ShownGuess, Change::Highlight, Change::Bulls,
-                          Change::Cows, Change::Guess, Change::BrainHistory, Change::PlayerHistory,
-                          Change::Message, Change::Controls})
+    for (Change change : WholeState)
         changed(change);
 }
 

@@ -40,10 +40,6 @@ enum class Message {
 // An outcome that waits for the board's acknowledgement, each with its dialog.
 enum class Outcome { None, BrainFound, PlayerWon, BrainWon, Draw, Contradiction };
 
-// The player's answer to an outcome's dialog.  No ends the program, which
-// the board does; the match still finishes the step it was in.
-enum class Reply { Yes, No };
-
 // One line of a history: a guess and the answer it got.
 struct Entry {
     std::string guess;
@@ -94,6 +90,13 @@ enum class Change {
     Outcome,          // the match waits for acknowledge()
 };
 
+// The changes that together draw a whole state, in the order the board
+// draws them: a board that starts, or a state that is loaded.
+inline constexpr std::array<Change, 11> WholeState{
+    Change::PlayerName, Change::Score, Change::ShownGuess, Change::Highlight, Change::Bulls, Change::Cows,
+    Change::Guess, Change::BrainHistory, Change::PlayerHistory, Change::Message, Change::Controls,
+};
+
 class Match
 {
 public:
@@ -115,11 +118,6 @@ public:
     // The notepad whose number the automatic answer reads.
     const Notepad &notepad() const { return m_notepad; }
     Outcome outcome() const { return m_outcome; }
-    // The answer worked out from `number` (the notepad's) to the guess on
-    // the board: characters compared exactly, a position beyond either text
-    // matching nothing.  None without a guess or with no number of 1 to 4
-    // characters.
-    std::optional<engine::Answer> answerFor(const std::string &number) const;
 
     // The player's acts.  While an outcome waits, only acknowledge() acts.
     void setPlayerName(const std::string &name);
@@ -130,13 +128,21 @@ public:
     // The notepad's automatic answer (BitBtnAutoClick): the answer for the
     // notepad's number is keyed as a whole, ready to be confirmed.
     void autoAnswer();
-    // The board has shown the outcome's dialog and the player answered.
-    void acknowledge(Reply reply);
+    // The board has shown the outcome's dialog and the player answered it.
+    // No ends the program, which is the board's part; the match still
+    // finishes the step it was in, as after Yes.
+    void acknowledge();
 
     // Replaces the whole state, as a test builds it; every part is reported.
     void load(const State &state);
 
 private:
+    // The answer worked out from `number` (the notepad's) to the guess on
+    // the board: characters compared exactly, a position beyond either text
+    // matching nothing.  None without a guess or with no number of 1 to 4
+    // characters.
+    std::optional<engine::Answer> answerFor(const std::string &number) const;
+
     void changed(Change change);
     void setMessage(Message message, bool alert);
     void setHighlight(Side side);

@@ -47,8 +47,6 @@ public:
     bool sure() const override { return m_table.count == 1; }
     void forget() override { m_table.clear(); }
 
-    const engine::CandidateTable &table() const { return m_table; }
-
 private:
     engine::Random &m_random;
     engine::CandidateTable &m_table;

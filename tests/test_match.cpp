@@ -301,7 +301,7 @@ void TestMatch::playerOutcomes()
     QCOMPARE(s.message, message);
     QCOMPARE(s.highlighted, Side::None);
     QCOMPARE(f.opponent.games, 0);
-    f.match.acknowledge(match::Reply::Yes);
+    f.match.acknowledge();
     // A new game, and the rest of the step: the Brain picks again.
     QCOMPARE(f.match.outcome(), Outcome::None);
     QCOMPARE(f.opponent.games, 1);
@@ -322,7 +322,7 @@ void TestMatch::brainFindsByAnswer()
     QCOMPARE(f.match.state().brainHistory, (std::vector<Entry>{{"1234", 4, 0}}));
     // The table hears the answer only once the dialog is done.
     QVERIFY(f.opponent.heard.empty());
-    f.match.acknowledge(match::Reply::Yes);
+    f.match.acknowledge();
     QCOMPARE(f.opponent.heard, std::vector<std::string>{"1234:4-0"});
     VerifyPlayerTurn(f.match.state(), true);
 }
@@ -351,7 +351,7 @@ void TestMatch::contradiction()
         QCOMPARE(int(f.match.outcome()), expected);
         if (expected == int(Outcome::Contradiction))
             QCOMPARE(f.match.state().message, Message::Contradiction);
-        f.match.acknowledge(match::Reply::Yes);
+        f.match.acknowledge();
     }
     // A new game in which the Brain is to move: the turn is not handed over.
     QCOMPARE(f.match.outcome(), Outcome::None);
@@ -373,7 +373,7 @@ void TestMatch::claimWithoutAsking()
     QCOMPARE(s.brainGuess.text, std::string("4186"));
     // The claimed number is never shown as a guess to answer.
     QVERIFY(s.shownGuess.empty());
-    f.match.acknowledge(match::Reply::Yes);
+    f.match.acknowledge();
     VerifyPlayerTurn(s, true);
     // The claim is not heard by the table.
     QVERIFY(f.opponent.heard.empty());
@@ -594,7 +594,7 @@ void TestMatch::autoAnswer()
     f.match.confirm();
     // Four bulls are the Brain's find, which the table hears after its dialog.
     QCOMPARE(f.match.outcome(), bulls == 4 ? Outcome::BrainFound : Outcome::None);
-    f.match.acknowledge(match::Reply::Yes);
+    f.match.acknowledge();
     QCOMPARE(f.opponent.heard, std::vector<std::string>{"4186:" + std::to_string(bulls) + "-" + std::to_string(cows)});
 }
 
@@ -728,7 +728,7 @@ void TestMatch::winPicksTheNewGamesGuessAgain()
         m.digit(c - '0');
     m.confirm();
     QCOMPARE(m.outcome(), Outcome::PlayerWon);
-    m.acknowledge(match::Reply::Yes);
+    m.acknowledge();
 
     engine::Random replay;
     replay.setFixedSeed(4186);
