@@ -14,6 +14,7 @@
 #include "match/match.h"
 #include "match/notepad.h"
 #include "match/opponent.h"
+#include "tests/oracle.h"
 
 using match::Change;
 using match::Entry;
@@ -291,7 +292,7 @@ void TestMatch::playerOutcomes()
     QCOMPARE(f.match.outcome(), outcome);
     QCOMPARE(s.playerWins, 3 + playerWins);
     QCOMPARE(s.brainWins, 4 + brainWins);
-    const engine::Answer score = engine::ScoreText(guess.toStdString(), "3915");
+    const engine::Answer score = harness::Score(guess, u"3915");
     QCOMPARE(s.playerHistory, (std::vector<Entry>{{guess.toStdString(), score.bulls, score.cows}}));
     if (outcome == Outcome::None) {
         VerifyBrainAsks(s, "2468");
@@ -695,9 +696,8 @@ void TestMatch::seededGamesAgainstTheBrain()
         if (m.outcome() != Outcome::None)
             break;
         // The player misses on purpose, so that the Brain moves on.
-        const char *miss = s.brainSecret.text == "1234" ? "5678" : "1234";
-        for (const char *c = miss; *c; ++c)
-            m.digit(*c - '0');
+        for (const QChar c : harness::Other(QString::fromStdString(s.brainSecret.text)))
+            m.digit(c.unicode() - u'0');
         m.confirm();
     }
     // The Brain asked about the same guesses, then found the number, by an
