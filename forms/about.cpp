@@ -39,14 +39,9 @@ TFormAbout::TFormAbout()
                            Sans(11), Maroon, Centred | WordWrap);
     LabelLicense = MakeLabel(
         this, "LabelLicense", QRect(20, 152, 329, 69),
-        QStringLiteral("Программа бесплатная: вы можете свободно пользоваться ею и делиться ею "
-                       "с другими. Она предоставляется «как есть», без каких-либо гарантий; "
-                       "авторы не отвечают за последствия её использования."),
-        windowFont, windowText, Centred | WordWrap);
+        Texts::About::License, windowFont, windowText, Centred | WordWrap);
     LabelStrah = MakeLabel(this, "LabelStrah", QRect(20, 228, 329, 29),
-                           QStringLiteral("Используйте на свой страх и риск и не забудьте обновить "
-                                          "базы вашего антивируса. Всего хорошего."),
-                           windowFont, windowText, Centred | WordWrap);
+                           Texts::About::Risk, windowFont, windowText, Centred | WordWrap);
     LabelAboutWorker1 = MakeLabel(this, "LabelAboutWorker1", QRect(88, 264, 191, 13),
                                   Texts::About::Programming,
                                   windowFont, windowText, AutoSize);
@@ -55,16 +50,16 @@ TFormAbout::TFormAbout()
                                   windowText, AutoSize);
     // Looks like a link but does nothing when clicked.
     LabelSite = MakeLabel(this, "LabelSite", QRect(116, 300, 142, 16),
-                          QStringLiteral("www.example.org"), Sans(13, true, true), Blue, AutoSize);
+                          Texts::About::Site, Sans(13, true, true), Blue, AutoSize);
     LabelAboutEmail = MakeLabel(this, "LabelAboutEmail", QRect(80, 320, 106, 13),
-                                QStringLiteral("verdolin@example.org"), Sans(11), Navy, AutoSize);
+                                Texts::About::Email, Sans(11), Navy, AutoSize);
     LabelAboutICQ = MakeLabel(this, "LabelAboutICQ", QRect(216, 320, 76, 13),
-                              QStringLiteral("ICQ: 000-000-000"), Sans(11), Navy, AutoSize);
+                              Texts::About::Icq, Sans(11), Navy, AutoSize);
     BitBtnAboutOK = MakeButton(this, "BitBtnAboutOK", QRect(150, 344, 75, 25), Texts::About::Ok,
                                Sans(11, true), Navy, Glyph::Tick);
     // The narrow box breaks the words onto two lines.
     LabelAboutFree = MakeLabel(this, "LabelAboutFree", QRect(280, 348, 77, 29),
-                               QStringLiteral("Freeware   Open Source"), Sans(11, true), Lime, WordWrap);
+                               Texts::About::Free, Sans(11, true), Lime, WordWrap);
 
     BitBtnAboutOK->installEventFilter(this);
     connect(BitBtnAboutOK, &QPushButton::clicked, this, &TFormAbout::BitBtnAboutOKClick);

@@ -53,7 +53,7 @@ TFormExample::TFormExample()
                                          palette().color(QPalette::WindowText), look::WordWrap);
 
     // The window's only focusable control: Enter and Space close the window.
-    BitBtnExample = look::MakeButton(this, "BitBtnExample", QRect(132, 282, 75, 23), QStringLiteral("OK   "),
+    BitBtnExample = look::MakeButton(this, "BitBtnExample", QRect(132, 282, 75, 23), Texts::Example::Ok,
                                      look::Sans(11, true), look::Navy, look::Glyph::Tick);
     connect(BitBtnExample, &QPushButton::clicked, this, &TFormExample::BitBtnExampleClick);
     BitBtnExample->setFocus();

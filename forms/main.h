@@ -23,7 +23,7 @@ public:
     // The match the board draws and plays.
     match::Match &Match() const { return m_match; }
 
-    // Controls, reached by name from the other windows' units.
+    // Controls, reached by name by the tests and tools.
     QWidget *Client = nullptr;   // the client area below the menu bar
     QLabel *ImageClouds = nullptr;
     QFrame *BevelMain = nullptr;
@@ -73,11 +73,8 @@ public:
     // event filter watches: hands the typed character to MainKeyPress.
     void FormKeyPress(QChar key);
     // The board's key router: Esc and Backspace cancel the entry, the digits
-    // press their keypad buttons as the turn allows; others do nothing.
+    // go to the match as keypad presses; others do nothing.
     void MainKeyPress(QChar key);
-
-    // Label texts with their sized-to-text labels kept fitted.
-    static void SetText(QLabel *label, const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -85,6 +82,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Label texts with their sized-to-text labels kept fitted.
+    static void SetText(QLabel *label, const QString &text);
     void FormShow();
     void buildMenu();
     void buildBoard();

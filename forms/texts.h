@@ -178,7 +178,17 @@ inline const QString Copyright = QStringLiteral("© 2026 Команда Verdolin
 inline const QString Description = QStringLiteral("Логическая игра «Быки и коровы» против компьютера");
 inline const QString Programming = QStringLiteral("Программирование и дизайн: команда Verdolin");
 inline const QString Testing = QStringLiteral("Тестирование: команда Verdolin");
+inline const QString License =
+    QStringLiteral("Программа бесплатная: вы можете свободно пользоваться ею и делиться ею "
+                   "с другими. Она предоставляется «как есть», без каких-либо гарантий; "
+                   "авторы не отвечают за последствия её использования.");
+inline const QString Risk = QStringLiteral("Используйте на свой страх и риск и не забудьте обновить "
+                                           "базы вашего антивируса. Всего хорошего.");
+inline const QString Site = QStringLiteral("www.example.org");
+inline const QString Email = QStringLiteral("verdolin@example.org");
+inline const QString Icq = QStringLiteral("ICQ: 000-000-000");
 inline const QString Ok = QStringLiteral("OK   ");
+inline const QString Free = QStringLiteral("Freeware   Open Source");
 } // namespace About
 
 namespace Help {
@@ -261,6 +271,7 @@ inline const QString Label10 = QStringLiteral("1 и 2 совпадают по м
 inline const QString Label11 = QStringLiteral("1742 - 1б.2к.");
 inline const QString Label12 =
     QStringLiteral("1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует.");
+inline const QString Ok = QStringLiteral("OK   ");
 } // namespace Example
 
 } // namespace Texts

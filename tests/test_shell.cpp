@@ -511,7 +511,7 @@ void TestShell::playerName()
     QFETCH(QString, steps);
     QFETCH(QString, name);
 
-    TFormMain::SetText(FormMain->LabelHuman, SuggestedName);
+    harness::Game().match.setPlayerName(SuggestedName.toStdString());
     FormWelcome->EditWelcome->setText(SuggestedName);
 
     QString selected;
@@ -526,6 +526,7 @@ void TestShell::playerName()
     FormWelcome->exec();
 
     QCOMPARE(selected, SuggestedName);
+    QCOMPARE(QString::fromStdString(harness::Game().match.state().playerName), name);
     QCOMPARE(FormMain->LabelHuman->text(), name);
     QCOMPARE(FormMain->LabelHuman->textFormat(), Qt::PlainText);
 }
