@@ -142,7 +142,7 @@ package: build
 
 # `make test` as a newcomer runs it: as root, in a brand-new minimal Debian
 # root (made once by debootstrap and kept under /var/cache/verdolin-fresh),
-# on a clean clone of the current commit; prints the time it took, the
+# on a clean clone of the current commit; prints the time it took, how many
 # packages it installed and the test counts.  SUITE=bookworm (Debian 12) or
 # trixie (Debian 13); GOAL=deps instead shows what `make run` installs.  It
 # takes long and is not part of `make test`.
