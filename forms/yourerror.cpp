@@ -10,8 +10,7 @@
 TFormYourError *FormYourError = nullptr;
 
 TFormYourError::TFormYourError()
-    : TOutcomeDialog("FormYourError", Texts::YourError::Caption, QSize(215, 118),
-                        &CenteredOnce)
+    : TOutcomeDialog("FormYourError", Texts::YourError::Caption, QSize(215, 118), look::Centre::FirstShow)
 {
     using namespace look;
     LabelYourError1 = MakeLabel(this, "LabelYourError1", QRect(18, 10, 180, 20),

@@ -11,7 +11,7 @@ TFormYourNumber *FormYourNumber = nullptr;
 
 TFormYourNumber::TFormYourNumber()
     : look::FixedDialog("FormYourNumber", Texts::YourNumber::Caption, QSize(216, 132),
-                        &CenteredOnce)
+                        look::Centre::FirstShow)
 {
     using namespace look;
     LabelYourNumber0 = MakeLabel(this, "LabelYourNumber0", QRect(32, 10, 122, 20),
