@@ -1,6 +1,5 @@
 #include "forms/compromis.h"
 
-#include "forms/main.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"

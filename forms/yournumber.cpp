@@ -4,7 +4,6 @@
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
-#include "look/keys.h"
 #include "look/pictures.h"
 
 TFormYourNumber *FormYourNumber = nullptr;

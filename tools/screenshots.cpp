@@ -46,7 +46,6 @@
 #include "forms/yourerror.h"
 #include "forms/yournumber.h"
 #include "look/colours.h"
-#include "look/controls.h"
 #include "look/fonts.h"
 
 namespace {
