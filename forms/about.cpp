@@ -12,8 +12,7 @@
 TFormAbout *FormAbout = nullptr;
 
 TFormAbout::TFormAbout()
-    : look::FixedDialog("FormAbout", Texts::About::Caption, QSize(365, 383),
-                        &CenteredOnce)
+    : look::FixedDialog("FormAbout", Texts::About::Caption, QSize(365, 383), look::Centre::FirstShow)
 {
     using namespace look;
     const QFont windowFont = Sans(11);

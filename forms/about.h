@@ -12,9 +12,6 @@ class TFormAbout : public look::FixedDialog
 public:
     TFormAbout();
 
-    // Centred at the first show only; after it the window keeps its place.
-    bool CenteredOnce = false;
-
     QLabel *ImageLogo = nullptr;
     QLabel *LabelAboutVersion = nullptr;
     QLabel *LabelAboutPlatform = nullptr;

@@ -1,6 +1,5 @@
 #include "forms/compromis.h"
 
-#include "forms/main.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -10,8 +9,7 @@
 TFormCompromis *FormCompromis = nullptr;
 
 TFormCompromis::TFormCompromis()
-    : TOutcomeDialog("FormCompromis", Texts::Compromis::Caption, QSize(196, 101),
-                        &CenteredOnce)
+    : TOutcomeDialog("FormCompromis", Texts::Compromis::Caption, QSize(196, 101), look::Centre::FirstShow)
 {
     using namespace look;
     LabelCompromis1 = MakeLabel(this, "LabelCompromis1", QRect(66, 12, 59, 20),

@@ -11,9 +11,6 @@ class TFormCompromis : public TOutcomeDialog
 public:
     TFormCompromis();
 
-    // Centred at the first show only; after it the window keeps its place.
-    bool CenteredOnce = false;
-
     QLabel *LabelCompromis1 = nullptr;
     QLabel *LabelCompromis2 = nullptr;
     QPushButton *BitBtnCompromisYes = nullptr;

@@ -1,6 +1,5 @@
 #include "forms/over.h"
 
-#include "forms/main.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -10,8 +9,7 @@
 TFormOver *FormOver = nullptr;
 
 TFormOver::TFormOver()
-    : TOutcomeDialog("FormOver", Texts::Over::Caption, QSize(196, 124),
-                        &CenteredOnce)
+    : TOutcomeDialog("FormOver", Texts::Over::Caption, QSize(196, 124), look::Centre::FirstShow)
 {
     using namespace look;
     LabelOver1 = MakeLabel(this, "LabelOver1", QRect(40, 16, 119, 20), Texts::Over::Lost,

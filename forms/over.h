@@ -12,9 +12,6 @@ class TFormOver : public TOutcomeDialog
 public:
     TFormOver();
 
-    // Centred at the first show only; after it the window keeps its place.
-    bool CenteredOnce = false;
-
     QLabel *LabelOver1 = nullptr;
     QLabel *LabelNumberL = nullptr;
     QLabel *LabelNumber = nullptr;   // the Brain's number, set before every show

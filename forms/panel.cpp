@@ -1,6 +1,5 @@
 #include "forms/panel.h"
 
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>

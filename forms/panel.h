@@ -5,7 +5,6 @@
 // out from the notepad's number.
 #pragma once
 
-#include <QString>
 #include <QWidget>
 
 #include "look/colours.h"

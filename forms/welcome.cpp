@@ -14,7 +14,8 @@
 TFormWelcome *FormWelcome = nullptr;
 
 TFormWelcome::TFormWelcome()
-    : look::FixedDialog("FormWelcome", Texts::Welcome::Caption, QSize(231, 105), nullptr)
+    : look::FixedDialog("FormWelcome", Texts::Welcome::Caption, QSize(231, 105),
+                        look::Centre::EveryShow)
 {
     using namespace look;
     LabelWellcome = MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),

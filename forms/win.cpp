@@ -1,6 +1,5 @@
 #include "forms/win.h"
 
-#include "forms/main.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -10,7 +9,7 @@
 TFormWin *FormWin = nullptr;
 
 TFormWin::TFormWin()
-    : TOutcomeDialog("FormWin", Texts::Win::Caption, QSize(195, 103), &CenteredOnce)
+    : TOutcomeDialog("FormWin", Texts::Win::Caption, QSize(195, 103), look::Centre::FirstShow)
 {
     using namespace look;
     LabelWin1 = MakeLabel(this, "LabelWin1", QRect(40, 10, 118, 20), Texts::Win::Won,

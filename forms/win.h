@@ -11,9 +11,6 @@ class TFormWin : public TOutcomeDialog
 public:
     TFormWin();
 
-    // Centred at the first show only; after it the window keeps its place.
-    bool CenteredOnce = false;
-
     QLabel *LabelWin1 = nullptr;
     QLabel *LabelWin2 = nullptr;
     QPushButton *BitBtnWinYes = nullptr;

@@ -1,6 +1,5 @@
 #include "forms/yourerror.h"
 
-#include "forms/main.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -10,8 +9,7 @@
 TFormYourError *FormYourError = nullptr;
 
 TFormYourError::TFormYourError()
-    : TOutcomeDialog("FormYourError", Texts::YourError::Caption, QSize(215, 118),
-                        &CenteredOnce)
+    : TOutcomeDialog("FormYourError", Texts::YourError::Caption, QSize(215, 118), look::Centre::FirstShow)
 {
     using namespace look;
     LabelYourError1 = MakeLabel(this, "LabelYourError1", QRect(18, 10, 180, 20),

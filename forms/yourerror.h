@@ -12,9 +12,6 @@ class TFormYourError : public TOutcomeDialog
 public:
     TFormYourError();
 
-    // Centred at the first show only; after it the window keeps its place.
-    bool CenteredOnce = false;
-
     QLabel *LabelYourError1 = nullptr;
     QLabel *LabelYourError2 = nullptr;
     QLabel *LabelYourError3 = nullptr;

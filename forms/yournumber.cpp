@@ -4,14 +4,13 @@
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
-#include "look/keys.h"
 #include "look/pictures.h"
 
 TFormYourNumber *FormYourNumber = nullptr;
 
 TFormYourNumber::TFormYourNumber()
     : look::FixedDialog("FormYourNumber", Texts::YourNumber::Caption, QSize(216, 132),
-                        &CenteredOnce)
+                        look::Centre::FirstShow)
 {
     using namespace look;
     LabelYourNumber0 = MakeLabel(this, "LabelYourNumber0", QRect(32, 10, 122, 20),

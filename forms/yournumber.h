@@ -12,9 +12,6 @@ class TFormYourNumber : public look::FixedDialog
 public:
     TFormYourNumber();
 
-    // Centred at the first show only; after it the window keeps its place.
-    bool CenteredOnce = false;
-
     QLabel *LabelYourNumber0 = nullptr;
     QLabel *LabelYourNumber = nullptr;   // the number found, set before every show
     QLabel *LabelOneStep1 = nullptr;

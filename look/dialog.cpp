@@ -15,8 +15,8 @@ void (*beforeDialogShows)() = nullptr;
 
 void SetBeforeDialogShows(void (*hook)()) { beforeDialogShows = hook; }
 
-FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce)
-    : m_centeredOnce(centeredOnce)
+FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client, Centre centre)
+    : m_everyShow(centre == Centre::EveryShow)
 {
     SetupWindow(this, name, caption, client, true);
     setModal(true);
@@ -31,7 +31,7 @@ void FixedDialog::showEvent(QShowEvent *event)
         // screen reader is told that it shows.
         if (beforeDialogShows)
             beforeDialogShows();
-        CenterOnFirstShow(this, m_centeredOnce);
+        CenterOnFirstShow(this, m_everyShow ? nullptr : &CenteredOnce);
         FormShow();
     }
     QDialog::showEvent(event);

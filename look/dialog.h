@@ -15,14 +15,22 @@ namespace look {
 // has still to say before the dialog opens over it.
 void SetBeforeDialogShows(void (*hook)());
 
-// A modal dialog of fixed size that centres itself when shown (every show
-// without a flag), then runs its FormShow, and ignores the Escape key; the
-// close box still ends it.  A dialog that Escape closes says so in the key
-// router of its button.  Each show first runs the hook set above.
+// When a dialog centres itself: at its first show only, after which it
+// keeps wherever it was moved to, or at every show.
+enum class Centre { FirstShow, EveryShow };
+
+// A modal dialog of fixed size that centres itself when shown (as `centre`
+// says), then runs its FormShow, and ignores the Escape key; the close box
+// still ends it.  A dialog that Escape closes says so in the key router of
+// its button.  Each show first runs the hook set above.
 class FixedDialog : public QDialog
 {
 public:
-    FixedDialog(const char *name, const QString &caption, QSize client, bool *centeredOnce);
+    FixedDialog(const char *name, const QString &caption, QSize client, Centre centre);
+
+    // Whether a first-show dialog has been centred; clearing it makes the
+    // next show centre it again.  Unused by a dialog centred at every show.
+    bool CenteredOnce = false;
 
 protected:
     // What a dialog does each time it opens, after it has been placed.
@@ -31,7 +39,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    bool *m_centeredOnce;
+    const bool m_everyShow;
 };
 
 } // namespace look

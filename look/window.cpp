@@ -8,7 +8,6 @@
 
 #include "look/fonts.h"
 #include "look/frame.h"
-#include "look/pictures.h"
 
 namespace look {
 
@@ -17,7 +16,6 @@ void SetupWindow(QWidget *window, const char *name, const QString &caption, QSiz
 {
     window->setObjectName(QString::fromLatin1(name));
     window->setWindowTitle(caption);
-    window->setWindowIcon(WindowIcon());
     window->setFont(Sans(11));
     Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
                             | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

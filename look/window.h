@@ -10,8 +10,9 @@ class QWidget;
 namespace look {
 
 // Fixed single border, system menu, minimise and close boxes, no maximise
-// box; the client area fixed at `client`; the program's icon and the
-// window font ("MS Sans Serif" 11 px).  `dialog` selects dialog flags.
+// box; the client area fixed at `client`; the window font ("MS Sans Serif"
+// 11 px).  `dialog` selects dialog flags.  The program's icon comes from
+// the application, which start-up gives it before any window is built.
 void SetupWindow(QWidget *window, const char *name, const QString &caption, QSize client,
                  bool dialog, bool stayOnTop = false);
 

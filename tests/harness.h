@@ -33,7 +33,25 @@
 #include "forms/yournumber.h"
 #include "tests/oracle.h"
 
+// AWAIT(condition[, ms]) and AWAIT_COMPARE(actual, expected[, ms]) wait,
+// handing out events, until the condition holds or `ms` milliseconds (5000
+// unless given) run out, then check it.  (The QTRY_ macros of Qt 6.8 narrow
+// their timeouts from long to int inside, which the build's conversion
+// warnings refuse.)
+#define AWAIT(condition, ...)                                                                   \
+    QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, harness::Timeout(__VA_ARGS__)),   \
+             #condition)
+#define AWAIT_COMPARE(actual, expected, ...)                                                    \
+    do {                                                                                        \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); },                           \
+                              harness::Timeout(__VA_ARGS__));                                   \
+        QCOMPARE(actual, expected);                                                             \
+    } while (false)
+
 namespace harness {
+
+// The waiting time of AWAIT and AWAIT_COMPARE, in milliseconds.
+constexpr int Timeout(int ms = 5000) { return ms; }
 
 // Every message of the board's message line, written out here.
 inline const QString StartMessage =

@@ -176,10 +176,7 @@ void TestAnnounce::mainWindowSaysHowToBegin()
     FormMain->hide();
     const int before = Announce::Count();
     FormMain->show();
-    // Not QTRY_COMPARE: Qt 6.8's narrows its timeout from long to int inside,
-    // which the build's conversion warnings refuse.
-    (void)QTest::qWaitFor([before] { return Announce::Count() == before + 1; });
-    QCOMPARE(Announce::Count(), before + 1);
+    AWAIT_COMPARE(Announce::Count(), before + 1);
     QCOMPARE(Announce::Last(), harness::StartMessage);
 }
 

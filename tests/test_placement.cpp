@@ -34,16 +34,6 @@ Reply<T> Own(T *reply)
 // busy machine; it usually takes a few milliseconds.
 constexpr int Patience = 20000;
 
-// Wait, handing out events, until the condition holds or the patience runs
-// out.  (The QTRY_ macros of Qt 6.8 narrow their timeouts from long to int
-// inside, which the build's conversion warnings refuse.)
-#define AWAIT(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, Patience), #condition)
-#define AWAIT_COMPARE(actual, expected)                                                    \
-    do {                                                                                   \
-        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, Patience);           \
-        QCOMPARE(actual, expected);                                                        \
-    } while (false)
-
 // What the test sees of the X server, through a connection of its own, as
 // an outside program such as xwininfo would.
 class Observer
@@ -301,13 +291,13 @@ void TestPlacement::firstShow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
     // The window manager frames the window when it maps it.
-    AWAIT(m_observer->Frame(client) != client);
+    AWAIT(m_observer->Frame(client) != client, Patience);
     const xcb_window_t frame = m_observer->Frame(client);
     const QSize outer = m_observer->Geometry(frame).size();
     QVERIFY2(outer.height() > window->height(), "the window has no title bar");
     const QPoint centred = m_observer->Centred(outer);
 
-    AWAIT_COMPARE(m_observer->Geometry(frame).topLeft(), centred);
+    AWAIT_COMPARE(m_observer->Geometry(frame).topLeft(), centred, Patience);
     qInfo("%s: frame %dx%d at %d,%d", qPrintable(name), outer.width(), outer.height(), centred.x(),
           centred.y());
     // From the moment it is mapped the frame stands where it ends up.
@@ -340,24 +330,25 @@ void TestPlacement::laterShow()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
-    AWAIT(m_observer->Frame(client) != client);
+    AWAIT(m_observer->Frame(client) != client, Patience);
     // Every window stands centred here, shown before by firstShow.
     const QPoint centred = m_observer->Centred(m_observer->Geometry(m_observer->Frame(client)).size());
-    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), centred);
+    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), centred, Patience);
 
     // Qt moves a window by its frame once it has learnt the frame's size.
-    AWAIT(window->frameGeometry() != window->geometry());
+    AWAIT(window->frameGeometry() != window->geometry(), Patience);
     const QPoint dragged = centred + QPoint(-57, 41);
     window->move(dragged);
-    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), dragged);
+    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), dragged, Patience);
     window->hide();
     // The window manager lets go of the hidden window and drops its frame.
-    AWAIT(m_observer->Frame(client) == client);
+    AWAIT(m_observer->Frame(client) == client, Patience);
 
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    AWAIT(m_observer->Frame(client) != client);
-    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), everyShow ? centred : dragged);
+    AWAIT(m_observer->Frame(client) != client, Patience);
+    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), everyShow ? centred : dragged,
+                  Patience);
 }
 
 void TestPlacement::overTheBoard_data()
@@ -384,13 +375,13 @@ void TestPlacement::overTheBoard()
 
     // The window manager has let go of the board hidden after the last case.
     const auto board = xcb_window_t(FormMain->winId());
-    AWAIT(m_observer->Frame(board) == board);
+    AWAIT(m_observer->Frame(board) == board, Patience);
     FormMain->show();
     QVERIFY(QTest::qWaitForWindowExposed(FormMain));
-    AWAIT(m_observer->Frame(board) != board);
+    AWAIT(m_observer->Frame(board) != board, Patience);
     // Dragged off the centre, so that a dialog centred on the board would show.
     m_observer->MoveFrame(board, QPoint(40, 30));
-    AWAIT(m_observer->Geometry(m_observer->Frame(board)).topLeft() == QPoint(40, 30));
+    AWAIT(m_observer->Geometry(m_observer->Frame(board)).topLeft() == QPoint(40, 30), Patience);
     // Every window's first show comes anew.
     harness::ForgetFirstShows();
 
@@ -398,7 +389,7 @@ void TestPlacement::overTheBoard()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
-    AWAIT(m_observer->Frame(client) != client);
+    AWAIT(m_observer->Frame(client) != client, Patience);
     const xcb_window_t owner = m_observer->TransientFor(client);
     QVERIFY(owner != board);
     QCOMPARE(owner != XCB_WINDOW_NONE, dialog);
@@ -406,7 +397,7 @@ void TestPlacement::overTheBoard()
 
     const xcb_window_t frame = m_observer->Frame(client);
     const QPoint centred = m_observer->Centred(m_observer->Geometry(frame).size());
-    AWAIT_COMPARE(m_observer->Geometry(frame).topLeft(), centred);
+    AWAIT_COMPARE(m_observer->Geometry(frame).topLeft(), centred, Patience);
     for (const QPoint &position : m_observer->PositionsWhileVisible(frame))
         QCOMPARE(position, centred);
 }

@@ -446,8 +446,7 @@ private slots:
         QCOMPARE(window->size(), client);
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
 
-        bool &centredOnce = name == u"FormHelp" ? FormHelp->CenteredOnce : FormExample->CenteredOnce;
-        centredOnce = false;
+        harness::ForgetFirstShows();
         window->move(before);
         window->show();
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();

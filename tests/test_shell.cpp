@@ -113,23 +113,6 @@ Showing RunModal(QDialog *dialog, const QString &steps)
     return showing;
 }
 
-// Undoes the first-show centring of the named window.
-void ForgetCentring(const QString &window)
-{
-    if (window == QStringLiteral("FormYourNumber"))
-        FormYourNumber->CenteredOnce = false;
-    else if (window == QStringLiteral("FormYourError"))
-        FormYourError->CenteredOnce = false;
-    else if (window == QStringLiteral("FormWin"))
-        FormWin->CenteredOnce = false;
-    else if (window == QStringLiteral("FormOver"))
-        FormOver->CenteredOnce = false;
-    else if (window == QStringLiteral("FormCompromis"))
-        FormCompromis->CenteredOnce = false;
-    else if (window == QStringLiteral("FormAbout"))
-        FormAbout->CenteredOnce = false;
-}
-
 } // namespace
 
 class TestShell : public QObject
@@ -660,7 +643,7 @@ void TestShell::placement()
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     QDialog *dialog = harness::Window<QDialog>(name);
     QVERIFY(dialog);
-    ForgetCentring(name);
+    harness::ForgetFirstShows();
     dialog->move(3, 4);
 
     dialog->show();

@@ -30,7 +30,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
-#include <string>
 #include <vector>
 
 #include "engine/number.h"
@@ -47,7 +46,6 @@
 #include "forms/yourerror.h"
 #include "forms/yournumber.h"
 #include "look/colours.h"
-#include "look/controls.h"
 #include "look/fonts.h"
 
 namespace {
@@ -439,28 +437,21 @@ void StageMainWindow()
     Game->match.load(state);
 }
 
+// The panel beside that game, as the player keeps it: their number 6814,
+// a "5" in the third slot, the digits 1 to 3 marked grey, 4 lime, 5 red and
+// 6 to 9 still at the first mark.
 void StagePanel()
 {
-    match::Notepad &pad = Game->notepad;
-    pad.setTarget(match::Target::Number);
-    pad.clearTarget();
-    for (char c : std::string("6814"))
-        pad.input(c);
-    for (int slot = 1; slot <= 4; ++slot) {
-        pad.setTarget(static_cast<match::Target>(slot));
-        pad.clearTarget();
-        if (slot == 3)
-            pad.input('5');
-    }
-    pad.setTarget(match::Target::Number);
-    for (int digit = 1; digit <= 9; ++digit) {
-        const match::Mark mark = digit <= 3 ? match::Mark::Grey
-                                 : digit == 4 ? match::Mark::Lime
-                                 : digit == 5 ? match::Mark::Red
-                                              : match::Mark::Navy;
-        while (pad.mark(digit) != mark)
-            pad.cycleMark(digit);
-    }
+    match::Notepad::State state;
+    state.target = match::Target::Number;
+    state.number = "6814";
+    state.slotValues = {"", "", "5", ""};
+    for (int digit = 1; digit <= 9; ++digit)
+        state.marks[std::size_t(digit - 1)] = digit <= 3 ? match::Mark::Grey
+                                              : digit == 4 ? match::Mark::Lime
+                                              : digit == 5 ? match::Mark::Red
+                                                           : match::Mark::Navy;
+    Game->notepad.load(state);
 }
 
 QPixmap HelpMain()
