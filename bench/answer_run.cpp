@@ -16,7 +16,6 @@
 
 #include "forms/main.h"
 #include "forms/startup.h"
-#include "forms/welcome.h"
 
 namespace {
 
@@ -104,8 +103,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Startup::SetUpApplication();
     Startup::Models models;
+    models.match.setPlayerName("Хочу Чаю");
     Startup::CreateWindows(models);
-    SetPlayerName(QStringLiteral("Хочу Чаю"));
     FormMain->show();
     Settle();
 

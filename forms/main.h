@@ -20,9 +20,6 @@ public:
     explicit TFormMain(match::Match &match);
     ~TFormMain() override;
 
-    // The match the board draws and plays.
-    match::Match &Match() const { return m_match; }
-
     // Controls, reached by name by the tests and tools.
     QWidget *Client = nullptr;   // the client area below the menu bar
     QLabel *ImageClouds = nullptr;

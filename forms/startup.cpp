@@ -78,7 +78,7 @@ void CreateWindows(Models &models)
     FormWin = new TFormWin;
     FormCompromis = new TFormCompromis;
     FormOver = new TFormOver;
-    FormWelcome = new TFormWelcome;
+    FormWelcome = new TFormWelcome(models.match);
     FormHelp = new TFormHelp;
     FormExample = new TFormExample;
     FormAbout = new TFormAbout;

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "forms/main.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -13,9 +12,10 @@
 
 TFormWelcome *FormWelcome = nullptr;
 
-TFormWelcome::TFormWelcome()
+TFormWelcome::TFormWelcome(match::Match &match)
     : look::FixedDialog("FormWelcome", Texts::Welcome::Caption, QSize(231, 105),
-                        look::Centre::EveryShow)
+                        look::Centre::EveryShow),
+      m_match(match)
 {
     using namespace look;
     LabelWellcome = MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
@@ -65,10 +65,9 @@ void TFormWelcome::EditWelcomeKeyPress(QChar key)
         BitBtnWelcomeOKClick();
 }
 
+// The name goes to the match exactly as typed.
 void TFormWelcome::BitBtnWelcomeOKClick()
 {
     accept();
-    SetPlayerName(EditWelcome->text());
+    m_match.setPlayerName(EditWelcome->text().toStdString());
 }
-
-void SetPlayerName(const QString &name) { FormMain->Match().setPlayerName(name.toStdString()); }

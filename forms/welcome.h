@@ -1,8 +1,9 @@
 // The welcome dialog, shown once at start-up, that asks the player's name
-// and carries it onto the board.
+// and hands it to the match, which the board draws.
 #pragma once
 
 #include "look/dialog.h"
+#include "match/match.h"
 
 class QEvent;
 class QLabel;
@@ -12,7 +13,7 @@ class QPushButton;
 class TFormWelcome : public look::FixedDialog
 {
 public:
-    TFormWelcome();
+    explicit TFormWelcome(match::Match &match);
 
     QLabel *LabelWellcome = nullptr;
     QLineEdit *EditWelcome = nullptr;
@@ -24,9 +25,9 @@ public:
 protected:
     void FormShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    match::Match &m_match;
 };
 
 extern TFormWelcome *FormWelcome;
-
-// Copies the name, unchanged, into the main window's LabelHuman.
-void SetPlayerName(const QString &name);
