@@ -22,11 +22,12 @@ PACKAGE_PACKAGES := file
 # The tests: the package test (the package, then desktop-file-utils,
 # appstream, man-db, lintian and hardening-check from devscripts), the
 # desktop themes, and private X servers with a window manager, a session
-# bus and the accessibility bus a screen reader listens on; a Wayland
-# compositor (weston) and Qt's Wayland platform; python3 runs the desktop games.
+# bus and the accessibility bus a screen reader listens on, and the screen
+# reader itself (orca); a Wayland compositor (weston) and Qt's Wayland
+# platform; python3 runs the desktop games.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream man-db lintian devscripts \
                  qt6-gtk-platformtheme xvfb openbox x11-utils xdotool dbus-daemon at-spi2-core python3 python3-pyatspi \
-                 weston qt6-wayland
+                 orca weston qt6-wayland
 # The benchmarks: Google Benchmark for the engine's, valgrind to count
 # instructions, xvfb-run (with xauth) for start-up on an X server.
 BENCH_PACKAGES := libbenchmark-dev valgrind xvfb xauth

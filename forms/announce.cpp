@@ -75,10 +75,11 @@ Kind KindOf(const QObject *object)
     return Kind::Plain;
 }
 
-// Never shown, never focused: it exists only to be heard.  Screen readers
-// speak an object of the notification role when it becomes showing,
-// whatever has the focus, so each announcement is the notification
-// "showing" again with a new name.
+// Never shown, never focused: it exists only to be heard.  Each
+// announcement renames it to the words to be said and sends Qt's
+// announcement event with them; where Qt has none (before 6.8) it is the
+// notification "showing" again, which screen readers speak whatever has
+// the focus.
 class Announcer : public QWidget, private match::Match::Listener
 {
 public:
@@ -112,8 +113,20 @@ public:
             return;
         message = parts.join(u' ');
         ++count;
+        // A screen reader keeps the name it learnt until it is told that
+        // the name changed; told nothing, it would read every announcement
+        // with the words of the first.
+        QAccessibleEvent renamed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // Qt's own announcement, which screen readers speak as it is sent.
+        QAccessibleAnnouncementEvent said(this, message);
+        QAccessible::updateAccessibility(&said);
+#else
+        // Before Qt 6.8: the notification "showing" again, under its new name.
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
+#endif
     }
 
 private:

@@ -5,8 +5,9 @@ screen-reader side of the desktop listening.
 Runs the real program on a private X server with a window manager, on a
 private session bus with its own accessibility bus, and listens to the
 AT-SPI events a screen reader acts on.  The program's announcements reach
-a screen reader as an object of the notification role becoming showing;
-the test collects their names in order and checks what a player hears at
+a screen reader as AT-SPI announcements (Qt 6.8 and later) or as an object
+of the notification role becoming showing under a new name (before); the
+test collects their words in order and checks what a player hears at
 each step, and reads a few controls' names and states as a screen reader
 would find them.
 
@@ -26,7 +27,7 @@ from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, requi
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
+from gi.repository import GLib  # noqa: E402
 
 # Imported once the accessibility bus runs: importing it connects to that
 # bus, and would have the session bus start one of its own.
@@ -54,15 +55,27 @@ class Listener:
         self.announcements = []
         self.focused = []
         pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self.on_announced, "object:announcement")
         pyatspi.Registry.registerEventListener(self.on_focused, "object:state-changed:focused")
 
     def on_showing(self, event):
         try:
             if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-                self.announcements.append(event.source.name)
-                print("      heard: " + event.source.name, flush=True)
+                self.heard(event.source.name)
         except Exception:  # a source gone before it could be asked
             pass
+
+    def on_announced(self, event):
+        """Qt 6.8 and later announce through AT-SPI's own announcement."""
+        try:
+            if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.heard(str(event.any_data))
+        except Exception:
+            pass
+
+    def heard(self, words):
+        self.announcements.append(words)
+        print("      heard: " + words, flush=True)
 
     def on_focused(self, event):
         try:
@@ -183,23 +196,11 @@ def main():
                 "the X server takes clients")
 
         # The accessibility bus, then the window manager.
-        session.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-
-        def has_owner(name):
-            reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                  "NameHasOwner", GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"),
-                                  Gio.DBusCallFlags.NONE, -1, None)
-            return reply.unpack()[0]
-
-        require(poll(lambda: has_owner("org.a11y.Bus")), "the accessibility bus starts")
+        session.accessibility_bus()
         global pyatspi
         import pyatspi as atspi
         pyatspi = atspi
-        session.start(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
-        # The window manager runs once it names the desktops.
-        require(poll(lambda: subprocess.run(["xdotool", "get_num_desktops"], capture_output=True).returncode == 0),
-                "the window manager starts")
+        session.window_manager()
 
         listener = Listener()
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",

@@ -77,6 +77,29 @@ class Session:
         require(display, "the X server starts")
         return ":" + display
 
+    def accessibility_bus(self):
+        """Starts the accessibility bus that a screen reader listens on and
+        waits until the session bus names it."""
+        from gi.repository import Gio, GLib
+
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+        def has_owner(name):
+            reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                  "NameHasOwner", GLib.Variant("(s)", (name,)), GLib.VariantType("(b)"),
+                                  Gio.DBusCallFlags.NONE, -1, None)
+            return reply.unpack()[0]
+
+        require(poll(lambda: has_owner("org.a11y.Bus")), "the accessibility bus starts")
+
+    def window_manager(self):
+        """Starts openbox and waits until it runs, which it shows by naming
+        the desktops."""
+        self.start(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
+        require(poll(lambda: subprocess.run(["xdotool", "get_num_desktops"], capture_output=True).returncode == 0),
+                "the window manager starts")
+
     def close(self):
         for process in reversed(self.processes):
             if process.poll() is None:

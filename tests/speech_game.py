@@ -1,0 +1,272 @@
+#!/usr/bin/python3
+"""A short game played by keyboard with a real screen reader listening.
+
+Runs Orca itself beside the program, on a private X server with a window
+manager, a private session bus and its accessibility bus, and reads what
+Orca says from its debug log: each "SPEECH OUTPUT" line there is a sentence
+it speaks.  Orca's speech goes to a server that makes no sound
+(quiet_speech.py), so it needs no speech daemon or sound device.  The game:
+Enter on the welcome dialog, Ctrl+N, an answer, a guess, a refused answer,
+4 bulls 0 cows, and the last move.  After each key the test waits for the
+sentence a player must hear at that point, in its own words: a screen
+reader that kept an old name would say the old words instead.
+
+The log is written to a pseudo-terminal, which Orca's Python writes line by
+line, so each line can be read as soon as it is said.
+
+Usage (the session bus must be private to the test):
+    dbus-run-session -- /usr/bin/python3 speech_game.py PATH/TO/verdolin
+"""
+
+import os
+import pty
+import re
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, require
+
+# What a player hears, in the program's words.
+WELCOME = "Добро пожаловать!"
+START = "Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."
+BRAIN_ASKS = "Мозг выдал свой вариант числа. Сколько в нем быков и коров?"
+BRAIN_MOVES = "Ход Мозга. Вариант Мозга: %s. " + BRAIN_ASKS
+CONFIRM = 'Уверены?  Тогда нажмите "ОК".  Иначе нажмите "Отмена".'
+SUM_REFUSAL = "Сумма быков и коров не может превышать 4-х!   Смотрите правила игры."
+PLAYER_MOVES = "Ваш ход. Введите вариант числа. Мозг ответит вам сколько в нем быков и коров."
+GUESS = "Ваш вариант: %s."
+BRAIN_ANSWERED = "Ответ Мозга: %s: "
+BRAIN_FOUND = "Мозг отгадал ваше число."
+BRAIN_WINS = "В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда..."
+PLAYER_WINS = "Мозг проиграл - вы общипали его как цыпленка!"
+DRAW = "Ничья - Победила Дружба!"
+SCORE = "Счёт: у вас %d, у Мозга %d."
+BULLS = {0: "0 быков", 1: "1 бык", 2: "2 быка", 3: "3 быка", 4: "4 быка"}
+COWS = {0: "0 коров", 1: "1 корова", 2: "2 коровы", 3: "3 коровы", 4: "4 коровы"}
+
+# "SPEECH OUTPUT: 'words'", then the voice's name and its settings (a
+# dictionary, or None), as Orca 43 and 48 log it.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)? ?(?:\{'|None)")
+
+
+class Orca:
+    """Orca with its debug log on a pseudo-terminal, read as it comes."""
+
+    def __init__(self, session, prefs):
+        self.lines = []      # every line of the log
+        self.spoken = []     # what was said, in order
+        self.lock = threading.Lock()
+        master, slave = pty.openpty()
+        # Orca's speech goes to a server that makes no sound (quiet_speech.py
+        # beside this test), named in the customizations Orca loads from its
+        # preferences folder.
+        with open(os.path.join(prefs, "orca-customizations.py"), "w") as customizations:
+            customizations.write("import orca.settings\norca.settings.speechServerFactory = 'quiet_speech'\n")
+        here = os.path.dirname(os.path.abspath(__file__))
+        env = dict(os.environ, PYTHONPATH=here)
+        self.process = session.start(
+            ["orca", "--replace", "--user-prefs", prefs, "--debug-file", os.ttyname(slave)],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # The test keeps its own end of the terminal open: with no one on
+        # that side, as before Orca opens it, the log side reads as closed.
+        self.slave = slave
+        threading.Thread(target=self._read, args=(master,), daemon=True).start()
+
+    def _read(self, fd):
+        pending = b""
+        while True:
+            try:
+                data = os.read(fd, 65536)
+            except OSError:  # the other side closed
+                return
+            if not data:
+                return
+            pending += data
+            *complete, pending = pending.split(b"\n")
+            for raw in complete:
+                line = raw.decode("utf-8", "replace").rstrip("\r")
+                with self.lock:
+                    self.lines.append(line)
+                    said = SPOKEN.search(line)
+                    if said:
+                        self.spoken.append(said.group(1))
+                        print("      said: " + said.group(1), flush=True)
+
+    def count(self):
+        with self.lock:
+            return len(self.spoken)
+
+    def since(self, start):
+        with self.lock:
+            return self.spoken[start:]
+
+    def logged(self, pattern):
+        with self.lock:
+            return any(re.search(pattern, line) for line in self.lines)
+
+
+def key(*names):
+    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+
+
+def active_window_name():
+    found = subprocess.run(["xdotool", "getactivewindow", "getwindowname"], capture_output=True, text=True)
+    return found.stdout.strip() if found.returncode == 0 else ""
+
+
+def digits(text):
+    return " ".join(text)
+
+
+# A sentence comes within a second of its key; one that is not there after
+# SAY_TIMEOUT seconds has been lost.  After MISSED lost sentences the game
+# stops: what follows would only repeat the fault.
+SAY_TIMEOUT = 10.0
+MISSED = 3
+
+
+def heard(orca, start, pattern):
+    """The first sentence said since `start` in which pattern is found (a
+    match object), waiting for it; None if it is never said."""
+    found = []
+
+    def said():
+        for sentence in orca.since(start):
+            m = re.search(pattern, sentence)
+            if m:
+                found.append(m)
+                return True
+        return False
+
+    poll(said, timeout=SAY_TIMEOUT)
+    return found[0] if found else None
+
+
+def expect(orca, keys, sentence, what):
+    """Presses keys and checks that the sentence is said with its own words."""
+    start = orca.count()
+    key(*keys)
+    return expect_since(orca, start, re.escape(sentence), what)
+
+
+def expect_since(orca, start, pattern, what):
+    m = heard(orca, start, pattern)
+    said = orca.since(start)
+    check(m is not None, "%s: heard %r" % (what, m.group(0) if m else said))
+    if len(failures) >= MISSED:
+        raise Stop("%d sentences were not heard" % MISSED)
+    return m
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    session = Session()
+    home = tempfile.mkdtemp(prefix="verdolin-speech-")
+    os.environ["HOME"] = home
+    os.environ["XDG_CONFIG_HOME"] = os.path.join(home, "config")
+    os.environ["XDG_DATA_HOME"] = os.path.join(home, "data")
+    os.environ["XDG_RUNTIME_DIR"] = home
+    orca = None
+    try:
+        os.environ["DISPLAY"] = session.x_server()
+        require(poll(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0),
+                "the X server takes clients")
+        session.accessibility_bus()
+        session.window_manager()
+
+        prefs = os.path.join(home, "orca")
+        os.makedirs(prefs)
+        orca = Orca(session, prefs)
+        # Orca listens once its event manager runs; a window shown before
+        # that would pass unheard.
+        require(poll(lambda: orca.logged(r"EVENT MANAGER: Activated")), "Orca starts listening")
+
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        start = orca.count()
+        game = session.start([program], env=env)
+        require(expect_since(orca, start, re.escape(WELCOME), "the welcome dialog is read"), "the program starts")
+
+        # Enter takes the suggested name; the board says how to begin.
+        expect(orca, ["Return"], START, "the board's first message")
+        require(poll(lambda: active_window_name() == "Verdolin"), "the board is active")
+
+        # A new game: whose move it is, the Brain's guess and its question.
+        start = orca.count()
+        key("ctrl+n")
+        m = expect_since(orca, start, re.escape(BRAIN_MOVES % "@").replace("@", r"(\d \d \d \d)"),
+                         "new game: the Brain's move, its guess and its question")
+        guess = m.group(1).replace(" ", "") if m else "????"
+
+        # An answer keyed and confirmed: the prompt, then the player's move.
+        expect(orca, ["0"], BULLS[0] + ".", "bulls keyed")
+        expect(orca, ["0"], "%s, %s. %s" % (BULLS[0], COWS[0], CONFIRM), "the confirmation prompt")
+        expect(orca, ["Return"], PLAYER_MOVES, "the player's move")
+
+        # A guess, and the Brain's answer to it (then the Brain's next guess).
+        for typed, so_far in (("1", "1"), ("2", "1 2"), ("3", "1 2 3")):
+            expect(orca, [typed], GUESS % so_far, "guess keyed up to " + typed)
+        start = orca.count()
+        key("4")
+        expect_since(orca, start, re.escape(GUESS % "1 2 3 4"), "the whole guess")
+        start = orca.count()
+        key("Return")
+        m = expect_since(orca, start, re.escape(BRAIN_ANSWERED % "1 2 3 4") + r"(\d) \S+, (\d) \S+\.",
+                         "the Brain's answer to the guess")
+        if m and m.group(1) == "4":
+            # The guess hit the Brain's number (one game in 3024).
+            expect_since(orca, start, re.escape(PLAYER_WINS), "a won game")
+            raise Stop("the first guess won the game; nothing more to hear")
+        m = expect_since(orca, start, re.escape(BRAIN_MOVES % "@").replace("@", r"(\d \d \d \d)"),
+                         "the Brain's next guess")
+        guess = m.group(1).replace(" ", "") if m else guess
+
+        # An answer over 4 is refused; the refusal is heard.
+        expect(orca, ["3"], BULLS[3] + ".", "bulls of a wrong answer")
+        expect(orca, ["2"], "%s, %s. %s" % (BULLS[3], COWS[2], CONFIRM), "cows of a wrong answer")
+        expect(orca, ["Return"], SUM_REFUSAL, "the refusal")
+
+        # 4 bulls 0 cows: the Brain has found the number.
+        expect(orca, ["4"], BULLS[4] + ".", "4 bulls keyed")
+        expect(orca, ["0"], "%s, %s. %s" % (BULLS[4], COWS[0], CONFIRM), "4 bulls 0 cows keyed")
+        start = orca.count()
+        key("Return")
+        expect_since(orca, start, re.escape(BRAIN_FOUND), "the Brain has found the number")
+        # Its dialog is read as it takes the focus, the number digit by digit.
+        expect_since(orca, start, re.escape(digits(guess)), "the dialog reads the number found")
+        require(poll(lambda: active_window_name() != "Verdolin"), "the dialog is active")
+        expect(orca, ["Return"], PLAYER_MOVES, "the last move is the player's")
+
+        # The last move: the Brain's answer, the outcome and the score.
+        for typed in "5678":
+            key(typed)
+        expect_since(orca, start, re.escape(GUESS % "5 6 7 8"), "the last guess")
+        start = orca.count()
+        key("Return")
+        m = expect_since(orca, start, re.escape(BRAIN_ANSWERED % "5 6 7 8") + r"(\d) \S+, (\d) \S+\.",
+                         "the Brain's answer to the last guess")
+        if m:
+            b, c = int(m.group(1)), int(m.group(2))
+            answer = BRAIN_ANSWERED % "5 6 7 8" + "%s, %s." % (BULLS[b], COWS[c])
+            outcome = DRAW if b == 4 else BRAIN_WINS + " " + SCORE % (0, 1)
+            expect_since(orca, start, re.escape(answer + " " + outcome), "the outcome and the score")
+
+        # Every sentence the board said was heard once, with its own words:
+        # the first message was never said again.
+        check(sum(START in sentence for sentence in orca.spoken) == 1, "the first message was said once")
+
+    except Stop:
+        pass
+    finally:
+        session.close()
+        subprocess.run(["rm", "-rf", home])
+
+    said = orca.count() if orca else 0
+    print("%d sentences said, %d failures" % (said, len(failures)))
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
