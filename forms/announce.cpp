@@ -19,60 +19,16 @@ namespace Announce {
 
 namespace {
 
-// How a label is read out: its name is made from its text (or, for a
-// mark, its colour) each time a screen reader asks for it.
-enum class Kind {
-    Plain,           // read as its text
-    Player,          // the player's name, and whether it is the player's move
-    Brain,           // the Brain's name, and whether it is the Brain's move
-    Score,
-    BrainGuess,
-    Bulls,
-    Cows,
-    Guess,           // the player's guess being keyed
-    BrainHistory,    // the player's answers to the Brain's guesses
-    PlayerHistory,   // the Brain's answers to the player's guesses
-    Mark,            // a digit of the panel with its mark colour
-    FoundNumber,     // the number the Brain has found, in its dialog
-    BrainNumber,     // the Brain's hidden number, in the dialog of a lost game
+// What each told label shows, kept while the label lives.
+struct Told {
+    Shows what;
+    int digit;   // the panel's digit of a mark
 };
 
-// Found by window and control names, which are set before a label gets
-// its first text: a screen reader may ask for a label as soon as that
-// text is set, and keeps the answer for the label's life.
-Kind KindOf(const QObject *object)
+QHash<const QObject *, Told> &TheTold()
 {
-    const auto *label = qobject_cast<const QLabel *>(object);
-    if (!label || !label->window())
-        return Kind::Plain;
-    const QString window = label->window()->objectName();
-    const QString name = label->objectName();
-    if (window == QLatin1String("FormMain")) {
-        static const QHash<QString, Kind> board{
-            {QStringLiteral("LabelHuman"), Kind::Player},
-            {QStringLiteral("LabelComputer"), Kind::Brain},
-            {QStringLiteral("LabelScore"), Kind::Score},
-            {QStringLiteral("LabelComputerNumberValue"), Kind::BrainGuess},
-            {QStringLiteral("LabelEditComputer1"), Kind::Bulls},
-            {QStringLiteral("LabelEditComputer2"), Kind::Cows},
-            {QStringLiteral("LabelEditHuman"), Kind::Guess},
-            {QStringLiteral("LabelC1"), Kind::BrainHistory},
-            {QStringLiteral("LabelH1"), Kind::PlayerHistory},
-        };
-        return board.value(name, Kind::Plain);
-    }
-    // Screen readers read a dialog's labels of three words or more when it
-    // opens; spoken digit by digit, the numbers are read with them.
-    if (window == QLatin1String("FormYourNumber") && name == QLatin1String("LabelYourNumber"))
-        return Kind::FoundNumber;
-    if (window == QLatin1String("FormOver") && name == QLatin1String("LabelNumber"))
-        return Kind::BrainNumber;
-    // The marks LabelPanel1 .. LabelPanel9.
-    const QLatin1String mark("LabelPanel");
-    if (window == QLatin1String("FormPanel") && name.size() == mark.size() + 1 && name.startsWith(mark)
-        && name.back() >= u'1' && name.back() <= u'9')
-        return Kind::Mark;
-    return Kind::Plain;
+    static QHash<const QObject *, Told> told;
+    return told;
 }
 
 // Never shown, never focused: it exists only to be heard.  Each
@@ -172,7 +128,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return new AnnouncerInterface(announcer.data());
     if (className != QLatin1String("QLabel"))
         return nullptr;
-    if (KindOf(object) != Kind::Plain)
+    if (TheTold().contains(object))
         return new SpokenLabel(static_cast<QLabel *>(object));
     return nullptr;
 }
@@ -233,6 +189,20 @@ void Install(QWidget *owner, match::Match &match)
     look::SetBeforeDialogShows(Flush);
 }
 
+void Tell(QLabel *label, Shows what, int digit)
+{
+    if (!TheTold().contains(label))
+        QObject::connect(label, &QObject::destroyed, [](QObject *gone) { TheTold().remove(gone); });
+    TheTold().insert(label, {what, digit});
+    // A label's accessible interface is made once, when first asked for,
+    // and kept for the label's life.  One made before the label was told
+    // of (its first text was set while a screen reader listened) is
+    // dropped, so that the next one asked for is the spoken one.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
+    if (iface && !dynamic_cast<SpokenLabel *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
 void Say(Topic topic, const QString &sentence)
 {
     if (!announcer || sentence.isEmpty())
@@ -276,40 +246,35 @@ int Count()
 QString NameOf(const QLabel *label)
 {
     namespace Spoken = Texts::Spoken;
-    const Kind kind = KindOf(label);
-    if (kind == Kind::Plain || !announcer)
+    const auto told = TheTold().constFind(label);
+    if (told == TheTold().cend() || !announcer)
         return QString();
     const match::State &state = announcer->board.state();
-    switch (kind) {
-    case Kind::Plain:
-        return QString();
-    case Kind::Player:
+    switch (told->what) {
+    case Shows::PlayerName:
         return Spoken::PlayerName(state);
-    case Kind::Brain:
+    case Shows::BrainName:
         return Spoken::BrainName(state);
-    case Kind::Score:
+    case Shows::Score:
         return Spoken::ScoreName(state);
-    case Kind::BrainGuess:
+    case Shows::BrainGuess:
         return Spoken::BrainGuessName(state);
-    case Kind::Bulls:
+    case Shows::Bulls:
         return Spoken::BullsName(state);
-    case Kind::Cows:
+    case Shows::Cows:
         return Spoken::CowsName(state);
-    case Kind::Guess:
+    case Shows::Guess:
         return Spoken::GuessName(state);
-    case Kind::BrainHistory:
+    case Shows::BrainHistory:
         return Spoken::BrainHistoryName(state);
-    case Kind::PlayerHistory:
+    case Shows::PlayerHistory:
         return Spoken::PlayerHistoryName(state);
-    case Kind::FoundNumber:
+    case Shows::FoundNumber:
         return Spoken::FoundNumberName(state);
-    case Kind::BrainNumber:
+    case Shows::BrainNumber:
         return Spoken::BrainNumberName(state);
-    case Kind::Mark: {
-        // The mark's digit is the last character of its name, LabelPanel1 .. LabelPanel9.
-        const int digit = label->objectName().back().unicode() - u'0';
-        return Spoken::MarkName(digit, announcer->board.notepad().mark(digit));
-    }
+    case Shows::Mark:
+        return Spoken::MarkName(told->digit, announcer->board.notepad().mark(told->digit));
     }
     return QString();
 }

@@ -41,9 +41,31 @@ void Flush();
 QString Last();
 int Count();
 
-// The name a screen reader hears for a label of the board, of a dialog
-// that shows a number, or a mark of the panel, made from the match and the
-// notepad; empty for the labels that are simply read as their text.
+// What a label shows, for the labels whose text or look means something
+// only to the eye: a screen reader hears them by a name made from the match
+// and the notepad instead of their bare text.
+enum class Shows {
+    PlayerName,      // the player's name, and whether it is the player's move
+    BrainName,       // the Brain's name, and whether it is the Brain's move
+    Score,
+    BrainGuess,
+    Bulls,
+    Cows,
+    Guess,           // the player's guess being keyed
+    BrainHistory,    // the player's answers to the Brain's guesses
+    PlayerHistory,   // the Brain's answers to the player's guesses
+    FoundNumber,     // the number the Brain has found, in its dialog
+    BrainNumber,     // the Brain's hidden number, in the dialog of a lost game
+    Mark,            // a digit of the panel with its mark colour
+};
+
+// Each window tells the announcer what its spoken labels show as it builds
+// them; `digit` is the panel's digit of a Mark.  The label's object name
+// plays no part.
+void Tell(QLabel *label, Shows what, int digit = 0);
+
+// The name a screen reader hears for a label told of with Tell; empty for
+// the labels that are simply read as their text.
 QString NameOf(const QLabel *label);
 
 } // namespace Announce

@@ -135,34 +135,43 @@ void TFormMain::buildBoard()
 
     LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString::fromStdString(state.playerName),
                            Sans(13, true), Navy, Centred, Lime);
+    Announce::Tell(LabelHuman, Announce::Shows::PlayerName);
     LabelHuman->setToolTip(Texts::Board::HintName);
     LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, Texts::Score(state.playerWins, state.brainWins),
                            Times(19), Maroon, Centred);
+    Announce::Tell(LabelScore, Announce::Shows::Score);
     LabelScore->setToolTip(Texts::Board::HintScore);
     // The spaces around the name make the bar as wide as the Brain's column;
     // the box is held at that width so the bar spans it in any face.
     LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, Texts::Board::BrainName,
                               Sans(13, true), Navy, Centred, Lime);
+    Announce::Tell(LabelComputer, Announce::Shows::BrainName);
     LabelComputerBC = MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows,
                                 Sans(11), Navy, AutoSize);
     LabelCompuerNumber = MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number,
                                    Sans(11), palette().color(QPalette::WindowText), WordWrap);
     LabelComputerNumberValue = MakeLabel(c, "LabelComputerNumberValue", {246, 54, 0, 13}, QString(),
                                          Sans(11, true), Black, AutoSize);
+    Announce::Tell(LabelComputerNumberValue, Announce::Shows::BrainGuess);
     LabelComputerNumberValue->setToolTip(Texts::Board::HintBrainGuess);
     LabelEditComputer1 = MakeLabel(c, "LabelEditComputer1", {284, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
+    Announce::Tell(LabelEditComputer1, Announce::Shows::Bulls);
     LabelEditComputer1->setToolTip(Texts::Board::HintBulls);
     LabelEditComputer2 = MakeLabel(c, "LabelEditComputer2", {302, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
+    Announce::Tell(LabelEditComputer2, Announce::Shows::Cows);
     LabelEditComputer2->setToolTip(Texts::Board::HintCows);
     LabelC1 = MakeLabel(c, "LabelC1", {236, 78, 63, 129}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
+    Announce::Tell(LabelC1, Announce::Shows::BrainHistory);
     LabelC1->setToolTip(Texts::Board::HintBrainHistory);
     LabelEditHuman = MakeLabel(c, "LabelEditHuman", {28, 44, 37, 19}, QString(), Arial(16, true), Black);
+    Announce::Tell(LabelEditHuman, Announce::Shows::Guess);
     LabelEditHuman->setToolTip(Texts::Board::HintGuess);
     LabelH1 = MakeLabel(c, "LabelH1", {16, 72, 63, 134}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
+    Announce::Tell(LabelH1, Announce::Shows::PlayerHistory);
     LabelH1->setToolTip(Texts::Board::HintPlayerHistory);
     LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, Texts::Of(state.message),
                             Sans(13, true), Navy, WordWrap, Red);

@@ -1,5 +1,6 @@
 #include "forms/over.h"
 
+#include "forms/announce.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -19,6 +20,7 @@ TFormOver::TFormOver()
                              palette().color(QPalette::WindowText), AutoSize);
     LabelNumber = MakeLabel(this, "LabelNumber", QRect(128, 38, 41, 20), QStringLiteral("1234"),
                             Sans(16, true), Blue, AutoSize);
+    Announce::Tell(LabelNumber, Announce::Shows::BrainNumber);
     LabelOver2 = MakeLabel(this, "LabelOver2", QRect(22, 64, 155, 13),
                            Texts::Over::PlayAgain, Sans(11, true), Black, AutoSize);
     BitBtnOverYes = MakeButton(this, "BitBtnOverYes", QRect(20, 86, 75, 25), Texts::Over::Yes,

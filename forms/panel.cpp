@@ -8,6 +8,7 @@
 
 #include <iterator>
 
+#include "forms/announce.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -98,6 +99,7 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match) : m_notepad
         const QByteArray name = "LabelPanel" + QByteArray::number(digit);
         QLabel *mark = MakeLabel(this, name.constData(), {162 + 14 * (digit - 1), 54, 11, 20},
                                  QString::number(digit), Sans(16, true), Panel::MarkColor(m_notepad.mark(digit)), Opaque);
+        Announce::Tell(mark, Announce::Shows::Mark, digit);
         mark->setCursor(Qt::PointingHandCursor);
         mark->installEventFilter(this);
         LabelPanel[digit] = mark;

@@ -1,5 +1,6 @@
 #include "forms/yournumber.h"
 
+#include "forms/announce.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -17,6 +18,7 @@ TFormYourNumber::TFormYourNumber()
                                  Texts::YourNumber::YourNumber, Sans(16, true), Black, AutoSize);
     LabelYourNumber = MakeLabel(this, "LabelYourNumber", QRect(148, 10, 41, 20),
                                 QStringLiteral("1234"), Sans(16, true), Blue, AutoSize);
+    Announce::Tell(LabelYourNumber, Announce::Shows::FoundNumber);
     LabelOneStep1 = MakeLabel(this, "LabelOneStep1", QRect(18, 36, 182, 13),
                               Texts::YourNumber::OneStep1, Sans(11, true), Black,
                               AutoSize);

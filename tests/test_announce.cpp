@@ -155,6 +155,7 @@ private slots:
     void boardNames_data();
     void boardNames();
     void marksSayTheirColour();
+    void labelsAreSpokenAsTheyAreTold();
     void controlsWithoutTextAreNamed();
     void announcerIsNeverSeen();
     void gameIsHeard();
@@ -298,6 +299,27 @@ void TestAnnounce::boardNames()
     // empty, so each new text still reaches the screen reader as a change.
     QVERIFY(control->accessibleName().isEmpty());
     game.load(saved);
+}
+
+// A label is spoken by what its window tells the announcer it shows, not by
+// its name: one told of after a screen reader had already asked for it
+// (its text set while listening) is spoken too, and a label that only has
+// a spoken label's name is read as its text.
+void TestAnnounce::labelsAreSpokenAsTheyAreTold()
+{
+    QWidget window;
+    window.setObjectName(QStringLiteral("FormMain"));
+    auto *told = new QLabel(QStringLiteral("1 : 0"), &window);
+    told->setObjectName(QStringLiteral("AnyName"));
+    QCOMPARE(Name(told), QStringLiteral("1 : 0"));
+    Announce::Tell(told, Announce::Shows::Score);
+    QCOMPARE(Name(told), Texts::Spoken::ScoreName(Board()));
+    QCOMPARE(Announce::NameOf(told), Texts::Spoken::ScoreName(Board()));
+
+    auto *namesake = new QLabel(QStringLiteral("1 : 0"), &window);
+    namesake->setObjectName(QStringLiteral("LabelScore"));
+    QCOMPARE(Name(namesake), QStringLiteral("1 : 0"));
+    QVERIFY(Announce::NameOf(namesake).isEmpty());
 }
 
 void TestAnnounce::marksSayTheirColour()
