@@ -126,12 +126,16 @@ soak: build
 	$(if $(VERDOLIN_SOAK_SEED),VERDOLIN_SOAK_SEED=$(VERDOLIN_SOAK_SEED)) VERDOLIN_SOAK_EVENTS=1000000 \
 	  QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/test_soak
 
-# Draws every picture under resources/ anew (the game's build never needs it).
+# Draws every picture under resources/ anew (the game's build never needs it),
+# the rules page's annotated windows in every language.
 pictures: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/artwork resources
 	cmake --build $(BUILD) -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --help-pictures resources
-	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD)/tools/screenshots --help-pictures resources
+	for ts in translations/verdolin_*.ts; do \
+	  language=$$(basename $$ts .ts); language=$${language#verdolin_}; \
+	  LANGUAGE=$$language QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --help-pictures resources; \
+	  LANGUAGE=$$language QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD)/tools/screenshots --help-pictures resources; \
+	done
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Renders every window to PNG files under $(BUILD)/windows, to look at.

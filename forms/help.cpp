@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "forms/example.h"
+#include "forms/language.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -118,9 +119,9 @@ TFormHelp::TFormHelp()
     // The picture of the main window is wider and taller than its frame and
     // shows centred: its margins are cut evenly on both sides.
     ImageHelpMain = makePicture(page, "ImageHelpMain", QRect(56, 480, 437, 376),
-                                QStringLiteral("helpmain"), Qt::AlignCenter);
+                                Language::Picture(QStringLiteral("helpmain")), Qt::AlignCenter);
     ImageHelpPanel = makePicture(page, "ImageHelpPanel", QRect(0, 1130, 547, 258),
-                                 QStringLiteral("helppanel"), Qt::AlignCenter);
+                                 Language::Picture(QStringLiteral("helppanel")), Qt::AlignCenter);
 
     // Notes on the main window's picture.  "Ваше имя" and "Счет" stand on
     // one line each: their boxes are as wide as the words in this face.

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include "look/pictures.h"
+
 namespace Language {
 
 namespace {
@@ -64,6 +66,17 @@ void Install(const QString &language)
 QString Current()
 {
     return Installed.isEmpty() ? Default : Installed;
+}
+
+QString PictureName(const QString &name, const QString &language)
+{
+    return language == Default ? name : name + u'-' + language;
+}
+
+QString Picture(const QString &name)
+{
+    const QString translated = PictureName(name, Current());
+    return look::HasPicture(translated) ? translated : name;
 }
 
 } // namespace Language

@@ -29,4 +29,12 @@ void Install(const QString &language);
 // The language installed last; Default before any.
 QString Current();
 
+// The pictures with words in them (the rules page's annotated windows) are
+// drawn once per language: `name` in the design's language ("helpmain"),
+// `name` and the language's code in another ("helpmain-en").
+QString PictureName(const QString &name, const QString &language);
+// The picture with words `name` in the current language, or the design's
+// where that language has none.
+QString Picture(const QString &name);
+
 } // namespace Language
