@@ -36,8 +36,12 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     label->setPalette(palette);
     label->setGeometry(geometry);
     label->setText(text);
-    if (flags & AutoSize)
+    if (flags & AutoSize) {
         label->setProperty("autoSize", true);
+        // The box the window's design gives it, which its text fits in
+        // every language.
+        label->setProperty("designedWidth", geometry.width());
+    }
     SetOpaque(label, flags & Opaque);
     if (flags & AutoSize)
         Fit(label);
