@@ -279,6 +279,7 @@ QString MarkName(int digit, match::Mark mark)
 
 namespace Board {
 
+//: The spaces make the highlighted name bar span the Brain's column.
 QString BrainName() { return QCoreApplication::translate("Board", "               Мозг             "); }
 QString HintGuess() { return QCoreApplication::translate("Board", "Сюда вводите вариант числа"); }
 QString HintBulls() { return QCoreApplication::translate("Board", "Сюда вводите число быков в варианте Мозга"); }
@@ -298,6 +299,7 @@ QString MenuAbout() { return QCoreApplication::translate("Board", "О &прог�
 QString MenuAboutHint() { return QStringLiteral("Verdolin v1.0"); }
 QString HintName() { return QCoreApplication::translate("Board", "Это ваше имя"); }
 QString HintScore() { return QCoreApplication::translate("Board", "Счет"); }
+//: The heads over the bulls field and the cows field, side by side.
 QString BullsCows() { return QCoreApplication::translate("Board", "быков  коров"); }
 QString Number() { return QCoreApplication::translate("Board", "Число :"); }
 QString HintBrainGuess() { return QCoreApplication::translate("Board", "Вариант Мозга"); }
@@ -458,6 +460,7 @@ QString LabelHelpPanel3()
 QString LabelHelpPanelTitle() { return QCoreApplication::translate("Help", "Пример использования Панели"); }
 QString LabelHelpExample() { return QCoreApplication::translate("Help", "пример"); }
 
+//: The link "пример" and a full stop follow on the same line.
 QString LabelHelpLabelExample()
 {
     return QCoreApplication::translate(
@@ -466,6 +469,7 @@ QString LabelHelpLabelExample()
 
 QString LabelHelpMainPic() { return QCoreApplication::translate("Help", "Назначение некоторых объектов"); }
 
+//: Exactly three lines on the page; the next text goes on from the fourth.
 QString LabelRules1()
 {
     return QCoreApplication::translate(
@@ -489,6 +493,7 @@ QString LabelRules3()
                 "коров.");
 }
 
+//: Exactly three lines on the page; the next text goes on from the fourth.
 QString LabelRules4()
 {
     return QCoreApplication::translate(
@@ -504,6 +509,7 @@ QString LabelRules5()
                 "загаданном   Мозгом,  но  по местоположению  с  ней  не  совпадает.");
 }
 
+//: Exactly three lines on the page; the next text goes on from the fourth.
 QString LabelPanel1()
 {
     return QCoreApplication::translate(
@@ -538,6 +544,8 @@ QString ImageHelpPanelName()
                 "цифры, помеченные цветом, и кнопка «Авто»");
 }
 
+//: The wide gaps end the third and the fifth line, where the picture's
+//: leader lines to the number field and the button start.
 QString LabelHelpPanel4()
 {
     return QCoreApplication::translate(

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
     <name>About</name>
@@ -36,7 +37,7 @@
     </message>
     <message>
         <source>Используйте на свой страх и риск и не забудьте обновить базы вашего антивируса. Всего хорошего.</source>
-        <translation>Use it at your own risk, and don't forget to keep your antivirus up to date. All the best!</translation>
+        <translation>Use it at your own risk, and don&apos;t forget to keep your antivirus up to date. All the best!</translation>
     </message>
     <message>
         <source>OK   </source>
@@ -47,16 +48,17 @@
     <name>Board</name>
     <message>
         <source>%1б.%2к.</source>
-        <extracomment>A history entry's answer, bulls then cows, abbreviated to fit the history's column: 4186 0б.4к.</extracomment>
+        <extracomment>A history entry&apos;s answer, bulls then cows, abbreviated to fit the history&apos;s column: 4186 0б.4к.</extracomment>
         <translation>%1b.%2c</translation>
     </message>
     <message>
         <source>Хочу Чаю</source>
-        <extracomment>At most 8 characters, as the player's name box is narrow.</extracomment>
+        <extracomment>At most 8 characters, as the player&apos;s name box is narrow.</extracomment>
         <translation>Tea Time</translation>
     </message>
     <message>
         <source>               Мозг             </source>
+        <extracomment>The spaces make the highlighted name bar span the Brain&apos;s column.</extracomment>
         <translation>               Brain            </translation>
     </message>
     <message>
@@ -65,11 +67,11 @@
     </message>
     <message>
         <source>Сюда вводите число быков в варианте Мозга</source>
-        <translation>Type the number of bulls in the Brain's guess here</translation>
+        <translation>Type the number of bulls in the Brain&apos;s guess here</translation>
     </message>
     <message>
         <source>Сюда вводите число коров в варианте Мозга</source>
-        <translation>Type the number of cows in the Brain's guess here</translation>
+        <translation>Type the number of cows in the Brain&apos;s guess here</translation>
     </message>
     <message>
         <source>&amp;Игра</source>
@@ -125,6 +127,7 @@
     </message>
     <message>
         <source>быков  коров</source>
+        <extracomment>The heads over the bulls field and the cows field, side by side.</extracomment>
         <translation>bulls   cows</translation>
     </message>
     <message>
@@ -133,15 +136,15 @@
     </message>
     <message>
         <source>Вариант Мозга</source>
-        <translation>The Brain's guess</translation>
+        <translation>The Brain&apos;s guess</translation>
     </message>
     <message>
         <source>Ваши ответы на варианты Мозга</source>
-        <translation>Your answers to the Brain's guesses</translation>
+        <translation>Your answers to the Brain&apos;s guesses</translation>
     </message>
     <message>
         <source>Ответы Мозга на ваши варианты</source>
-        <translation>The Brain's answers to your guesses</translation>
+        <translation>The Brain&apos;s answers to your guesses</translation>
     </message>
     <message>
         <source>ОК   </source>
@@ -166,8 +169,8 @@
         <translation>Example</translation>
     </message>
     <message>
-        <source>Пусть Мозг загадал число "1234".</source>
-        <translation>Say the Brain's number is "1234".</translation>
+        <source>Пусть Мозг загадал число &quot;1234&quot;.</source>
+        <translation>Say the Brain&apos;s number is &quot;1234&quot;.</translation>
     </message>
     <message>
         <source>Вот таблица соответствий вариантов чисел  количеству быков  и  коров :</source>
@@ -187,7 +190,7 @@
     </message>
     <message>
         <source>число совпадает с загаданным.</source>
-        <translation>this is the Brain's number.</translation>
+        <translation>this is the Brain&apos;s number.</translation>
     </message>
     <message>
         <source>4321 - 0б.4к. 3412 - 0б.4к.</source>
@@ -195,7 +198,7 @@
     </message>
     <message>
         <source>все цифры данного числа присутствуют в загаданном,  но  ни одна не совпадает по местоположению.</source>
-        <translation>every digit of the guess is in the Brain's number,  but  none is in its place.</translation>
+        <translation>every digit of the guess is in the Brain&apos;s number,  but  none is in its place.</translation>
     </message>
     <message>
         <source>1268 - 2б.0к.</source>
@@ -226,11 +229,11 @@
     </message>
     <message>
         <source>Ответ Мозга на ваш вариант</source>
-        <translation>The Brain's answer to your guess</translation>
+        <translation>The Brain&apos;s answer to your guess</translation>
     </message>
     <message>
         <source>Сюда вводите число, которе поможет вам отгадать число мозга</source>
-        <translation>Type a guess here to close in on the Brain's number</translation>
+        <translation>Type a guess here to close in on the Brain&apos;s number</translation>
     </message>
     <message>
         <source>Ваше имя</source>
@@ -250,7 +253,7 @@
     </message>
     <message>
         <source>Сюда вводите ваш ответ на вариант Мозга</source>
-        <translation>Type your answer to the Brain's guess here</translation>
+        <translation>Type your answer to the Brain&apos;s guess here</translation>
     </message>
     <message>
         <source>Это для контроля</source>
@@ -282,6 +285,7 @@
     </message>
     <message>
         <source>Правила  можно  понять  быстрее  посмотрев</source>
+        <extracomment>The link &quot;пример&quot; and a full stop follow on the same line.</extracomment>
         <translation>The  rules  may  be  easier  to  follow  after  this</translation>
     </message>
     <message>
@@ -290,11 +294,12 @@
     </message>
     <message>
         <source>Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  противника.  Победит  тот,  кто   первый   это</source>
-        <translation>The Brain and you each think of a four-digit number.  The number may not contain a zero, and no digit may appear in it twice.  The aim of the game is to guess your opponent's number, and whoever does it first wins.  The rules</translation>
+        <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
+        <translation>The Brain and you each think of a four-digit number.  The number may not contain a zero, and no digit may appear in it twice.  The aim of the game is to guess your opponent&apos;s number, and whoever does it first wins.  The rules</translation>
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>allow a draw:  it is a draw if you guess each other's numbers in the same number of moves. </translation>
+        <translation>allow a draw:  it is a draw if you guess each other&apos;s numbers in the same number of moves. </translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
@@ -302,6 +307,7 @@
     </message>
     <message>
         <source>Один  бык  означает, что  какая-то цифра  в  вашем  варианте числа присутствует    и    совпадает    по    местоположению   с   цифрой    в загаданном   Мозгом  числе.   Одна  корова  означает,  что  какая-то</source>
+        <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
         <translation>One bull means that one of the digits in your guess is also in the number the Brain has thought of, and in the same place.  One cow means that one of the digits in your guess is also in the number the Brain has thought of, but in a</translation>
     </message>
     <message>
@@ -310,23 +316,24 @@
     </message>
     <message>
         <source>Помимо  всего прочего,  в  программе  предусмотрена  панель.  Она предназначена  исключительно  для  вашего  удобства   и  никак  не  влияет на  ход  игры.  Сюда  вы  можете поместить загаданное  вами </source>
-        <translation>Besides all this, the game has a panel.  It is there purely for your convenience and has no effect on the game.  You can put your own number in it (the Brain won't see it there), automate your answers to the Brain's guesses (the "Auto" </translation>
+        <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
+        <translation>Besides all this, the game has a panel.  It is there purely for your convenience and has no effect on the game.  You can put your own number in it (the Brain won&apos;t see it there), automate your answers to the Brain&apos;s guesses (the &quot;Auto&quot; </translation>
     </message>
     <message>
-        <source>число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка "Авто"),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно.</source>
+        <source>число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка &quot;Авто&quot;),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно.</source>
         <translation>button), and mark the digits you have already found, the digits that are missing, and so on.  Really, you can use the panel any way you like.</translation>
     </message>
     <message>
         <source>Значок игры: зелёная рогатая голова</source>
-        <translation>The game's icon: a green horned head</translation>
+        <translation>The game&apos;s icon: a green horned head</translation>
     </message>
     <message>
         <source>Название игры: Verdolin</source>
-        <translation>The game's name: Verdolin</translation>
+        <translation>The game&apos;s name: Verdolin</translation>
     </message>
     <message>
         <source>Главное окно посреди игры, с подписями: ваше имя, счёт, ход Мозга, его вариант числа 4186 и ваш ответ на него, оба столбца ходов и окно подсказок</source>
-        <translation>The main window in the middle of a game, with notes on your name, the score, the Brain's move, its guess 4186 and your answer to it, both columns of moves and the hint box</translation>
+        <translation>The main window in the middle of a game, with notes on your name, the score, the Brain&apos;s move, its guess 4186 and your answer to it, both columns of moves and the hint box</translation>
     </message>
     <message>
         <source>Панель во время игры, с подписями: загаданное число 6814, цифра 5 в третьем поле, цифры, помеченные цветом, и кнопка «Авто»</source>
@@ -334,26 +341,27 @@
     </message>
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
-        <translation>When you press this button, the computer compares            your number              with the                Brain's guess, counts the bulls and cows and writes them into their fields.</translation>
+        <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
+        <translation>When you press this button, the computer compares            your number              with the                Brain&apos;s guess, counts the bulls and cows and writes them into their fields.</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
-        <source>Чтобы начать игру выберете пункт "Новая Игра" в меню "Игра".</source>
-        <translation>To start a game, choose "New Game" in the "Game" menu.</translation>
+        <source>Чтобы начать игру выберете пункт &quot;Новая Игра&quot; в меню &quot;Игра&quot;.</source>
+        <translation>To start a game, choose &quot;New Game&quot; in the &quot;Game&quot; menu.</translation>
     </message>
     <message>
         <source>Мозг выдал свой вариант числа. Сколько в нем быков и коров?</source>
         <translation>The Brain has made its guess. How many bulls and cows are in it?</translation>
     </message>
     <message>
-        <source>Уверены?  Тогда нажмите "ОК".  Иначе нажмите "Отмена".</source>
-        <translation>Sure?  Then press "OK".  If not, press "Cancel".</translation>
+        <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
+        <translation>Sure?  Then press &quot;OK&quot;.  If not, press &quot;Cancel&quot;.</translation>
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
-        <translation>Bulls and cows can't add up to more than 4!   See the rules.</translation>
+        <translation>Bulls and cows can&apos;t add up to more than 4!   See the rules.</translation>
     </message>
     <message>
         <source>Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.</source>
@@ -373,7 +381,7 @@
     </message>
     <message>
         <source>В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...</source>
-        <translation>The Brain got lucky and won this time. But it won't always be so...</translation>
+        <translation>The Brain got lucky and won this time. But it won&apos;t always be so...</translation>
     </message>
     <message>
         <source>Ничья - Победила Дружба!</source>
@@ -465,11 +473,17 @@
     <name>Spoken</name>
     <message numerus="yes">
         <source>%n коров</source>
-        <translation><numerusform>%n cow</numerusform><numerusform>%n cows</numerusform></translation>
+        <translation>
+            <numerusform>%n cow</numerusform>
+            <numerusform>%n cows</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n быков</source>
-        <translation><numerusform>%n bull</numerusform><numerusform>%n bulls</numerusform></translation>
+        <translation>
+            <numerusform>%n bull</numerusform>
+            <numerusform>%n bulls</numerusform>
+        </translation>
     </message>
     <message>
         <source>пока пусто</source>
@@ -497,11 +511,11 @@
     </message>
     <message>
         <source>Вариант Мозга: %1. %2</source>
-        <translation>The Brain's guess: %1. %2</translation>
+        <translation>The Brain&apos;s guess: %1. %2</translation>
     </message>
     <message>
         <source>Ответ Мозга: %1.</source>
-        <translation>The Brain's answer: %1.</translation>
+        <translation>The Brain&apos;s answer: %1.</translation>
     </message>
     <message>
         <source>Ваш вариант: %1.</source>
@@ -517,7 +531,7 @@
     </message>
     <message>
         <source>Ход Мозга.</source>
-        <translation>The Brain's move.</translation>
+        <translation>The Brain&apos;s move.</translation>
     </message>
     <message>
         <source>%1, ваш ход</source>
@@ -525,7 +539,7 @@
     </message>
     <message>
         <source>Мозг, ход Мозга</source>
-        <translation>Brain, the Brain's move</translation>
+        <translation>Brain, the Brain&apos;s move</translation>
     </message>
     <message>
         <source>Мозг</source>
@@ -537,7 +551,7 @@
     </message>
     <message>
         <source>Вариант Мозга: %1</source>
-        <translation>The Brain's guess: %1</translation>
+        <translation>The Brain&apos;s guess: %1</translation>
     </message>
     <message>
         <source>нет</source>
@@ -565,15 +579,15 @@
     </message>
     <message>
         <source>Ваши ответы на варианты Мозга</source>
-        <translation>Your answers to the Brain's guesses</translation>
+        <translation>Your answers to the Brain&apos;s guesses</translation>
     </message>
     <message>
         <source>Ответы Мозга на ваши варианты</source>
-        <translation>The Brain's answers to your guesses</translation>
+        <translation>The Brain&apos;s answers to your guesses</translation>
     </message>
     <message>
         <source>Число Мозга: %1</source>
-        <translation>The Brain's number: %1</translation>
+        <translation>The Brain&apos;s number: %1</translation>
     </message>
     <message>
         <source>Цифра %1, %2</source>
@@ -637,7 +651,7 @@
     </message>
     <message>
         <source>Если сейчас вы не отгадаете</source>
-        <translation>If you miss the Brain's number</translation>
+        <translation>If you miss the Brain&apos;s number</translation>
     </message>
     <message>
         <source>число, то вы проиграете</source>
