@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>здесь вообще нет цифр 1,2,3 или 4.</source>
-        <translation>none of the digits 1, 2, 3, 4 is here.</translation>
+        <translation>there is no 1, 2, 3 or 4 here at all.</translation>
     </message>
     <message>
         <source>1234 - 4б.0к.</source>
