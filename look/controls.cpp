@@ -38,8 +38,8 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     label->setText(text);
     if (flags & AutoSize) {
         label->setProperty("autoSize", true);
-        // The box the window's design gives it, which its text fits in
-        // every language.
+        // The width the window's design gives it, which the tests hold
+        // the texts of every language to.
         label->setProperty("designedWidth", geometry.width());
     }
     SetOpaque(label, flags & Opaque);
