@@ -12,10 +12,12 @@ JOBS     ?= $(shell nproc)
 #
 # Building and running the game: the compiler, CMake, Debian's build flags
 # (dpkg-dev), Qt's development packages, the xcb library through which the
-# windows ask an X11 window manager for their frames (found by pkgconf), and
-# the fonts that stand in for the designed faces.
+# windows ask an X11 window manager for their frames (found by pkgconf), the
+# fonts that stand in for the designed faces, Qt's translation tools (CMake's
+# LinguistTools, lupdate and lrelease) and Qt's own texts in every language
+# (its menus in Russian).
 RUN_PACKAGES := cmake make g++ dpkg-dev pkgconf libxcb1-dev qt6-base-dev qt6-base-dev-tools \
-                fonts-liberation2
+                fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 # The Debian package: cpack works out its dependencies with dpkg-shlibdeps,
 # which needs file.
 PACKAGE_PACKAGES := file
@@ -39,7 +41,7 @@ NEEDED := $(RUN_PACKAGES) \
           $(if $(call wants,bench),$(BENCH_PACKAGES)) \
           $(if $(call wants,package),$(PACKAGE_PACKAGES))
 
-.PHONY: all deps build run test test-sanitize bench soak pictures windows package fresh-test clean
+.PHONY: all deps build run test test-sanitize bench soak pictures windows translations package fresh-test clean
 
 all: build
 
@@ -125,17 +127,26 @@ soak: build
 	$(if $(VERDOLIN_SOAK_SEED),VERDOLIN_SOAK_SEED=$(VERDOLIN_SOAK_SEED)) VERDOLIN_SOAK_EVENTS=1000000 \
 	  QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/test_soak
 
-# Draws every picture under resources/ anew (the game's build never needs it).
+# Draws every picture under resources/ anew (the game's build never needs it),
+# the rules page's annotated windows in every language.
 pictures: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/artwork resources
 	cmake --build $(BUILD) -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --help-pictures resources
-	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD)/tools/screenshots --help-pictures resources
+	for ts in translations/verdolin_*.ts; do \
+	  language=$$(basename $$ts .ts); language=$${language#verdolin_}; \
+	  LANGUAGE=$$language QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --help-pictures resources; \
+	  LANGUAGE=$$language QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD)/tools/screenshots --help-pictures resources; \
+	done
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Renders every window to PNG files under $(BUILD)/windows, to look at.
 windows: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --windows $(BUILD)/windows
+
+# Brings the translations' sources under translations/ up to date with the
+# texts in the code; what is new comes out unfinished, to be translated.
+translations: build
+	cmake --build $(BUILD) --target verdolin_update_translations
 
 # Builds the Debian package $(BUILD)/verdolin_<version>_<arch>.deb.
 package: build

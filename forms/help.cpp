@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "forms/example.h"
+#include "forms/language.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -83,7 +84,7 @@ QLabel *makeNote(QWidget *page, const char *name, QPoint topLeft, int width, con
 
 TFormHelp::TFormHelp()
 {
-    look::SetupWindow(this, "FormHelp", Texts::Help::Caption, QSize(566, 384), false);
+    look::SetupWindow(this, "FormHelp", Texts::Help::Caption(), QSize(566, 384), false);
     move(334, 251);
 
     ScrollBoxHelpRules = new RulesScrollBox(this);
@@ -114,109 +115,109 @@ TFormHelp::TFormHelp()
     // Created in paint order: a later control is drawn over an earlier one.
     ImageIcon = makePicture(page, "ImageIcon", QRect(12, 8, 32, 32), QString());
     LabelHelpRules = makeText(page, "LabelHelpRules", QRect(220, 64, 105, 16),
-                              Texts::Help::LabelHelpRules, heading, look::Green, false);
+                              Texts::Help::LabelHelpRules(), heading, look::Green, false);
     // The picture of the main window is wider and taller than its frame and
     // shows centred: its margins are cut evenly on both sides.
     ImageHelpMain = makePicture(page, "ImageHelpMain", QRect(56, 480, 437, 376),
-                                QStringLiteral("helpmain"), Qt::AlignCenter);
+                                Language::Picture(QStringLiteral("helpmain")), Qt::AlignCenter);
     ImageHelpPanel = makePicture(page, "ImageHelpPanel", QRect(0, 1130, 547, 258),
-                                 QStringLiteral("helppanel"), Qt::AlignCenter);
+                                 Language::Picture(QStringLiteral("helppanel")), Qt::AlignCenter);
 
     // Notes on the main window's picture.  "Ваше имя" and "Счет" stand on
     // one line each: their boxes are as wide as the words in this face.
     LabelHelpMain[1] = makeNote(page, "LabelHelpMain1", {12, 666}, 50,
-                                Texts::Help::LabelHelpMain1, false);
+                                Texts::Help::LabelHelpMain1(), false);
     LabelHelpMain[2] = makeNote(page, "LabelHelpMain2", {10, 568}, 74,
-                                Texts::Help::LabelHelpMain2,
+                                Texts::Help::LabelHelpMain2(),
                                 false);
-    LabelHelpMain[3] = makeNote(page, "LabelHelpMain3", {10, 544}, 52, Texts::Help::LabelHelpMain3, false);
-    LabelHelpMain[4] = makeNote(page, "LabelHelpMain4", {286, 492}, 25, Texts::Help::LabelHelpMain4, false);
+    LabelHelpMain[3] = makeNote(page, "LabelHelpMain3", {10, 544}, 52, Texts::Help::LabelHelpMain3(), false);
+    LabelHelpMain[4] = makeNote(page, "LabelHelpMain4", {286, 492}, 25, Texts::Help::LabelHelpMain4(), false);
     LabelHelpMain[5] = makeNote(page, "LabelHelpMain5", {390, 480}, 101,
-                                Texts::Help::LabelHelpMain5, false);
+                                Texts::Help::LabelHelpMain5(), false);
     LabelHelpMain[6] = makeNote(page, "LabelHelpMain6", {473, 520}, 58,
-                                Texts::Help::LabelHelpMain6,
+                                Texts::Help::LabelHelpMain6(),
                                 true);
     LabelHelpMain[7] = makeNote(page, "LabelHelpMain7", {471, 628}, 59,
-                                Texts::Help::LabelHelpMain7, true);
+                                Texts::Help::LabelHelpMain7(), true);
     LabelHelpMain[8] = makeNote(page, "LabelHelpMain8", {482, 730}, 47,
-                                Texts::Help::LabelHelpMain8, true);
+                                Texts::Help::LabelHelpMain8(), true);
     LabelHelpMain[9] = makeNote(page, "LabelHelpMain9", {460, 802}, 69,
-                                Texts::Help::LabelHelpMain9, true);
+                                Texts::Help::LabelHelpMain9(), true);
 
     // Notes on the panel's picture.
     LabelHelpPanel[1] = makeNote(page, "LabelHelpPanel1", {12, 1154}, 66,
-                                 Texts::Help::LabelHelpPanel1, false);
+                                 Texts::Help::LabelHelpPanel1(), false);
     LabelHelpPanel[2] = makeNote(page, "LabelHelpPanel2", {455, 1142}, 74,
-                                 Texts::Help::LabelHelpPanel2, true);
+                                 Texts::Help::LabelHelpPanel2(), true);
     LabelHelpPanel[3] = makeNote(page, "LabelHelpPanel3", {448, 1274}, 81,
-                                 Texts::Help::LabelHelpPanel3,
+                                 Texts::Help::LabelHelpPanel3(),
                                  true);
 
     LabelHelpPanelTitle = makeText(page, "LabelHelpPanelTitle", QRect(156, 1101, 236, 16),
-                                   Texts::Help::LabelHelpPanelTitle, heading, look::Green, false);
+                                   Texts::Help::LabelHelpPanelTitle(), heading, look::Green, false);
 
     // The line that ends in the link: "... посмотрев пример."
-    LabelHelpExample = makeText(page, "LabelHelpExample", QRect(350, 339, 56, 16), Texts::Help::LabelHelpExample,
+    LabelHelpExample = makeText(page, "LabelHelpExample", QRect(350, 339, 56, 16), Texts::Help::LabelHelpExample(),
                                 look::Sans(13, true, true), look::Blue, false);
     LabelHelpExample->setCursor(Qt::PointingHandCursor);
     LabelHelpExample->installEventFilter(this);
     LabelHelpLabelExample = makeText(page, "LabelHelpLabelExample", QRect(50, 340, 295, 16),
-                                     Texts::Help::LabelHelpLabelExample, text,
+                                     Texts::Help::LabelHelpLabelExample(), text,
                                      look::Black, false);
     LabelHelpPoint = makeText(page, "LabelHelpPoint", QRect(408, 341, 3, 16), QStringLiteral("."), text,
                               look::Black, false);
 
     LabelHelpMainPic = makeText(page, "LabelHelpMainPic", QRect(146, 438, 250, 16),
-                                Texts::Help::LabelHelpMainPic, heading, look::Green, false);
+                                Texts::Help::LabelHelpMainPic(), heading, look::Green, false);
 
     // The rules.  A paired paragraph's first label holds exactly three lines
     // and its second label starts where a fourth line would, so the last
     // sentence runs on from one label into the next.
     LabelRules[1] = makeText(
         page, "LabelRules1", QRect(50, 94, 447, 83),
-        Texts::Help::LabelRules1,
+        Texts::Help::LabelRules1(),
         text, look::Black, true, look::WordWrap);
     LabelRules[2] = makeText(
         page, "LabelRules2", QRect(50, 141, 445, 36),
-        Texts::Help::LabelRules2,
+        Texts::Help::LabelRules2(),
         text, look::Black, true, look::WordWrap);
     LabelRules[3] = makeText(
         page, "LabelRules3", QRect(50, 186, 447, 49),
-        Texts::Help::LabelRules3,
+        Texts::Help::LabelRules3(),
         text, look::Black, false, look::WordWrap);
     LabelRules[4] = makeText(
         page, "LabelRules4", QRect(50, 248, 447, 87),
-        Texts::Help::LabelRules4,
+        Texts::Help::LabelRules4(),
         text, look::Black, false, look::WordWrap);
     LabelRules[5] = makeText(
         page, "LabelRules5", QRect(50, 296, 449, 33),
-        Texts::Help::LabelRules5,
+        Texts::Help::LabelRules5(),
         text, look::Black, false, look::WordWrap);
 
     LabelPanel1 = makeText(
         page, "LabelPanel1", QRect(48, 914, 449, 49),
-        Texts::Help::LabelPanel1,
+        Texts::Help::LabelPanel1(),
         text, look::Black, false, look::WordWrap);
     LabelPanel2 = makeText(
         page, "LabelPanel2", QRect(48, 962, 449, 67),
-        Texts::Help::LabelPanel2,
+        Texts::Help::LabelPanel2(),
         text, look::Black, false, look::WordWrap);
 
     ImageRules = makePicture(page, "ImageRules", QRect(154, 10, 229, 43), QStringLiteral("title"));
 
     // What the pictures show, in words.
-    ImageIcon->setAccessibleName(Texts::Help::ImageIconName);
-    ImageRules->setAccessibleName(Texts::Help::ImageRulesName);
+    ImageIcon->setAccessibleName(Texts::Help::ImageIconName());
+    ImageRules->setAccessibleName(Texts::Help::ImageRulesName());
     ImageHelpMain->setAccessibleName(
-        Texts::Help::ImageHelpMainName);
+        Texts::Help::ImageHelpMainName());
     ImageHelpPanel->setAccessibleName(
-        Texts::Help::ImageHelpPanelName);
+        Texts::Help::ImageHelpPanelName());
 
     // A fixed box: the wide gaps in its text leave room for the two leader
     // lines of the picture that start inside it.
     LabelHelpPanel[4] = look::MakeLabel(
         page, "LabelHelpPanel4", QRect(12, 1211, 103, 165),
-        Texts::Help::LabelHelpPanel4,
+        Texts::Help::LabelHelpPanel4(),
         note, look::Black, look::WordWrap);
 
     ScrollBoxHelpRules->setWidget(Page);

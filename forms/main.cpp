@@ -34,7 +34,7 @@ TFormMain *FormMain = nullptr;
 TFormMain::TFormMain(match::Match &match) : m_match(match)
 {
     // The client area is fixed below, the window's size follows from it.
-    look::SetupWindow(this, "FormMain", Texts::Board::Caption, QSize(), false);
+    look::SetupWindow(this, "FormMain", Texts::Board::Caption(), QSize(), false);
     // The board draws each change first, then the screen reader hears it.
     m_match.addListener(this);
     // What a screen reader hears of the board; nothing of it is seen.
@@ -90,26 +90,26 @@ void TFormMain::buildMenu()
     bar->setObjectName(QStringLiteral("MainMenu"));
     bar->setNativeMenuBar(false);
 
-    MMenuFile = bar->addMenu(Texts::Board::MenuGame);
+    MMenuFile = bar->addMenu(Texts::Board::MenuGame());
     MMenuFile->setObjectName(QStringLiteral("MMenuFile"));
-    MenuNew = item(MMenuFile, "MenuNew", Texts::Board::MenuNew, QKeySequence(Qt::CTRL | Qt::Key_N),
-                   Texts::Board::MenuNewHint, &TFormMain::MenuNewClick);
+    MenuNew = item(MMenuFile, "MenuNew", Texts::Board::MenuNew(), QKeySequence(Qt::CTRL | Qt::Key_N),
+                   Texts::Board::MenuNewHint(), &TFormMain::MenuNewClick);
     separator(MMenuFile, "N1");
-    MenuExit = item(MMenuFile, "MenuExit", Texts::Board::MenuExit, QKeySequence(Qt::CTRL | Qt::Key_Q),
-                    Texts::Board::MenuExitHint, &TFormMain::MenuExitClick);
+    MenuExit = item(MMenuFile, "MenuExit", Texts::Board::MenuExit(), QKeySequence(Qt::CTRL | Qt::Key_Q),
+                    Texts::Board::MenuExitHint(), &TFormMain::MenuExitClick);
 
-    MMenuPanel = bar->addMenu(Texts::Board::MenuPanel);
+    MMenuPanel = bar->addMenu(Texts::Board::MenuPanel());
     MMenuPanel->setObjectName(QStringLiteral("MMenuPanel"));
-    MenuPanel = item(MMenuPanel, "MenuPanel", Texts::Board::MenuPanel, QKeySequence(Qt::Key_F2),
-                     Texts::Board::MenuPanelHint, &TFormMain::MenuPanelClick);
+    MenuPanel = item(MMenuPanel, "MenuPanel", Texts::Board::MenuPanel(), QKeySequence(Qt::Key_F2),
+                     Texts::Board::MenuPanelHint(), &TFormMain::MenuPanelClick);
 
-    MMenuHelp = bar->addMenu(Texts::Board::MenuHelpMenu);
+    MMenuHelp = bar->addMenu(Texts::Board::MenuHelpMenu());
     MMenuHelp->setObjectName(QStringLiteral("MMenuHelp"));
-    MenuHelp = item(MMenuHelp, "MenuHelp", Texts::Board::MenuHelp, QKeySequence(Qt::Key_F1),
-                    Texts::Board::MenuHelpHint, &TFormMain::MenuHelpClick);
+    MenuHelp = item(MMenuHelp, "MenuHelp", Texts::Board::MenuHelp(), QKeySequence(Qt::Key_F1),
+                    Texts::Board::MenuHelpHint(), &TFormMain::MenuHelpClick);
     separator(MMenuHelp, "N2");
-    MenuAbout = item(MMenuHelp, "MenuAbout", Texts::Board::MenuAbout, QKeySequence(),
-                     Texts::Board::MenuAboutHint, &TFormMain::MenuAboutClick);
+    MenuAbout = item(MMenuHelp, "MenuAbout", Texts::Board::MenuAbout(), QKeySequence(),
+                     Texts::Board::MenuAboutHint(), &TFormMain::MenuAboutClick);
 }
 
 void TFormMain::buildBoard()
@@ -128,57 +128,57 @@ void TFormMain::buildBoard()
     BevelMain = MakeBevel(c, "BevelMain", {0, 0, 353, 269}, Bevel::TopLine);
     BevelHumanBig = MakeBevel(c, "BevelHumanBig", {8, 32, 77, 181}, Bevel::Frame);
     BevelComputerBig = MakeBevel(c, "BevelComputerBig", {192, 32, 151, 181}, Bevel::Frame);
-    BevelEditHuman = MakeBevel(c, "BevelEditHuman", {22, 40, 49, 25}, Bevel::SunkenBox, Texts::Board::HintGuess);
-    Bevel1 = MakeBevel(c, "Bevel1", {282, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintBulls);
-    Bevel2 = MakeBevel(c, "Bevel2", {300, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintCows);
+    BevelEditHuman = MakeBevel(c, "BevelEditHuman", {22, 40, 49, 25}, Bevel::SunkenBox, Texts::Board::HintGuess());
+    Bevel1 = MakeBevel(c, "Bevel1", {282, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintBulls());
+    Bevel2 = MakeBevel(c, "Bevel2", {300, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintCows());
     BevelTalker = MakeBevel(c, "BevelTalker", {8, 220, 335, 42}, Bevel::SunkenBox);
 
     LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString::fromStdString(state.playerName),
                            Sans(13, true), Navy, Centred, Lime);
     Announce::Tell(LabelHuman, Announce::Shows::PlayerName);
-    LabelHuman->setToolTip(Texts::Board::HintName);
+    LabelHuman->setToolTip(Texts::Board::HintName());
     LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, Texts::Score(state.playerWins, state.brainWins),
                            Times(19), Maroon, Centred);
     Announce::Tell(LabelScore, Announce::Shows::Score);
-    LabelScore->setToolTip(Texts::Board::HintScore);
+    LabelScore->setToolTip(Texts::Board::HintScore());
     // The spaces around the name make the bar as wide as the Brain's column;
     // the box is held at that width so the bar spans it in any face.
-    LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, Texts::Board::BrainName,
+    LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, Texts::Board::BrainName(),
                               Sans(13, true), Navy, Centred, Lime);
     Announce::Tell(LabelComputer, Announce::Shows::BrainName);
-    LabelComputerBC = MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows,
+    LabelComputerBC = MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows(),
                                 Sans(11), Navy, AutoSize);
-    LabelCompuerNumber = MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number,
+    LabelCompuerNumber = MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number(),
                                    Sans(11), palette().color(QPalette::WindowText), WordWrap);
     LabelComputerNumberValue = MakeLabel(c, "LabelComputerNumberValue", {246, 54, 0, 13}, QString(),
                                          Sans(11, true), Black, AutoSize);
     Announce::Tell(LabelComputerNumberValue, Announce::Shows::BrainGuess);
-    LabelComputerNumberValue->setToolTip(Texts::Board::HintBrainGuess);
+    LabelComputerNumberValue->setToolTip(Texts::Board::HintBrainGuess());
     LabelEditComputer1 = MakeLabel(c, "LabelEditComputer1", {284, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
     Announce::Tell(LabelEditComputer1, Announce::Shows::Bulls);
-    LabelEditComputer1->setToolTip(Texts::Board::HintBulls);
+    LabelEditComputer1->setToolTip(Texts::Board::HintBulls());
     LabelEditComputer2 = MakeLabel(c, "LabelEditComputer2", {302, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
     Announce::Tell(LabelEditComputer2, Announce::Shows::Cows);
-    LabelEditComputer2->setToolTip(Texts::Board::HintCows);
+    LabelEditComputer2->setToolTip(Texts::Board::HintCows());
     LabelC1 = MakeLabel(c, "LabelC1", {236, 78, 63, 129}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
     Announce::Tell(LabelC1, Announce::Shows::BrainHistory);
-    LabelC1->setToolTip(Texts::Board::HintBrainHistory);
+    LabelC1->setToolTip(Texts::Board::HintBrainHistory());
     LabelEditHuman = MakeLabel(c, "LabelEditHuman", {28, 44, 37, 19}, QString(), Arial(16, true), Black);
     Announce::Tell(LabelEditHuman, Announce::Shows::Guess);
-    LabelEditHuman->setToolTip(Texts::Board::HintGuess);
+    LabelEditHuman->setToolTip(Texts::Board::HintGuess());
     LabelH1 = MakeLabel(c, "LabelH1", {16, 72, 63, 134}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
     Announce::Tell(LabelH1, Announce::Shows::PlayerHistory);
-    LabelH1->setToolTip(Texts::Board::HintPlayerHistory);
+    LabelH1->setToolTip(Texts::Board::HintPlayerHistory());
     LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, Texts::Of(state.message),
                             Sans(13, true), Navy, WordWrap, Red);
 
-    BitBtnOK = MakeButton(c, "BitBtnOK", {94, 32, 89, 31}, Texts::Board::Ok,
+    BitBtnOK = MakeButton(c, "BitBtnOK", {94, 32, 89, 31}, Texts::Board::Ok(),
                           Sans(11, true), Navy, Glyph::Tick);
-    BitBtnNo = MakeButton(c, "BitBtnNo", {94, 66, 89, 27}, Texts::Board::Cancel,
+    BitBtnNo = MakeButton(c, "BitBtnNo", {94, 66, 89, 27}, Texts::Board::Cancel(),
                           Sans(11, true), Maroon, Glyph::Cross);
     Button[0] = MakeButton(c, "Button0", {94, 100, 89, 23}, QStringLiteral("0"), Sans(11),
                            palette().color(QPalette::ButtonText));

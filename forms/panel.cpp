@@ -79,12 +79,12 @@ void TFormPanel::PanelKeyDown(int key)
 TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match) : m_notepad(notepad), m_match(match)
 {
     using namespace look;
-    SetupWindow(this, "FormPanel", Texts::Panel::Caption, QSize(299, 134), false, true);
+    SetupWindow(this, "FormPanel", Texts::Panel::Caption(), QSize(299, 134), false, true);
     // Where the panel stands until its first show centres it.
     move(369, 615);
 
-    const QString numberHint = Texts::Panel::HintNumber;
-    const QString slotHint = Texts::Panel::HintSlot;
+    const QString numberHint = Texts::Panel::HintNumber();
+    const QString slotHint = Texts::Panel::HintSlot();
 
     // Frames first, so that the picture and the marks lie on top of them.
     BevelCow = MakeBevel(this, "BevelCow", {14, 46, 43, 41}, Bevel::SunkenBox);
@@ -126,13 +126,13 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match) : m_notepad
     EditPanelYour = field("EditPanelYour", {12, 12, 47, 23}, Sans(16, true), 4, QPalette::Light,
                           numberHint);
     EditPanelYour->setFocusPolicy(Qt::ClickFocus);
-    EditPanelYour->setAccessibleName(Texts::Panel::NumberName);
+    EditPanelYour->setAccessibleName(Texts::Panel::NumberName());
     for (int slot = 1; slot <= 4; ++slot) {
         const QByteArray name = "EditPanel" + QByteArray::number(slot);
         EditPanel[slot] = field(name.constData(), {164 + 30 * (slot - 1), 12, 29, 32}, Sans(19, true), 3,
                                 QPalette::Base, slotHint);
         EditPanel[slot]->setFocusPolicy(Qt::StrongFocus);
-        EditPanel[slot]->setAccessibleName(Texts::Panel::SlotName.arg(slot));
+        EditPanel[slot]->setAccessibleName(Texts::Panel::SlotName(slot));
     }
 
     auto button = [this](const char *name, QRect geometry, const QString &caption, const QFont &font,
@@ -146,10 +146,10 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match) : m_notepad
     BitBtnPanelPoint = button("BitBtnPanelPoint", {120, 10, 25, 23}, QStringLiteral("*"), Sans(11, true),
                               Black);
     // Speech often passes over a lone sign: the three say what they are.
-    BitBtnQuestion->setAccessibleName(Texts::Panel::QuestionName);
-    BitBtnPanelOh->setAccessibleName(Texts::Panel::ExclamationName);
-    BitBtnPanelPoint->setAccessibleName(Texts::Panel::AsteriskName);
-    BitBtnDelete = button("BitBtnDelete", {72, 34, 73, 23}, Texts::Panel::Clear, Sans(11, true), Black);
+    BitBtnQuestion->setAccessibleName(Texts::Panel::QuestionName());
+    BitBtnPanelOh->setAccessibleName(Texts::Panel::ExclamationName());
+    BitBtnPanelPoint->setAccessibleName(Texts::Panel::AsteriskName());
+    BitBtnDelete = button("BitBtnDelete", {72, 34, 73, 23}, Texts::Panel::Clear(), Sans(11, true), Black);
     for (int digit = 1; digit <= 9; ++digit) {
         const QByteArray name = "ButtonPanel" + QByteArray::number(digit);
         const int column = (digit - 1) % 3;
@@ -157,9 +157,9 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match) : m_notepad
         ButtonPanel[digit] = button(name.constData(), {72 + 24 * column, 58 + 22 * row, 25, 23},
                                     QString::number(digit), Sans(11), Black);
     }
-    BitBtnAuto = button("BitBtnAuto", {8, 100, 57, 25}, Texts::Panel::Auto, Sans(11, true), Navy);
+    BitBtnAuto = button("BitBtnAuto", {8, 100, 57, 25}, Texts::Panel::Auto(), Sans(11, true), Navy);
     BitBtnAuto->setFocusPolicy(Qt::StrongFocus);
-    BitBtnPanelClose = button("BitBtnPanelClose", {198, 102, 93, 25}, Texts::Panel::Close,
+    BitBtnPanelClose = button("BitBtnPanelClose", {198, 102, 93, 25}, Texts::Panel::Close(),
                               Sans(11, true), Maroon, Glyph::Cross);
 
     // Keys typed on the input buttons and "Очистка" go to the router too;

@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QWindow>
 
@@ -15,6 +16,7 @@
 #include "forms/compromis.h"
 #include "forms/example.h"
 #include "forms/help.h"
+#include "forms/language.h"
 #include "forms/main.h"
 #include "forms/over.h"
 #include "forms/panel.h"
@@ -143,7 +145,9 @@ constexpr QtOption QtOptions[] = {
 const char HelpText[] =
     "Usage: verdolin [options]\n"
     "Bulls and cows against the computer: find the computer's four-digit number\n"
-    "before it finds yours.  The game's windows are in Russian.\n"
+    "before it finds yours.  The game speaks Russian or English, as the desktop's\n"
+    "language asks (LANGUAGE=en verdolin for English); Russian where it asks for\n"
+    "another language.\n"
     "\n"
     "Options:\n"
     "  -h, --help     Print this help and exit.\n"
@@ -267,6 +271,9 @@ void SetUpApplication(bool styleAsked)
     // Only closing the main window ends the program, whatever else is open.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     look::InstallFontSubstitutes();
+    // Before any text is made: the desktop's first language the program
+    // speaks, Russian where it speaks none of them.
+    Language::Install(Language::Choose(QLocale::system().uiLanguages()));
 }
 
 int Start()

@@ -1,6 +1,14 @@
 #include "forms/texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+
+// Every text goes through QCoreApplication::translate, with the window or
+// kind of text as its context; Russian is the source language, so the
+// source texts are what a Russian player sees.  Counts take their word's
+// form from the translation (%n): the Russian translation carries the
+// three Russian forms, so it is loaded even where Russian is only the
+// fallback.
 
 namespace Texts {
 
@@ -11,27 +19,31 @@ QString Of(match::Message message)
     case Message::None:
         return QString();
     case Message::Start:
-        return QStringLiteral("Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
+        return QCoreApplication::translate("Message",
+                                           "Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
     case Message::BrainAsks:
-        return QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
+        return QCoreApplication::translate("Message", "Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
     case Message::Confirm:
-        return QStringLiteral("Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\".");
+        return QCoreApplication::translate("Message", "Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\".");
     case Message::SumRefusal:
-        return QStringLiteral("Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.");
+        return QCoreApplication::translate("Message",
+                                           "Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.");
     case Message::PlayerGuesses:
-        return QStringLiteral("Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.");
+        return QCoreApplication::translate("Message",
+                                           "Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.");
     case Message::RepeatRefusal:
-        return QStringLiteral("Цифры не должны повторяться!");
+        return QCoreApplication::translate("Message", "Цифры не должны повторяться!");
     case Message::BrainFound:
-        return QStringLiteral("Мозг отгадал ваше число.");
+        return QCoreApplication::translate("Message", "Мозг отгадал ваше число.");
     case Message::PlayerWon:
-        return QStringLiteral("Мозг проиграл - вы общипали его как цыпленка!");
+        return QCoreApplication::translate("Message", "Мозг проиграл - вы общипали его как цыпленка!");
     case Message::BrainWon:
-        return QStringLiteral("В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...");
+        return QCoreApplication::translate("Message",
+                                           "В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...");
     case Message::Draw:
-        return QStringLiteral("Ничья - Победила Дружба!");
+        return QCoreApplication::translate("Message", "Ничья - Победила Дружба!");
     case Message::Contradiction:
-        return QStringLiteral("Вы где-то неправильно сообщили количество быков и коров.");
+        return QCoreApplication::translate("Message", "Вы где-то неправильно сообщили количество быков и коров.");
     }
     return QString();
 }
@@ -46,27 +58,21 @@ QString Count(const std::optional<int> &count)
     return count ? QString::number(*count) : QString();
 }
 
+QString Abbreviated(int bulls, int cows)
+{
+    //: A history entry's answer, bulls then cows, abbreviated to fit the
+    //: history's column: 4186   0б.4к.
+    return QCoreApplication::translate("Board", "%1б.%2к.").arg(bulls).arg(cows);
+}
+
 namespace {
 
 QString History(const std::vector<match::Entry> &entries, const QString &gap)
 {
     QString text;
     for (const match::Entry &entry : entries)
-        text += Number(entry.guess) + gap + QString::number(entry.bulls) + QStringLiteral("б.")
-                + QString::number(entry.cows) + QStringLiteral("к. ");
+        text += Number(entry.guess) + gap + Abbreviated(entry.bulls, entry.cows) + u' ';
     return text;
-}
-
-QString Counted(int n, const char *one, const char *few, const char *many)
-{
-    const int lastTwo = n % 100;
-    const int last = n % 10;
-    const char *form = many;
-    if (last == 1 && lastTwo != 11)
-        form = one;
-    else if (last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14))
-        form = few;
-    return QString::number(n) + u' ' + QString::fromUtf8(form);
 }
 
 } // namespace
@@ -88,7 +94,8 @@ QString Score(int playerWins, int brainWins)
 
 QString DefaultPlayerName()
 {
-    return QStringLiteral("Хочу Чаю");
+    //: At most 8 characters, as the player's name box is narrow.
+    return QCoreApplication::translate("Board", "Хочу Чаю");
 }
 
 namespace Spoken {
@@ -104,12 +111,12 @@ QString Digits(const QString &number)
 
 QString Answer(int bulls, int cows)
 {
-    return Bulls(bulls) + QStringLiteral(", ") + Counted(cows, "корова", "коровы", "коров");
+    return Bulls(bulls) + QStringLiteral(", ") + QCoreApplication::translate("Spoken", "%n коров", nullptr, cows);
 }
 
 QString Bulls(int bulls)
 {
-    return Counted(bulls, "бык", "быка", "быков");
+    return QCoreApplication::translate("Spoken", "%n быков", nullptr, bulls);
 }
 
 QString Entry(const match::Entry &entry)
@@ -123,26 +130,26 @@ QString History(const QString &title, const std::vector<match::Entry> &entries)
     for (const match::Entry &entry : entries)
         sentences << Entry(entry);
     if (sentences.size() == 1)
-        sentences << QStringLiteral("пока пусто");
+        sentences << QCoreApplication::translate("Spoken", "пока пусто");
     return sentences.join(QStringLiteral(". ")) + u'.';
 }
 
 QString Score(int playerWins, int brainWins)
 {
-    return QStringLiteral("у вас %1, у Мозга %2").arg(playerWins).arg(brainWins);
+    return QCoreApplication::translate("Spoken", "у вас %1, у Мозга %2").arg(playerWins).arg(brainWins);
 }
 
 QString MarkColour(match::Mark mark)
 {
     switch (mark) {
     case match::Mark::Navy:
-        return QStringLiteral("синяя");
+        return QCoreApplication::translate("Spoken", "синяя");
     case match::Mark::Grey:
-        return QStringLiteral("серая");
+        return QCoreApplication::translate("Spoken", "серая");
     case match::Mark::Lime:
-        return QStringLiteral("зелёная");
+        return QCoreApplication::translate("Spoken", "зелёная");
     case match::Mark::Red:
-        return QStringLiteral("красная");
+        return QCoreApplication::translate("Spoken", "красная");
     }
     return QString();
 }
@@ -160,13 +167,13 @@ QString MessageLine(const match::State &state)
 {
     const QString line = Of(state.message);
     if (state.message == match::Message::BrainAsks && !state.shownGuess.empty())
-        return QStringLiteral("Вариант Мозга: %1. %2").arg(Digits(Number(state.shownGuess)), line);
+        return QCoreApplication::translate("Spoken", "Вариант Мозга: %1. %2").arg(Digits(Number(state.shownGuess)), line);
     return line;
 }
 
 QString BrainAnswered(const match::Entry &entry)
 {
-    return QStringLiteral("Ответ Мозга: %1.").arg(Entry(entry));
+    return QCoreApplication::translate("Spoken", "Ответ Мозга: %1.").arg(Entry(entry));
 }
 
 QString AnswerSoFar(const match::State &state)
@@ -180,21 +187,21 @@ QString AnswerSoFar(const match::State &state)
 
 QString GuessSoFar(const match::State &state)
 {
-    return QStringLiteral("Ваш вариант: %1.").arg(Digits(Number(state.guess)));
+    return QCoreApplication::translate("Spoken", "Ваш вариант: %1.").arg(Digits(Number(state.guess)));
 }
 
 QString ScoreSaid(const match::State &state)
 {
-    return QStringLiteral("Счёт: %1.").arg(Score(state.playerWins, state.brainWins));
+    return QCoreApplication::translate("Spoken", "Счёт: %1.").arg(Score(state.playerWins, state.brainWins));
 }
 
 QString TurnSaid(match::Side side)
 {
     switch (side) {
     case match::Side::Player:
-        return QStringLiteral("Ваш ход.");
+        return QCoreApplication::translate("Spoken", "Ваш ход.");
     case match::Side::Brain:
-        return QStringLiteral("Ход Мозга.");
+        return QCoreApplication::translate("Spoken", "Ход Мозга.");
     case match::Side::None:
         break;
     }
@@ -204,47 +211,53 @@ QString TurnSaid(match::Side side)
 QString PlayerName(const match::State &state)
 {
     const QString name = QString::fromStdString(state.playerName);
-    return state.highlighted == match::Side::Player ? name + QStringLiteral(", ваш ход") : name;
+    return state.highlighted == match::Side::Player ? QCoreApplication::translate("Spoken", "%1, ваш ход").arg(name)
+                                                    : name;
 }
 
 QString BrainName(const match::State &state)
 {
-    return state.highlighted == match::Side::Brain ? QStringLiteral("Мозг, ход Мозга") : QStringLiteral("Мозг");
+    return state.highlighted == match::Side::Brain ? QCoreApplication::translate("Spoken", "Мозг, ход Мозга")
+                                                   : QCoreApplication::translate("Spoken", "Мозг");
 }
 
 QString ScoreName(const match::State &state)
 {
-    return QStringLiteral("Счёт: ") + Score(state.playerWins, state.brainWins);
+    return QCoreApplication::translate("Spoken", "Счёт: %1").arg(Score(state.playerWins, state.brainWins));
 }
 
 QString BrainGuessName(const match::State &state)
 {
-    return QStringLiteral("Вариант Мозга: ") + OrNothing(Digits(Number(state.shownGuess)), QStringLiteral("нет"));
+    return QCoreApplication::translate("Spoken", "Вариант Мозга: %1")
+        .arg(OrNothing(Digits(Number(state.shownGuess)), QCoreApplication::translate("Spoken", "нет")));
 }
 
 QString BullsName(const match::State &state)
 {
-    return QStringLiteral("Число быков: ") + OrNothing(Count(state.bulls), QStringLiteral("не введено"));
+    return QCoreApplication::translate("Spoken", "Число быков: %1")
+        .arg(OrNothing(Count(state.bulls), QCoreApplication::translate("Spoken", "не введено")));
 }
 
 QString CowsName(const match::State &state)
 {
-    return QStringLiteral("Число коров: ") + OrNothing(Count(state.cows), QStringLiteral("не введено"));
+    return QCoreApplication::translate("Spoken", "Число коров: %1")
+        .arg(OrNothing(Count(state.cows), QCoreApplication::translate("Spoken", "не введено")));
 }
 
 QString GuessName(const match::State &state)
 {
-    return QStringLiteral("Ваш вариант: ") + OrNothing(Digits(Number(state.guess)), QStringLiteral("пусто"));
+    return QCoreApplication::translate("Spoken", "Ваш вариант: %1")
+        .arg(OrNothing(Digits(Number(state.guess)), QCoreApplication::translate("Spoken", "пусто")));
 }
 
 QString BrainHistoryName(const match::State &state)
 {
-    return History(QStringLiteral("Ваши ответы на варианты Мозга"), state.brainHistory);
+    return History(QCoreApplication::translate("Spoken", "Ваши ответы на варианты Мозга"), state.brainHistory);
 }
 
 QString PlayerHistoryName(const match::State &state)
 {
-    return History(QStringLiteral("Ответы Мозга на ваши варианты"), state.playerHistory);
+    return History(QCoreApplication::translate("Spoken", "Ответы Мозга на ваши варианты"), state.playerHistory);
 }
 
 QString FoundNumberName(const match::State &state)
@@ -254,14 +267,337 @@ QString FoundNumberName(const match::State &state)
 
 QString BrainNumberName(const match::State &state)
 {
-    return QStringLiteral("Число Мозга: ") + Digits(Number(state.brainSecret.text));
+    return QCoreApplication::translate("Spoken", "Число Мозга: %1").arg(Digits(Number(state.brainSecret.text)));
 }
 
 QString MarkName(int digit, match::Mark mark)
 {
-    return QStringLiteral("Цифра ") + QString::number(digit) + QStringLiteral(", ") + MarkColour(mark);
+    return QCoreApplication::translate("Spoken", "Цифра %1, %2").arg(QString::number(digit), MarkColour(mark));
 }
 
 } // namespace Spoken
+
+namespace Board {
+
+//: The spaces make the highlighted name bar span the Brain's column.
+QString BrainName() { return QCoreApplication::translate("Board", "               Мозг             "); }
+QString HintGuess() { return QCoreApplication::translate("Board", "Сюда вводите вариант числа"); }
+QString HintBulls() { return QCoreApplication::translate("Board", "Сюда вводите число быков в варианте Мозга"); }
+QString HintCows() { return QCoreApplication::translate("Board", "Сюда вводите число коров в варианте Мозга"); }
+QString Caption() { return QStringLiteral("Verdolin"); }
+QString MenuGame() { return QCoreApplication::translate("Board", "&Игра"); }
+QString MenuNew() { return QCoreApplication::translate("Board", "&Новая Игра"); }
+QString MenuNewHint() { return QCoreApplication::translate("Board", "Начать новую игру"); }
+QString MenuExit() { return QCoreApplication::translate("Board", "&Выход"); }
+QString MenuExitHint() { return QCoreApplication::translate("Board", "Выход из программы"); }
+QString MenuPanel() { return QCoreApplication::translate("Board", "П&анель"); }
+QString MenuPanelHint() { return QCoreApplication::translate("Board", "Вызов панели (для вашего удобства)"); }
+QString MenuHelpMenu() { return QCoreApplication::translate("Board", "&Помощь"); }
+QString MenuHelp() { return QCoreApplication::translate("Board", "&Описание игры"); }
+QString MenuHelpHint() { return QCoreApplication::translate("Board", "Вызов описания игры"); }
+QString MenuAbout() { return QCoreApplication::translate("Board", "О &программе..."); }
+QString MenuAboutHint() { return QStringLiteral("Verdolin v1.0"); }
+QString HintName() { return QCoreApplication::translate("Board", "Это ваше имя"); }
+QString HintScore() { return QCoreApplication::translate("Board", "Счет"); }
+//: The heads over the bulls field and the cows field, side by side.
+QString BullsCows() { return QCoreApplication::translate("Board", "быков  коров"); }
+QString Number() { return QCoreApplication::translate("Board", "Число :"); }
+QString HintBrainGuess() { return QCoreApplication::translate("Board", "Вариант Мозга"); }
+QString HintBrainHistory() { return QCoreApplication::translate("Board", "Ваши ответы на варианты Мозга"); }
+QString HintPlayerHistory() { return QCoreApplication::translate("Board", "Ответы Мозга на ваши варианты"); }
+QString Ok() { return QCoreApplication::translate("Board", "ОК   "); }
+QString Cancel() { return QCoreApplication::translate("Board", "Отмена "); }
+
+} // namespace Board
+
+namespace Panel {
+
+QString Caption() { return QCoreApplication::translate("Panel", "Панель"); }
+QString HintNumber() { return QCoreApplication::translate("Panel", "Сюда вы можете поместить ваше число"); }
+QString HintSlot() { return QCoreApplication::translate("Panel", "Сюда вы можете поместить одну цифру"); }
+QString NumberName() { return QCoreApplication::translate("Panel", "Ваше число"); }
+QString SlotName(int slot) { return QCoreApplication::translate("Panel", "Поле %1").arg(slot); }
+QString QuestionName() { return QCoreApplication::translate("Panel", "Вопросительный знак"); }
+QString ExclamationName() { return QCoreApplication::translate("Panel", "Восклицательный знак"); }
+QString AsteriskName() { return QCoreApplication::translate("Panel", "Звёздочка"); }
+QString Clear() { return QCoreApplication::translate("Panel", "Очистка"); }
+QString Auto() { return QCoreApplication::translate("Panel", "Авто"); }
+QString Close() { return QCoreApplication::translate("Panel", "Закрыть"); }
+
+} // namespace Panel
+
+namespace Outcome {
+
+QString PlayAgain() { return QCoreApplication::translate("Outcome", "Хотите сыграть еще раз?"); }
+QString Yes() { return QCoreApplication::translate("Outcome", "Да   "); }
+QString No() { return QCoreApplication::translate("Outcome", "Нет  "); }
+
+} // namespace Outcome
+
+namespace Win {
+
+QString Caption() { return QCoreApplication::translate("Win", "Победа!"); }
+QString Won() { return QCoreApplication::translate("Win", "Вы победили!"); }
+
+} // namespace Win
+
+namespace Over {
+
+QString Caption() { return QCoreApplication::translate("Over", "Проигрыш..."); }
+QString Lost() { return QCoreApplication::translate("Over", "Вы проиграли"); }
+QString BrainNumber() { return QCoreApplication::translate("Over", "Число Мозга:"); }
+
+} // namespace Over
+
+namespace Compromis {
+
+QString Caption() { return QCoreApplication::translate("Compromis", "Ничья!"); }
+
+} // namespace Compromis
+
+namespace YourError {
+
+QString Caption() { return QCoreApplication::translate("YourError", "Вы где-то ошиблись!"); }
+QString CheckAnswers() { return QCoreApplication::translate("YourError", "(проверьте ваши ответы)"); }
+QString No() { return QCoreApplication::translate("YourError", "Нет"); }
+
+} // namespace YourError
+
+namespace YourNumber {
+
+QString Caption() { return QCoreApplication::translate("YourNumber", "Мозг отгадал число!"); }
+QString YourNumber() { return QCoreApplication::translate("YourNumber", "Ваше число :  "); }
+QString OneStep1() { return QCoreApplication::translate("YourNumber", "У вас остался последний ход!"); }
+QString OneStep2() { return QCoreApplication::translate("YourNumber", "Если сейчас вы не отгадаете"); }
+QString OneStep3() { return QCoreApplication::translate("YourNumber", "число, то вы проиграете"); }
+QString Ok() { return QCoreApplication::translate("YourNumber", "OK  "); }
+
+} // namespace YourNumber
+
+namespace Welcome {
+
+QString Caption() { return QCoreApplication::translate("Welcome", "Добро пожаловать!"); }
+QString EnterName() { return QCoreApplication::translate("Welcome", "Введите ваше имя"); }
+QString Ok() { return QCoreApplication::translate("Welcome", "OK   "); }
+
+} // namespace Welcome
+
+namespace About {
+
+QString Caption() { return QCoreApplication::translate("About", "О программе..."); }
+QString Title() { return QStringLiteral("Verdolin"); }
+QString Platform() { return QCoreApplication::translate("About", "для Microsoft Windows 9x/Me/NT/2000/XP"); }
+QString Version() { return QCoreApplication::translate("About", "Версия 1.03"); }
+QString Copyright() { return QCoreApplication::translate("About", "© 2026 Команда Verdolin"); }
+
+QString Description()
+{
+    return QCoreApplication::translate(
+        "About", "Логическая игра «Быки и коровы» против компьютера");
+}
+
+QString Programming() { return QCoreApplication::translate("About", "Программирование и дизайн: команда Verdolin"); }
+QString Testing() { return QCoreApplication::translate("About", "Тестирование: команда Verdolin"); }
+
+QString License()
+{
+    return QCoreApplication::translate(
+        "About", "Программа бесплатная: вы можете свободно пользоваться ею и делиться ею "
+                 "с другими. Она предоставляется «как есть», без каких-либо гарантий; "
+                 "авторы не отвечают за последствия её использования.");
+}
+
+QString Risk()
+{
+    return QCoreApplication::translate(
+        "About", "Используйте на свой страх и риск и не забудьте обновить "
+                 "базы вашего антивируса. Всего хорошего.");
+}
+
+QString Site() { return QStringLiteral("www.example.org"); }
+QString Email() { return QStringLiteral("verdolin@example.org"); }
+QString Icq() { return QStringLiteral("ICQ: 000-000-000"); }
+QString Ok() { return QCoreApplication::translate("About", "OK   "); }
+QString Free() { return QStringLiteral("Freeware   Open Source"); }
+
+} // namespace About
+
+namespace Help {
+
+QString Caption() { return QCoreApplication::translate("Help", "Правила игры"); }
+QString LabelHelpRules() { return QCoreApplication::translate("Help", "Правила игры"); }
+QString LabelHelpMain1() { return QCoreApplication::translate("Help", "Ответ Мозга на ваш вариант"); }
+
+QString LabelHelpMain2()
+{
+    return QCoreApplication::translate(
+        "Help", "Сюда вводите число, которе поможет вам отгадать число мозга");
+}
+
+QString LabelHelpMain3() { return QCoreApplication::translate("Help", "Ваше имя"); }
+QString LabelHelpMain4() { return QCoreApplication::translate("Help", "Счет"); }
+QString LabelHelpMain5() { return QCoreApplication::translate("Help", "Кто зеленый - тому и принадлежит ход "); }
+
+QString LabelHelpMain6()
+{
+    return QCoreApplication::translate(
+        "Help", "Вариант числа - его дает Мозг, пытаясь отгадать ваше число");
+}
+
+QString LabelHelpMain7() { return QCoreApplication::translate("Help", "Сюда вводите ваш ответ на вариант Мозга"); }
+QString LabelHelpMain8() { return QCoreApplication::translate("Help", "Это для контроля"); }
+QString LabelHelpMain9() { return QCoreApplication::translate("Help", "Это окно дает подсказки и комментарии"); }
+QString LabelHelpPanel1() { return QCoreApplication::translate("Help", "Сюда я ввел загаданное мной число"); }
+QString LabelHelpPanel2() { return QCoreApplication::translate("Help", "В эти 4 поля я ввожу цифры, которые отгадал"); }
+
+QString LabelHelpPanel3()
+{
+    return QCoreApplication::translate(
+        "Help", "Зеленым я помечаю отгаданные цифры, серым отсутствующие, "
+                "а красным... когда как");
+}
+
+QString LabelHelpPanelTitle() { return QCoreApplication::translate("Help", "Пример использования Панели"); }
+QString LabelHelpExample() { return QCoreApplication::translate("Help", "пример"); }
+
+//: The link "пример" and a full stop follow on the same line.
+QString LabelHelpLabelExample()
+{
+    return QCoreApplication::translate(
+        "Help", "Правила  можно  понять  быстрее  посмотрев");
+}
+
+QString LabelHelpMainPic() { return QCoreApplication::translate("Help", "Назначение некоторых объектов"); }
+
+//: Exactly three lines on the page; the next text goes on from the fourth.
+QString LabelRules1()
+{
+    return QCoreApplication::translate(
+        "Help", "Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно "
+                "быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  "
+                "противника.  Победит  тот,  кто   первый   это");
+}
+
+QString LabelRules2()
+{
+    return QCoreApplication::translate(
+        "Help", "сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  "
+                "числа  друг-друга  за  одинаковое  число  ходов. ");
+}
+
+QString LabelRules3()
+{
+    return QCoreApplication::translate(
+        "Help", "Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  "
+                "числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и "
+                "коров.");
+}
+
+//: Exactly three lines on the page; the next text goes on from the fourth.
+QString LabelRules4()
+{
+    return QCoreApplication::translate(
+        "Help", "Один  бык  означает, что  какая-то цифра  в  вашем  варианте числа присутствует    "
+                "и    совпадает    по    местоположению   с   цифрой    в загаданном   Мозгом  "
+                "числе.   Одна  корова  означает,  что  какая-то");
+}
+
+QString LabelRules5()
+{
+    return QCoreApplication::translate(
+        "Help", "цифра     в     вашем      варианте      числа      присутствует     в    числе "
+                "загаданном   Мозгом,  но  по местоположению  с  ней  не  совпадает.");
+}
+
+//: Exactly three lines on the page; the next text goes on from the fourth.
+QString LabelPanel1()
+{
+    return QCoreApplication::translate(
+        "Help", "Помимо  всего прочего,  в  программе  предусмотрена  панель.  Она предназначена  "
+                "исключительно  для  вашего  удобства   и  никак  не  влияет на  ход  игры.  Сюда  "
+                "вы  можете поместить загаданное  вами ");
+}
+
+QString LabelPanel2()
+{
+    return QCoreApplication::translate(
+        "Help", "число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга "
+                "(кнопка \"Авто\"),  а так-же помечать цифры,  которые вы  уже  отгадали,  "
+                "отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  "
+                "вам  угодно.");
+}
+
+QString ImageIconName() { return QCoreApplication::translate("Help", "Значок игры: зелёная рогатая голова"); }
+QString ImageRulesName() { return QCoreApplication::translate("Help", "Название игры: Verdolin"); }
+
+QString ImageHelpMainName()
+{
+    return QCoreApplication::translate(
+        "Help", "Главное окно посреди игры, с подписями: ваше имя, счёт, ход Мозга, "
+                "его вариант числа 4186 и ваш ответ на него, оба столбца ходов и окно подсказок");
+}
+
+QString ImageHelpPanelName()
+{
+    return QCoreApplication::translate(
+        "Help", "Панель во время игры, с подписями: загаданное число 6814, цифра 5 в третьем поле, "
+                "цифры, помеченные цветом, и кнопка «Авто»");
+}
+
+//: The wide gaps end the third and the fifth line, where the picture's
+//: leader lines to the number field and the button start.
+QString LabelHelpPanel4()
+{
+    return QCoreApplication::translate(
+        "Help", "При нажатии этой кнопки, компьютер сравнивает       ваше число              с "
+                "вариантом   мозга,    определяет число быков и коров, и записывает их в "
+                "соответствующие поля.");
+}
+
+} // namespace Help
+
+namespace Example {
+
+QString Caption() { return QCoreApplication::translate("Example", "Пример"); }
+QString Label1() { return QCoreApplication::translate("Example", "Пусть Мозг загадал число \"1234\"."); }
+
+QString Label2()
+{
+    return QCoreApplication::translate(
+        "Example", "Вот таблица соответствий вариантов чисел  количеству быков  и  коров :");
+}
+
+QString Label3() { return QCoreApplication::translate("Example", "5678 - 0б.0к. 9856 - 0б.0к."); }
+QString Label4() { return QCoreApplication::translate("Example", "здесь вообще нет цифр 1,2,3 или 4."); }
+QString Label5() { return QCoreApplication::translate("Example", "1234 - 4б.0к."); }
+QString Label6() { return QCoreApplication::translate("Example", "число совпадает с загаданным."); }
+QString Label7() { return QCoreApplication::translate("Example", "4321 - 0б.4к. 3412 - 0б.4к."); }
+
+QString Label8()
+{
+    return QCoreApplication::translate(
+        "Example", "все цифры данного числа присутствуют в загаданном,  но  ни одна не совпадает "
+                   "по местоположению.");
+}
+
+QString Label9() { return QCoreApplication::translate("Example", "1268 - 2б.0к."); }
+
+QString Label10()
+{
+    return QCoreApplication::translate(
+        "Example", "1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.");
+}
+
+QString Label11() { return QCoreApplication::translate("Example", "1742 - 1б.2к."); }
+
+QString Label12()
+{
+    return QCoreApplication::translate(
+        "Example", "1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует.");
+}
+
+QString Ok() { return QCoreApplication::translate("Example", "OK   "); }
+
+} // namespace Example
 
 } // namespace Texts

@@ -13,13 +13,13 @@
 TFormWelcome *FormWelcome = nullptr;
 
 TFormWelcome::TFormWelcome(match::Match &match)
-    : look::FixedDialog("FormWelcome", Texts::Welcome::Caption, QSize(231, 105),
+    : look::FixedDialog("FormWelcome", Texts::Welcome::Caption(), QSize(231, 105),
                         look::Centre::EveryShow),
       m_match(match)
 {
     using namespace look;
     LabelWellcome = MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
-                              Texts::Welcome::EnterName, Sans(13), Black, AutoSize);
+                              Texts::Welcome::EnterName(), Sans(13), Black, AutoSize);
 
     // A new line edit lays its text out once in Qt's default face, before
     // it has a face of its own.  Made empty it shares that layout with the
@@ -34,7 +34,7 @@ TFormWelcome::TFormWelcome(match::Match &match)
     EditWelcome->installEventFilter(this);
 
     BitBtnWelcomeOK = MakeButton(this, "BitBtnWelcomeOK", QRect(80, 70, 75, 25),
-                                 Texts::Welcome::Ok, Sans(11, true), Navy, Glyph::Tick);
+                                 Texts::Welcome::Ok(), Sans(11, true), Navy, Glyph::Tick);
     setTabOrder(EditWelcome, BitBtnWelcomeOK);
 
     connect(BitBtnWelcomeOK, &QPushButton::clicked, this, &TFormWelcome::BitBtnWelcomeOKClick);

@@ -228,6 +228,11 @@ QPixmap Blank(QSize pixels, qreal ratio)
 
 } // namespace
 
+bool HasPicture(const QString &name)
+{
+    return QFile::exists(PictureFolder + name + QStringLiteral(".png"));
+}
+
 QPixmap Picture(const QString &name)
 {
     qreal ratio = 1.0;

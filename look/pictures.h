@@ -26,6 +26,8 @@ QIcon GlyphIcon(Glyph glyph);
 // A picture shown by a label, put in at the label's first show (or first
 // paint); until then the label holds a blank picture of the same size.
 void SetPicture(QLabel *label, const QString &name);
+// Whether the program has the picture `name`.
+bool HasPicture(const QString &name);
 // The program's icon at `size`, shown by a label in the same way.
 void SetIconPicture(QLabel *label, QSize size);
 // The picture files read so far, in order ("tick.png", "clouds@2x.png").

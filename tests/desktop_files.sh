@@ -71,6 +71,12 @@ for lang in "" ru; do
     || fail "keywords ${lang:-en} differ: entry [$(echo $from_entry)] metainfo [$(echo $from_metainfo)]"
 done
 
+# The metainfo names the languages the game has a translation for.
+translated=$(ls "$src"/translations/verdolin_*.ts | sed 's|.*/verdolin_\(.*\)\.ts|\1|' | LC_ALL=C sort)
+listed=$(grep -o '<lang[^>]*>[^<]*</lang>' "$metainfo" | sed 's|.*>\(.*\)</lang>|\1|' | LC_ALL=C sort)
+[ "$translated" = "$listed" ] \
+  || fail "the metainfo lists the languages [$(echo $listed)], the translations are [$(echo $translated)]"
+
 # --- Version, date, changelog, licence ---
 release=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -n1)
 newest=$(cut -d'"' -f2 <<<"$release") released=$(cut -d'"' -f4 <<<"$release")

@@ -37,10 +37,12 @@
 #include "forms/compromis.h"
 #include "forms/example.h"
 #include "forms/help.h"
+#include "forms/language.h"
 #include "forms/main.h"
 #include "forms/over.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
+#include "forms/texts.h"
 #include "forms/welcome.h"
 #include "forms/win.h"
 #include "forms/yourerror.h"
@@ -417,7 +419,7 @@ void StageMainWindow()
 {
     match::State state;
     state.turn = match::Side::Brain;
-    state.playerName = "Хочу Чаю";
+    state.playerName = Texts::DefaultPlayerName().toStdString();
     state.highlighted = match::Side::Brain;
     state.brainGuess.set(engine::DigitsOf("4186"));
     state.shownGuess = "4186";
@@ -578,8 +580,10 @@ int main(int argc, char **argv)
     } else if (arguments[1] == QStringLiteral("--controls")) {
         DumpControls();
     } else {
-        Save(HelpMain(), AtDensity(QStringLiteral("helpmain")));
-        Save(HelpPanel(), AtDensity(QStringLiteral("helppanel")));
+        // In the language the program runs in (LANGUAGE=en for English).
+        const QString language = Language::Current();
+        Save(HelpMain(), AtDensity(Language::PictureName(QStringLiteral("helpmain"), language)));
+        Save(HelpPanel(), AtDensity(Language::PictureName(QStringLiteral("helppanel"), language)));
     }
     return Failed ? 1 : 0;
 }

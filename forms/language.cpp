@@ -1,0 +1,82 @@
+#include "forms/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+#include "look/pictures.h"
+
+namespace Language {
+
+namespace {
+
+// The build compiles translations/verdolin_<code>.ts into the resources here.
+const QString Translations = QStringLiteral(":/i18n");
+const QString Prefix = QStringLiteral("verdolin_");
+
+QPointer<QTranslator> ProgramTexts;
+QPointer<QTranslator> QtTexts;
+QString Installed;
+
+} // namespace
+
+QStringList Available()
+{
+    QStringList codes;
+    const QStringList files = QDir(Translations).entryList({Prefix + QStringLiteral("*.qm")}, QDir::Files);
+    for (const QString &file : files)
+        codes << file.mid(Prefix.size()).chopped(3);
+    return codes;
+}
+
+QString Choose(const QStringList &uiLanguages)
+{
+    const QStringList available = Available();
+    for (QString tag : uiLanguages) {
+        tag.replace(u'-', u'_');
+        if (available.contains(tag))
+            return tag;
+        const QString language = tag.section(u'_', 0, 0).toLower();
+        if (available.contains(language))
+            return language;
+    }
+    return Default;
+}
+
+void Install(const QString &language)
+{
+    // Russian too has a translation: the forms of its plurals.
+    if (!ProgramTexts) {
+        ProgramTexts = new QTranslator(QCoreApplication::instance());
+        QtTexts = new QTranslator(QCoreApplication::instance());
+    }
+    QCoreApplication::removeTranslator(ProgramTexts);
+    QCoreApplication::removeTranslator(QtTexts);
+    if (ProgramTexts->load(Prefix + language, Translations))
+        QCoreApplication::installTranslator(ProgramTexts);
+    // Qt ships its texts apart (Debian: qt6-translations-l10n); without
+    // them its menus stay in English.
+    if (QtTexts->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(QtTexts);
+    Installed = language;
+}
+
+QString Current()
+{
+    return Installed.isEmpty() ? Default : Installed;
+}
+
+QString PictureName(const QString &name, const QString &language)
+{
+    return language == Default ? name : name + u'-' + language;
+}
+
+QString Picture(const QString &name)
+{
+    const QString translated = PictureName(name, Current());
+    return look::HasPicture(translated) ? translated : name;
+}
+
+} // namespace Language
