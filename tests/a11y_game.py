@@ -12,7 +12,10 @@ each step, and reads a few controls' names and states as a screen reader
 would find them.
 
 Usage (the session bus must be private to the test):
-    dbus-run-session -- /usr/bin/python3 a11y_game.py PATH/TO/verdolin
+    dbus-run-session -- /usr/bin/python3 a11y_game.py [--language LANG] PATH/TO/verdolin
+
+The program plays in the language given (--language ru or en; Russian
+unless given), and the test expects its words in that language.
 """
 
 import os
@@ -23,6 +26,7 @@ import tempfile
 import time
 
 from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, require
+from spoken_texts import language_of, texts
 
 import gi
 
@@ -34,19 +38,9 @@ from gi.repository import GLib  # noqa: E402
 pyatspi = None
 
 
-START_MESSAGE = "Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."
-BRAIN_ASKS = "Мозг выдал свой вариант числа. Сколько в нем быков и коров?"
-CONFIRM = 'Уверены?  Тогда нажмите "ОК".  Иначе нажмите "Отмена".'
-SUM_REFUSAL = "Сумма быков и коров не может превышать 4-х!   Смотрите правила игры."
-HUMAN_GUESSES = "Введите вариант числа. Мозг ответит вам сколько в нем быков и коров."
-BRAIN_FOUND = "Мозг отгадал ваше число."
-BRAIN_WINS = "В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда..."
-DRAW = "Ничья - Победила Дружба!"
-INCONSISTENT = "Вы где-то неправильно сообщили количество быков и коров."
+# What a player hears, in the language the test plays in (main sets it).
+T = None
 
-# How a count of bulls and of cows is said.
-BULLS = {0: "0 быков", 1: "1 бык", 2: "2 быка", 3: "3 быка", 4: "4 быка"}
-COWS = {0: "0 коров", 1: "1 корова", 2: "2 коровы", 3: "3 коровы", 4: "4 коровы"}
 
 class Listener:
     """Collects what the program says and what takes the focus."""
@@ -182,7 +176,15 @@ def digits(text):
     return " ".join(text)
 
 
+def answer_so_far(bulls, cows):
+    """The answer keyed, with the request to confirm it."""
+    return "%s, %s. %s" % (T.BULLS[bulls], T.COWS[cows], T.CONFIRM)
+
+
 def main():
+    global T
+    language = language_of(sys.argv)
+    T = texts(language)
     program = os.path.abspath(sys.argv[1])
     session = Session()
     listener = None
@@ -204,7 +206,7 @@ def main():
 
         listener = Listener()
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_ACCESSIBILITY="1")
+                   QT_ACCESSIBILITY="1", LANGUAGE=language)
         game = session.start([program], env=env)
 
         # The welcome dialog: its name field takes the focus.
@@ -220,7 +222,7 @@ def main():
 
         # The main window appears saying how to begin.
         require(pump_until(lambda: len(listener.announcements) > before), "the main window: something is announced")
-        check(listener.announcements[before] == START_MESSAGE,
+        check(listener.announcements[before] == T.START,
               "the main window: %r" % listener.announcements[before])
         require(poll(lambda: find_app("Verdolin") is not None), "the program is on the accessibility bus")
         app = find_app("Verdolin")
@@ -231,97 +233,97 @@ def main():
         # A new game: the Brain's turn, its guess and the request to score it.
         key("ctrl+n")
         heard = next_announcement(listener, "new game")
-        match = re.fullmatch(r"Ход Мозга\. Вариант Мозга: (\d) (\d) (\d) (\d)\. " + re.escape(BRAIN_ASKS), heard)
+        match = re.fullmatch(re.escape(T.BRAIN_MOVES % "@").replace("@", r"(\d) (\d) (\d) (\d)"), heard)
         check(match is not None, "new game: %r says whose move it is, the guess and the request" % heard)
         guess = "".join(match.groups()) if match else "????"
         check(len(set(guess)) == 4 and "0" not in guess, "the guess is four different digits 1 to 9")
-        asks = "Вариант Мозга: %s. %s" % (digits(guess), BRAIN_ASKS)
+        asks = T.BRAIN_GUESS % digits(guess) + T.BRAIN_ASKS
 
-        guess_label = named(app, r"Вариант Мозга: .*")
-        check(guess_label is not None and guess_label.name == "Вариант Мозга: " + digits(guess),
+        guess_label = named(app, re.escape(T.GUESS_NAME % "@").replace("@", ".*"))
+        check(guess_label is not None and guess_label.name == T.GUESS_NAME % digits(guess),
               "the Brain's guess is read with what it is")
-        check(guess_label is not None and guess_label.description == "Вариант Мозга",
+        check(guess_label is not None and guess_label.description == T.GUESS_HINT,
               "the Brain's guess keeps its hint as description")
-        score = named(app, r"Счёт: .*")
-        check(score is not None and score.name == "Счёт: у вас 0, у Мозга 0", "the score is read with what it is")
+        score = named(app, re.escape(T.SCORE_NAME % (0, 0)).replace("0", r"\d+"))
+        check(score is not None and score.name == T.SCORE_NAME % (0, 0), "the score is read with what it is")
 
         # The answer keyed, refused, cancelled and keyed again.
-        press(listener, ["3"], "3 быка.", "bulls keyed")
-        bulls = named(app, r"Число быков: .*")
-        check(bulls is not None and bulls.name == "Число быков: 3", "the bulls field reads its digit")
-        check(bulls is not None and bulls.description == "Сюда вводите число быков в варианте Мозга",
+        press(listener, ["3"], T.BULLS[3] + ".", "bulls keyed")
+        bulls = named(app, re.escape(T.BULLS_NAME % "@").replace("@", ".*"))
+        check(bulls is not None and bulls.name == T.BULLS_NAME % "3", "the bulls field reads its digit")
+        check(bulls is not None and bulls.description == T.BULLS_HINT,
               "the bulls field keeps its hint as description")
-        press(listener, ["2"], "3 быка, 2 коровы. " + CONFIRM, "cows keyed")
-        press(listener, ["Return"], SUM_REFUSAL, "an answer over 4 is refused")
-        press(listener, ["4"], "4 быка.", "bulls keyed anew after the refusal")
-        press(listener, ["1"], "4 быка, 1 корова. " + CONFIRM, "cows keyed anew")
-        press(listener, ["Return"], SUM_REFUSAL, "refused again, heard again")
-        press(listener, ["1"], "1 бык.", "bulls keyed after the refusal")
+        press(listener, ["2"], answer_so_far(3, 2), "cows keyed")
+        press(listener, ["Return"], T.SUM_REFUSAL, "an answer over 4 is refused")
+        press(listener, ["4"], T.BULLS[4] + ".", "bulls keyed anew after the refusal")
+        press(listener, ["1"], answer_so_far(4, 1), "cows keyed anew")
+        press(listener, ["Return"], T.SUM_REFUSAL, "refused again, heard again")
+        press(listener, ["1"], T.BULLS[1] + ".", "bulls keyed after the refusal")
         press(listener, ["Escape"], asks, "Cancel repeats the guess and the request")
         # Keys the Brain's turn does not take say nothing.
         before = len(listener.announcements)
         key("7")
-        press(listener, ["4"], "4 быка.", "a key 5 to 9 does nothing, 4 does")
+        press(listener, ["4"], T.BULLS[4] + ".", "a key 5 to 9 does nothing, 4 does")
         check(len(listener.announcements) == before + 1, "the key 7 said nothing")
-        press(listener, ["0"], "4 быка, 0 коров. " + CONFIRM, "4 bulls 0 cows keyed")
+        press(listener, ["0"], answer_so_far(4, 0), "4 bulls 0 cows keyed")
 
         # The Brain has found the number; its dialog, then the last move.
-        press(listener, ["Return"], BRAIN_FOUND, "the Brain has found the number")
+        press(listener, ["Return"], T.BRAIN_FOUND, "the Brain has found the number")
         check(pump_until(lambda: listener.focused and listener.focused[-1][0] == pyatspi.ROLE_PUSH_BUTTON
-                         and listener.focused[-1][1].startswith("OK")),
+                         and listener.focused[-1][1].startswith(T.OK)),
               "the dialog's OK takes the focus")
         found = named(app, re.escape(digits(guess)))
         check(found is not None and found.getRole() == pyatspi.ROLE_LABEL,
               "the number the Brain found is read digit by digit in its dialog")
-        press(listener, ["Return"], "Ваш ход. " + HUMAN_GUESSES, "the player's last move: whose move it is")
-        history = named(app, r"Ваши ответы на варианты Мозга\..*")
+        press(listener, ["Return"], T.PLAYER_MOVES, "the player's last move: whose move it is")
+        history = named(app, re.escape(T.BRAIN_COLUMN) + ".*")
         check(history is not None
-              and history.name == "Ваши ответы на варианты Мозга. %s: 4 быка, 0 коров." % digits(guess),
+              and history.name == T.BRAIN_COLUMN + "%s: %s, %s." % (digits(guess), T.BULLS[4], T.COWS[0]),
               "the Brain's column is read entry by entry")
 
-        press(listener, ["1"], "Ваш вариант: 1.", "first digit of the guess")
+        press(listener, ["1"], T.GUESS % "1", "first digit of the guess")
         before = len(listener.announcements)
         key("1")
-        press(listener, ["2"], "Ваш вариант: 1 2.", "a used digit does nothing")
+        press(listener, ["2"], T.GUESS % "1 2", "a used digit does nothing")
         check(len(listener.announcements) == before + 1, "the used digit said nothing")
-        press(listener, ["BackSpace"], HUMAN_GUESSES, "Backspace clears the guess")
+        press(listener, ["BackSpace"], T.PLAYER_GUESSES, "Backspace clears the guess")
         for typed, so_far in (("5", "5"), ("6", "5 6"), ("7", "5 6 7"), ("8", "5 6 7 8")):
-            press(listener, [typed], "Ваш вариант: %s." % so_far, "guess keyed up to " + typed)
+            press(listener, [typed], T.GUESS % so_far, "guess keyed up to " + typed)
 
         # The last guess decides: a loss, or a draw if it hits.
         key("Return")
         heard = next_announcement(listener, "the outcome")
-        answer = re.match(r"Ответ Мозга: 5 6 7 8: (\d) (\S+), (\d) (\S+)\. ", heard)
+        answer = re.match(re.escape(T.BRAIN_ANSWERED % "5 6 7 8") + r"(\d) (\S+), (\d) (\S+)\. ", heard)
         check(answer is not None, "the outcome: %r starts with the Brain's answer" % heard)
         if answer:
             b, c = int(answer.group(1)), int(answer.group(3))
-            said = "Ответ Мозга: 5 6 7 8: %s, %s. " % (BULLS[b], COWS[c])
+            said = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s. " % (T.BULLS[b], T.COWS[c])
             if b == 4:
-                expected = said + DRAW
+                expected = said + T.DRAW
             else:
-                expected = said + BRAIN_WINS + " Счёт: у вас 0, у Мозга 1."
+                expected = said + T.BRAIN_WINS + " " + T.SCORE_SAID % (0, 1)
             check(heard == expected, "the outcome: %r" % heard + ("" if heard == expected else " != %r" % expected))
-            player = named(app, r"Ответы Мозга на ваши варианты\..*")
+            player = named(app, re.escape(T.PLAYER_COLUMN) + ".*")
             check(player is not None
-                  and player.name == "Ответы Мозга на ваши варианты. 5 6 7 8: %s, %s." % (BULLS[b], COWS[c]),
+                  and player.name == T.PLAYER_COLUMN + "5 6 7 8: %s, %s." % (T.BULLS[b], T.COWS[c]),
                   "the player's column is read entry by entry")
             if b != 4:
-                check(score.name == "Счёт: у вас 0, у Мозга 1", "the score's name follows the score")
-                check(named(app, r"Число Мозга: \d \d \d \d") is not None,
+                check(score.name == T.SCORE_NAME % (0, 1), "the score's name follows the score")
+                check(named(app, re.escape(T.BRAIN_NUMBER % "@").replace("@", r"\d \d \d \d")) is not None,
                       "the lost game's dialog reads the Brain's number digit by digit")
 
         # Yes: a new game, announced as the first one was.
-        check(pump_until(lambda: listener.focused and listener.focused[-1][1].startswith("Да")),
+        check(pump_until(lambda: listener.focused and listener.focused[-1][1].startswith(T.YES)),
               "the outcome dialog's Yes takes the focus")
         key("Return")
         heard = next_announcement(listener, "the next game")
-        check(re.fullmatch(r"Ход Мозга\. Вариант Мозга: \d \d \d \d\. " + re.escape(BRAIN_ASKS), heard)
+        check(re.fullmatch(re.escape(T.BRAIN_MOVES % "@").replace("@", r"\d \d \d \d"), heard)
               is not None, "the next game: %r" % heard)
 
         # An impossible answer ends the game at once.
-        press(listener, ["3"], "3 быка.", "bulls of an impossible answer")
-        press(listener, ["1"], "3 быка, 1 корова. " + CONFIRM, "cows of an impossible answer")
-        press(listener, ["Return"], INCONSISTENT, "contradictory answers")
+        press(listener, ["3"], T.BULLS[3] + ".", "bulls of an impossible answer")
+        press(listener, ["1"], answer_so_far(3, 1), "cows of an impossible answer")
+        press(listener, ["Return"], T.CONTRADICTION, "contradictory answers")
 
         # The announcer is heard only: never showing, never focusable, and
         # nothing it said ever took the focus.
@@ -337,17 +339,17 @@ def main():
 
         # The panel's controls say what they are.  First Yes in the
         # contradiction dialog, once the dialog has the keys.
-        check(pump_until(lambda: listener.focused and listener.focused[-1][1].startswith("Да")),
+        check(pump_until(lambda: listener.focused and listener.focused[-1][1].startswith(T.YES)),
               "the contradiction dialog's Yes takes the focus")
         key("Return")
         next_announcement(listener, "the game after the contradiction")
         key("F2")
-        check(pump_until(lambda: listener.focused and listener.focused[-1][1] == "Поле 1"),
+        check(pump_until(lambda: listener.focused and listener.focused[-1][1] == T.SLOT % 1),
               "the panel's first slot takes the focus by its name")
-        marks = [named(app, r"Цифра %d, .*" % d) for d in range(1, 10)]
-        check(all(m is not None and m.name == "Цифра %d, синяя" % d for d, m in zip(range(1, 10), marks)),
+        marks = [named(app, re.escape(T.MARK % (d, "@")).replace("@", ".*")) for d in range(1, 10)]
+        check(all(m is not None and m.name == T.MARK % (d, T.BLUE) for d, m in zip(range(1, 10), marks)),
               "the panel's marks are read with their colour")
-        check(named(app, r"Ваше число") is not None, "the panel's number field is named")
+        check(named(app, re.escape(T.NUMBER_FIELD)) is not None, "the panel's number field is named")
 
         key("ctrl+q")
         try:

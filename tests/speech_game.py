@@ -14,8 +14,11 @@ reader that kept an old name would say the old words instead.
 The log is written to a pseudo-terminal, which Orca's Python writes line by
 line, so each line can be read as soon as it is said.
 
+The program plays in the language given (--language ru or en; Russian
+unless given), and the test listens for its sentences in that language.
+
 Usage (the session bus must be private to the test):
-    dbus-run-session -- /usr/bin/python3 speech_game.py PATH/TO/verdolin
+    dbus-run-session -- /usr/bin/python3 speech_game.py [--language LANG] PATH/TO/verdolin
 """
 
 import os
@@ -28,24 +31,10 @@ import threading
 import time
 
 from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, require
+from spoken_texts import language_of, texts
 
-# What a player hears, in the program's words.
-WELCOME = "Добро пожаловать!"
-START = "Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."
-BRAIN_ASKS = "Мозг выдал свой вариант числа. Сколько в нем быков и коров?"
-BRAIN_MOVES = "Ход Мозга. Вариант Мозга: %s. " + BRAIN_ASKS
-CONFIRM = 'Уверены?  Тогда нажмите "ОК".  Иначе нажмите "Отмена".'
-SUM_REFUSAL = "Сумма быков и коров не может превышать 4-х!   Смотрите правила игры."
-PLAYER_MOVES = "Ваш ход. Введите вариант числа. Мозг ответит вам сколько в нем быков и коров."
-GUESS = "Ваш вариант: %s."
-BRAIN_ANSWERED = "Ответ Мозга: %s: "
-BRAIN_FOUND = "Мозг отгадал ваше число."
-BRAIN_WINS = "В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда..."
-PLAYER_WINS = "Мозг проиграл - вы общипали его как цыпленка!"
-DRAW = "Ничья - Победила Дружба!"
-SCORE = "Счёт: у вас %d, у Мозга %d."
-BULLS = {0: "0 быков", 1: "1 бык", 2: "2 быка", 3: "3 быка", 4: "4 быка"}
-COWS = {0: "0 коров", 1: "1 корова", 2: "2 коровы", 3: "3 коровы", 4: "4 коровы"}
+# What a player hears, in the language the test plays in (main sets it).
+T = None
 
 # "SPEECH OUTPUT: 'words'", then the voice's name and its settings (a
 # dictionary, or None), as Orca 43 and 48 log it.
@@ -162,6 +151,9 @@ def expect_since(orca, start, pattern, what):
 
 
 def main():
+    global T
+    language = language_of(sys.argv)
+    T = texts(language)
     program = os.path.abspath(sys.argv[1])
     session = Session()
     home = tempfile.mkdtemp(prefix="verdolin-speech-")
@@ -184,78 +176,82 @@ def main():
         # that would pass unheard.
         require(poll(lambda: orca.logged(r"EVENT MANAGER: Activated")), "Orca starts listening")
 
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   LANGUAGE=language)
         start = orca.count()
         game = session.start([program], env=env)
-        require(expect_since(orca, start, re.escape(WELCOME), "the welcome dialog is read"), "the program starts")
+        require(expect_since(orca, start, re.escape(T.WELCOME), "the welcome dialog is read"), "the program starts")
 
         # Enter takes the suggested name; the board says how to begin.
-        expect(orca, ["Return"], START, "the board's first message")
+        expect(orca, ["Return"], T.START, "the board's first message")
         require(poll(lambda: active_window_name() == "Verdolin"), "the board is active")
 
         # A new game: whose move it is, the Brain's guess and its question.
         start = orca.count()
         key("ctrl+n")
-        m = expect_since(orca, start, re.escape(BRAIN_MOVES % "@").replace("@", r"(\d \d \d \d)"),
+        m = expect_since(orca, start, re.escape(T.BRAIN_MOVES % "@").replace("@", r"(\d \d \d \d)"),
                          "new game: the Brain's move, its guess and its question")
         guess = m.group(1).replace(" ", "") if m else "????"
 
         # An answer keyed and confirmed: the prompt, then the player's move.
-        expect(orca, ["0"], BULLS[0] + ".", "bulls keyed")
-        expect(orca, ["0"], "%s, %s. %s" % (BULLS[0], COWS[0], CONFIRM), "the confirmation prompt")
-        expect(orca, ["Return"], PLAYER_MOVES, "the player's move")
+        expect(orca, ["0"], T.BULLS[0] + ".", "bulls keyed")
+        expect(orca, ["0"], "%s, %s. %s" % (T.BULLS[0], T.COWS[0], T.CONFIRM), "the confirmation prompt")
+        expect(orca, ["Return"], T.PLAYER_MOVES, "the player's move")
 
         # A guess, and the Brain's answer to it (then the Brain's next guess).
         for typed, so_far in (("1", "1"), ("2", "1 2"), ("3", "1 2 3")):
-            expect(orca, [typed], GUESS % so_far, "guess keyed up to " + typed)
+            expect(orca, [typed], T.GUESS % so_far, "guess keyed up to " + typed)
         start = orca.count()
         key("4")
-        expect_since(orca, start, re.escape(GUESS % "1 2 3 4"), "the whole guess")
+        expect_since(orca, start, re.escape(T.GUESS % "1 2 3 4"), "the whole guess")
         start = orca.count()
         key("Return")
-        m = expect_since(orca, start, re.escape(BRAIN_ANSWERED % "1 2 3 4") + r"(\d) \S+, (\d) \S+\.",
+        m = expect_since(orca, start, re.escape(T.BRAIN_ANSWERED % "1 2 3 4") + r"(\d) \S+, (\d) \S+\.",
                          "the Brain's answer to the guess")
         if m and m.group(1) == "4":
             # The guess hit the Brain's number (one game in 3024).
-            expect_since(orca, start, re.escape(PLAYER_WINS), "a won game")
+            expect_since(orca, start, re.escape(T.PLAYER_WINS), "a won game")
             raise Stop("the first guess won the game; nothing more to hear")
-        m = expect_since(orca, start, re.escape(BRAIN_MOVES % "@").replace("@", r"(\d \d \d \d)"),
+        m = expect_since(orca, start, re.escape(T.BRAIN_MOVES % "@").replace("@", r"(\d \d \d \d)"),
                          "the Brain's next guess")
         guess = m.group(1).replace(" ", "") if m else guess
 
         # An answer over 4 is refused; the refusal is heard.
-        expect(orca, ["3"], BULLS[3] + ".", "bulls of a wrong answer")
-        expect(orca, ["2"], "%s, %s. %s" % (BULLS[3], COWS[2], CONFIRM), "cows of a wrong answer")
-        expect(orca, ["Return"], SUM_REFUSAL, "the refusal")
+        expect(orca, ["3"], T.BULLS[3] + ".", "bulls of a wrong answer")
+        expect(orca, ["2"], "%s, %s. %s" % (T.BULLS[3], T.COWS[2], T.CONFIRM), "cows of a wrong answer")
+        expect(orca, ["Return"], T.SUM_REFUSAL, "the refusal")
 
         # 4 bulls 0 cows: the Brain has found the number.
-        expect(orca, ["4"], BULLS[4] + ".", "4 bulls keyed")
-        expect(orca, ["0"], "%s, %s. %s" % (BULLS[4], COWS[0], CONFIRM), "4 bulls 0 cows keyed")
+        expect(orca, ["4"], T.BULLS[4] + ".", "4 bulls keyed")
+        expect(orca, ["0"], "%s, %s. %s" % (T.BULLS[4], T.COWS[0], T.CONFIRM), "4 bulls 0 cows keyed")
         start = orca.count()
         key("Return")
-        expect_since(orca, start, re.escape(BRAIN_FOUND), "the Brain has found the number")
+        expect_since(orca, start, re.escape(T.BRAIN_FOUND), "the Brain has found the number")
         # Its dialog is read as it takes the focus, the number digit by digit.
         expect_since(orca, start, re.escape(digits(guess)), "the dialog reads the number found")
         require(poll(lambda: active_window_name() != "Verdolin"), "the dialog is active")
-        expect(orca, ["Return"], PLAYER_MOVES, "the last move is the player's")
+        expect(orca, ["Return"], T.PLAYER_MOVES, "the last move is the player's")
 
         # The last move: the Brain's answer, the outcome and the score.
         for typed in "5678":
             key(typed)
-        expect_since(orca, start, re.escape(GUESS % "5 6 7 8"), "the last guess")
+        expect_since(orca, start, re.escape(T.GUESS % "5 6 7 8"), "the last guess")
         start = orca.count()
         key("Return")
-        m = expect_since(orca, start, re.escape(BRAIN_ANSWERED % "5 6 7 8") + r"(\d) \S+, (\d) \S+\.",
+        m = expect_since(orca, start, re.escape(T.BRAIN_ANSWERED % "5 6 7 8") + r"(\d) \S+, (\d) \S+\.",
                          "the Brain's answer to the last guess")
         if m:
             b, c = int(m.group(1)), int(m.group(2))
-            answer = BRAIN_ANSWERED % "5 6 7 8" + "%s, %s." % (BULLS[b], COWS[c])
-            outcome = DRAW if b == 4 else BRAIN_WINS + " " + SCORE % (0, 1)
+            answer = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s." % (T.BULLS[b], T.COWS[c])
+            outcome = T.DRAW if b == 4 else T.BRAIN_WINS + " " + T.SCORE_SAID % (0, 1)
             expect_since(orca, start, re.escape(answer + " " + outcome), "the outcome and the score")
 
         # Every sentence the board said was heard once, with its own words:
         # the first message was never said again.
-        check(sum(START in sentence for sentence in orca.spoken) == 1, "the first message was said once")
+        check(sum(T.START in sentence for sentence in orca.spoken) == 1, "the first message was said once")
+        if language != "ru":
+            russian = [sentence for sentence in orca.spoken if re.search("[А-Яа-яЁё]", sentence)]
+            check(not russian, "nothing was said in Russian: %r" % russian)
 
     except Stop:
         pass
