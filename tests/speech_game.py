@@ -17,6 +17,10 @@ line, so each line can be read as soon as it is said.
 The program plays in the language given (--language ru or en; Russian
 unless given), and the test listens for its sentences in that language.
 
+Orca runs once per user: where one already runs (a screen-reader user's
+own), the test leaves it alone and is skipped (exit 77), except in CI
+(CI set), where it fails.
+
 Usage (the session bus must be private to the test):
     dbus-run-session -- /usr/bin/python3 speech_game.py [--language LANG] PATH/TO/verdolin
 """
@@ -57,7 +61,7 @@ class Orca:
         here = os.path.dirname(os.path.abspath(__file__))
         env = dict(os.environ, PYTHONPATH=here)
         self.process = session.start(
-            ["orca", "--replace", "--user-prefs", prefs, "--debug-file", os.ttyname(slave)],
+            ["orca", "--user-prefs", prefs, "--debug-file", os.ttyname(slave)],
             env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         # The test keeps its own end of the terminal open: with no one on
         # that side, as before Orca opens it, the log side reads as closed.
@@ -95,6 +99,13 @@ class Orca:
     def logged(self, pattern):
         with self.lock:
             return any(re.search(pattern, line) for line in self.lines)
+
+
+def orca_already_runs():
+    """Orca allows one instance per user, found by its process name; a
+    second refuses to start, and one started with --replace kills the
+    others, the user's own screen reader included."""
+    return subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0
 
 
 def key(*names):
@@ -162,6 +173,7 @@ def main():
     os.environ["XDG_DATA_HOME"] = os.path.join(home, "data")
     os.environ["XDG_RUNTIME_DIR"] = home
     orca = None
+    skipped = False
     try:
         os.environ["DISPLAY"] = session.x_server()
         require(poll(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0),
@@ -169,6 +181,12 @@ def main():
         session.accessibility_bus()
         session.window_manager()
 
+        if orca_already_runs():
+            if os.environ.get("CI"):
+                require(False, "no other Orca runs for this user")
+            print("skipped: Orca already runs for this user, and only one may")
+            skipped = True
+            raise Stop("Orca already runs")
         prefs = os.path.join(home, "orca")
         os.makedirs(prefs)
         orca = Orca(session, prefs)
@@ -259,6 +277,8 @@ def main():
         session.close()
         subprocess.run(["rm", "-rf", home])
 
+    if skipped:
+        sys.exit(77)
     said = orca.count() if orca else 0
     print("%d sentences said, %d failures" % (said, len(failures)))
     sys.exit(1 if failures else 0)
