@@ -203,6 +203,12 @@ void Tell(QLabel *label, Shows what, int digit)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
+void Renamed(QLabel *label)
+{
+    QAccessibleEvent renamed(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+}
+
 void Say(Topic topic, const QString &sentence)
 {
     if (!announcer || sentence.isEmpty())

@@ -64,6 +64,11 @@ enum class Shows {
 // plays no part.
 void Tell(QLabel *label, Shows what, int digit = 0);
 
+// Tells a screen reader that a told label's name has changed where its
+// text has not: the name follows a look (a highlight, a mark's colour),
+// and a screen reader keeps the name it learnt until told.
+void Renamed(QLabel *label);
+
 // The name a screen reader hears for a label told of with Tell; empty for
 // the labels that are simply read as their text.
 QString NameOf(const QLabel *label);

@@ -231,6 +231,9 @@ void TFormMain::matchChanged(match::Change change)
     case Change::Highlight:
         look::SetOpaque(LabelHuman, state.highlighted == Side::Player);
         look::SetOpaque(LabelComputer, state.highlighted == Side::Brain);
+        // Their names say whose move it is.
+        Announce::Renamed(LabelHuman);
+        Announce::Renamed(LabelComputer);
         break;
     case Change::Controls:
         BitBtnOK->setEnabled(state.ok);

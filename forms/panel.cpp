@@ -222,6 +222,8 @@ void TFormPanel::notepadChanged(match::Notepad::Part part, int index)
     }
     case Part::Mark:
         look::SetTextColor(LabelPanel[index], Panel::MarkColor(m_notepad.mark(index)));
+        // Its name says its colour.
+        Announce::Renamed(LabelPanel[index]);
         break;
     }
 }

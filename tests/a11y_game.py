@@ -244,6 +244,10 @@ def main():
               "the Brain's guess is read with what it is")
         check(guess_label is not None and guess_label.description == T.GUESS_HINT,
               "the Brain's guess keeps its hint as description")
+        # The names say whose move it is: told again whenever it changes,
+        # since a screen reader keeps a name until told.
+        check(named(app, re.escape(T.BRAIN_MOVING)) is not None and named(app, "Tester") is not None,
+              "the names say it is the Brain's move")
         score = named(app, re.escape(T.SCORE_NAME % (0, 0)).replace("0", r"\d+"))
         check(score is not None and score.name == T.SCORE_NAME % (0, 0), "the score is read with what it is")
 
@@ -276,6 +280,8 @@ def main():
         check(found is not None and found.getRole() == pyatspi.ROLE_LABEL,
               "the number the Brain found is read digit by digit in its dialog")
         press(listener, ["Return"], T.PLAYER_MOVES, "the player's last move: whose move it is")
+        check(named(app, re.escape(T.PLAYER_MOVING % "Tester")) is not None and named(app, re.escape(T.BRAIN)) is not None,
+              "the names say it is the player's move")
         history = named(app, re.escape(T.BRAIN_COLUMN) + ".*")
         check(history is not None
               and history.name == T.BRAIN_COLUMN + "%s: %s, %s." % (digits(guess), T.BULLS[4], T.COWS[0]),

@@ -39,6 +39,9 @@ _RU = dict(
     MARK="Цифра %d, %s",
     BLUE="синяя",
     NUMBER_FIELD="Ваше число",
+    PLAYER_MOVING="%s, ваш ход",                 # the player's name while it is the player's move
+    BRAIN_MOVING="Мозг, ход Мозга",
+    BRAIN="Мозг",
 )
 
 _EN = dict(
@@ -75,6 +78,9 @@ _EN = dict(
     MARK="Digit %d, %s",
     BLUE="blue",
     NUMBER_FIELD="Your number",
+    PLAYER_MOVING="%s, your move",
+    BRAIN_MOVING="Brain, the Brain's move",
+    BRAIN="Brain",
 )
 
 LANGUAGES = {"ru": _RU, "en": _EN}
