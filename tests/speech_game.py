@@ -246,7 +246,10 @@ def main():
         key("Return")
         expect_since(orca, start, re.escape(T.BRAIN_FOUND), "the Brain has found the number")
         # Its dialog is read as it takes the focus, the number digit by digit.
-        expect_since(orca, start, re.escape(digits(guess)), "the dialog reads the number found")
+        # (Orca 43 says the news first; Orca 48 reads the dialog that the
+        # key opened as it handles the key, before the news it has queued.)
+        expect_since(orca, start, re.escape(T.FOUND_CAPTION) + ".*" + re.escape(digits(guess)),
+                     "the dialog reads the number found")
         require(poll(lambda: active_window_name() != "Verdolin"), "the dialog is active")
         expect(orca, ["Return"], T.PLAYER_MOVES, "the last move is the player's")
 
