@@ -22,10 +22,9 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 import time
 
-from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, require
+from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, private_home, require
 from spoken_texts import language_of, texts
 
 import gi
@@ -176,10 +175,6 @@ def digits(text):
     return " ".join(text)
 
 
-def answer_so_far(bulls, cows):
-    """The answer keyed, with the request to confirm it."""
-    return "%s, %s. %s" % (T.BULLS[bulls], T.COWS[cows], T.CONFIRM)
-
 
 def main():
     global T
@@ -188,10 +183,7 @@ def main():
     program = os.path.abspath(sys.argv[1])
     session = Session()
     listener = None
-    home = tempfile.mkdtemp(prefix="verdolin-a11y-")
-    os.environ["HOME"] = home
-    os.environ["XDG_CONFIG_HOME"] = os.path.join(home, "config")
-    os.environ["XDG_RUNTIME_DIR"] = home
+    home = private_home("verdolin-a11y-")
     try:
         os.environ["DISPLAY"] = session.x_server()
         require(poll(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0),
@@ -257,10 +249,10 @@ def main():
         check(bulls is not None and bulls.name == T.BULLS_NAME % "3", "the bulls field reads its digit")
         check(bulls is not None and bulls.description == T.BULLS_HINT,
               "the bulls field keeps its hint as description")
-        press(listener, ["2"], answer_so_far(3, 2), "cows keyed")
+        press(listener, ["2"], T.answer_so_far(3, 2), "cows keyed")
         press(listener, ["Return"], T.SUM_REFUSAL, "an answer over 4 is refused")
         press(listener, ["4"], T.BULLS[4] + ".", "bulls keyed anew after the refusal")
-        press(listener, ["1"], answer_so_far(4, 1), "cows keyed anew")
+        press(listener, ["1"], T.answer_so_far(4, 1), "cows keyed anew")
         press(listener, ["Return"], T.SUM_REFUSAL, "refused again, heard again")
         press(listener, ["1"], T.BULLS[1] + ".", "bulls keyed after the refusal")
         press(listener, ["Escape"], asks, "Cancel repeats the guess and the request")
@@ -269,7 +261,7 @@ def main():
         key("7")
         press(listener, ["4"], T.BULLS[4] + ".", "a key 5 to 9 does nothing, 4 does")
         check(len(listener.announcements) == before + 1, "the key 7 said nothing")
-        press(listener, ["0"], answer_so_far(4, 0), "4 bulls 0 cows keyed")
+        press(listener, ["0"], T.answer_so_far(4, 0), "4 bulls 0 cows keyed")
 
         # The Brain has found the number; its dialog, then the last move.
         press(listener, ["Return"], T.BRAIN_FOUND, "the Brain has found the number")
@@ -328,7 +320,7 @@ def main():
 
         # An impossible answer ends the game at once.
         press(listener, ["3"], T.BULLS[3] + ".", "bulls of an impossible answer")
-        press(listener, ["1"], answer_so_far(3, 1), "cows of an impossible answer")
+        press(listener, ["1"], T.answer_so_far(3, 1), "cows of an impossible answer")
         press(listener, ["Return"], T.CONTRADICTION, "contradictory answers")
 
         # The announcer is heard only: never showing, never focusable, and

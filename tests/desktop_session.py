@@ -4,6 +4,7 @@ early, and the processes of a private desktop session."""
 import os
 import signal
 import subprocess
+import tempfile
 import time
 
 TIMEOUT = 30.0  # seconds to wait for any one thing that should happen
@@ -44,6 +45,17 @@ def poll(predicate, timeout=TIMEOUT):
             return False
         time.sleep(0.05)
     return True
+
+
+def private_home(prefix):
+    """A new home folder for the test's desktop, with the configuration,
+    data and runtime folders inside it; its path.  The caller removes it."""
+    home = tempfile.mkdtemp(prefix=prefix)
+    os.environ["HOME"] = home
+    os.environ["XDG_CONFIG_HOME"] = os.path.join(home, "config")
+    os.environ["XDG_DATA_HOME"] = os.path.join(home, "data")
+    os.environ["XDG_RUNTIME_DIR"] = home
+    return home
 
 
 class Session:

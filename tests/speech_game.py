@@ -30,11 +30,10 @@ import pty
 import re
 import subprocess
 import sys
-import tempfile
 import threading
 import time
 
-from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, require
+from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, private_home, require
 from spoken_texts import language_of, texts
 
 # What a player hears, in the language the test plays in (main sets it).
@@ -167,11 +166,7 @@ def main():
     T = texts(language)
     program = os.path.abspath(sys.argv[1])
     session = Session()
-    home = tempfile.mkdtemp(prefix="verdolin-speech-")
-    os.environ["HOME"] = home
-    os.environ["XDG_CONFIG_HOME"] = os.path.join(home, "config")
-    os.environ["XDG_DATA_HOME"] = os.path.join(home, "data")
-    os.environ["XDG_RUNTIME_DIR"] = home
+    home = private_home("verdolin-speech-")
     orca = None
     skipped = False
     try:
@@ -213,7 +208,7 @@ def main():
 
         # An answer keyed and confirmed: the prompt, then the player's move.
         expect(orca, ["0"], T.BULLS[0] + ".", "bulls keyed")
-        expect(orca, ["0"], "%s, %s. %s" % (T.BULLS[0], T.COWS[0], T.CONFIRM), "the confirmation prompt")
+        expect(orca, ["0"], T.answer_so_far(0, 0), "the confirmation prompt")
         expect(orca, ["Return"], T.PLAYER_MOVES, "the player's move")
 
         # A guess, and the Brain's answer to it (then the Brain's next guess).
@@ -236,12 +231,12 @@ def main():
 
         # An answer over 4 is refused; the refusal is heard.
         expect(orca, ["3"], T.BULLS[3] + ".", "bulls of a wrong answer")
-        expect(orca, ["2"], "%s, %s. %s" % (T.BULLS[3], T.COWS[2], T.CONFIRM), "cows of a wrong answer")
+        expect(orca, ["2"], T.answer_so_far(3, 2), "cows of a wrong answer")
         expect(orca, ["Return"], T.SUM_REFUSAL, "the refusal")
 
         # 4 bulls 0 cows: the Brain has found the number.
         expect(orca, ["4"], T.BULLS[4] + ".", "4 bulls keyed")
-        expect(orca, ["0"], "%s, %s. %s" % (T.BULLS[4], T.COWS[0], T.CONFIRM), "4 bulls 0 cows keyed")
+        expect(orca, ["0"], T.answer_so_far(4, 0), "4 bulls 0 cows keyed")
         start = orca.count()
         key("Return")
         expect_since(orca, start, re.escape(T.BRAIN_FOUND), "the Brain has found the number")

@@ -94,6 +94,8 @@ def texts(language):
     t = SimpleNamespace(**LANGUAGES[language])
     t.BRAIN_MOVES = t.BRAIN_TURN + t.BRAIN_GUESS + t.BRAIN_ASKS      # % the guess, spaced
     t.PLAYER_MOVES = t.PLAYER_TURN + t.PLAYER_GUESSES
+    # An answer keyed in full, with the request to confirm it.
+    t.answer_so_far = lambda bulls, cows: "%s, %s. %s" % (t.BULLS[bulls], t.COWS[cows], t.CONFIRM)
     return t
 
 
