@@ -12,17 +12,13 @@
 
 #include "bench/welcome_probe.h"
 #include "forms/about.h"
-#include "forms/compromis.h"
 #include "forms/example.h"
 #include "forms/help.h"
 #include "forms/main.h"
-#include "forms/over.h"
+#include "forms/outcome.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
 #include "forms/welcome.h"
-#include "forms/win.h"
-#include "forms/yourerror.h"
-#include "forms/yournumber.h"
 #include "look/pictures.h"
 
 namespace {

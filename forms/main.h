@@ -8,7 +8,6 @@
 #include "match/match.h"
 
 class QAction;
-class QDialog;
 class QFrame;
 class QLabel;
 class QMenu;

@@ -22,15 +22,11 @@
 #include <functional>
 
 #include "forms/about.h"
-#include "forms/compromis.h"
 #include "forms/example.h"
 #include "forms/help.h"
-#include "forms/over.h"
+#include "forms/outcome.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
-#include "forms/win.h"
-#include "forms/yourerror.h"
-#include "forms/yournumber.h"
 #include "tests/oracle.h"
 
 // AWAIT(condition[, ms]) and AWAIT_COMPARE(actual, expected[, ms]) wait,

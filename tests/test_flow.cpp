@@ -12,9 +12,8 @@
 #include "engine/candidates.h"
 #include "match/match.h"
 #include "forms/main.h"
-#include "forms/over.h"
+#include "forms/outcome.h"
 #include "forms/startup.h"
-#include "forms/yournumber.h"
 #include "look/controls.h"
 #include "tests/harness.h"
 
@@ -59,10 +58,9 @@ public:
         seen = [this](QDialog *dialog) {
             Shown s{dialog->objectName(), FormMain->LabelTalker->text(), QString(), FormMain->LabelH1->text(),
                     FormMain->LabelScore->text()};
-            if (dialog == FormYourNumber)
-                s.shownNumber = FormYourNumber->LabelYourNumber->text();
-            if (dialog == FormOver)
-                s.shownNumber = FormOver->LabelNumber->text();
+            for (const char *number : {"LabelYourNumber", "LabelNumber"})
+                if (auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(number)))
+                    s.shownNumber = label->text();
             shown << s;
         };
     }
@@ -188,6 +186,7 @@ private slots:
     void repeatedDigitRefused();
     void cancelOnPlayersTurn();
     void newGameMidGameKeepsScore();
+    void noEndsTheProgram_data();
     void noEndsTheProgram();
 };
 
@@ -587,22 +586,42 @@ void TestFlow::newGameMidGameKeepsScore()
     VerifyBrainAsks();
 }
 
-// No in an outcome dialog: the running operation finishes (a new game is
-// set up), nothing more is shown, and the event loop ends with status 0.
+// No in each outcome dialog that asks it: the board closes, the running
+// operation finishes (a new game is set up), nothing more is shown, and the
+// event loop ends with status 0.  The script is as in outcomes_data; the
+// Brain's find is answered OK, its only button.
+void TestFlow::noEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::newRow("a win") << "a00 hit" << QStringList{"FormWin"};
+    QTest::newRow("a loss") << "a40 miss" << QStringList{"FormYourNumber", "FormOver"};
+    QTest::newRow("a draw") << "a40 hit" << QStringList{"FormYourNumber", "FormCompromis"};
+    QTest::newRow("a contradiction") << "a31" << QStringList{"FormYourError"};
+}
+
 void TestFlow::noEndsTheProgram()
 {
+    QFETCH(QString, script);
+    QFETCH(QStringList, dialogs);
+    FormMain->show();
+    FormMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FormMain));
     DialogAnswerer answerer;
     answerer.reply = harness::DialogAnswerer::Reply::No;
     FormMain->MenuNewClick();
-    QTimer::singleShot(0, FormMain, [] {
-        Keys(QStringLiteral("00"));
-        Press(Qt::Key_Return);
-        Keys(QString::fromStdString(S().brainSecret.text));
-        Press(Qt::Key_Return);
+    QTimer::singleShot(0, FormMain, [script] {
+        for (const QString &step : script.split(u' ')) {
+            if (step.startsWith(u'a'))
+                Keys(step.mid(1));
+            else
+                Keys(step == QStringLiteral("hit") ? QString::fromStdString(S().brainSecret.text) : AMiss());
+            Press(Qt::Key_Return);
+        }
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
-    QCOMPARE(answerer.names(), QStringList{QStringLiteral("FormWin")});
+    QCOMPARE(answerer.names(), dialogs);
     QVERIFY(!FormMain->isVisible());
     QCOMPARE(S().turn, Side::Brain);
     QCOMPARE(Table().count, engine::CandidateCapacity);

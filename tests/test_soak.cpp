@@ -36,14 +36,10 @@
 
 #include "engine/candidates.h"
 #include "engine/number.h"
-#include "forms/compromis.h"
 #include "forms/main.h"
-#include "forms/over.h"
+#include "forms/outcome.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
-#include "forms/win.h"
-#include "forms/yourerror.h"
-#include "forms/yournumber.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "tests/harness.h"
@@ -1136,9 +1132,9 @@ void Soak::Poll()
         m_outside.Opened(dialog);
         Seen seen{dialog, Snap(), QString(), m_outside.State()};
         if (dialog == FormYourNumber)
-            seen.shown = FormYourNumber->LabelYourNumber->text();
+            seen.shown = dialog->findChild<QLabel *>(QStringLiteral("LabelYourNumber"))->text();
         else if (dialog == FormOver)
-            seen.shown = FormOver->LabelNumber->text();
+            seen.shown = dialog->findChild<QLabel *>(QStringLiteral("LabelNumber"))->text();
         m_seen.append(seen);
         if (dialog == FormWin) {
             ++m_wins;
@@ -1161,22 +1157,22 @@ void Soak::Poll()
 
     struct Buttons {
         QDialog *dialog;
-        QPushButton *yes;
-        QPushButton *no;
+        const char *yes;
+        const char *no;
     };
     const Buttons all[] = {
-        {FormYourNumber, FormYourNumber->BitBtnYourNumberOK, nullptr},
-        {FormWin, FormWin->BitBtnWinYes, FormWin->BitBtnWinNo},
-        {FormOver, FormOver->BitBtnOverYes, FormOver->BitBtnOverNo},
-        {FormCompromis, FormCompromis->BitBtnCompromisYes, FormCompromis->BitBtnCompromisNo},
-        {FormYourError, FormYourError->BitBtnYourErrorYes, FormYourError->BitBtnYourErrorNo},
+        {FormYourNumber, "BitBtnYourNumberOK", nullptr},
+        {FormWin, "BitBtnWinYes", "BitBtnWinNo"},
+        {FormOver, "BitBtnOverYes", "BitBtnOverNo"},
+        {FormCompromis, "BitBtnCompromisYes", "BitBtnCompromisNo"},
+        {FormYourError, "BitBtnYourErrorYes", "BitBtnYourErrorNo"},
     };
     QPushButton *yes = nullptr;
     QPushButton *no = nullptr;
     for (const Buttons &b : all) {
         if (b.dialog == dialog) {
-            yes = b.yes;
-            no = b.no;
+            yes = dialog->findChild<QPushButton *>(QString::fromLatin1(b.yes));
+            no = b.no ? dialog->findChild<QPushButton *>(QString::fromLatin1(b.no)) : nullptr;
         }
     }
     if (!yes) {
