@@ -27,6 +27,7 @@
 #include "forms/outcome.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
+#include "look/window.h"
 #include "tests/oracle.h"
 
 // AWAIT(condition[, ms]) and AWAIT_COMPARE(actual, expected[, ms]) wait,
@@ -117,10 +118,7 @@ inline void CreateProgramWindows()
 // only when first shown will do so again.
 inline void ForgetFirstShows()
 {
-    for (bool *once : {&FormYourNumber->CenteredOnce, &FormYourError->CenteredOnce, &FormWin->CenteredOnce,
-                       &FormCompromis->CenteredOnce, &FormOver->CenteredOnce, &FormAbout->CenteredOnce,
-                       &FormHelp->CenteredOnce, &FormExample->CenteredOnce, &FormPanel->CenteredOnce})
-        *once = false;
+    look::ForgetFirstShows();
 }
 
 // The top-level window with the given object name, or nullptr.
