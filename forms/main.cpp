@@ -55,6 +55,17 @@ TFormMain::TFormMain(match::Match &match) : m_match(match)
     BitBtnNo->installEventFilter(this);
     for (QPushButton *button : Button)
         button->installEventFilter(this);
+
+    m_yourNumber = std::make_unique<TFormYourNumber>();
+    m_yourError = std::make_unique<TFormYourError>();
+    m_win = std::make_unique<TFormWin>();
+    m_compromis = std::make_unique<TFormCompromis>();
+    m_over = std::make_unique<TFormOver>();
+}
+
+QList<QWidget *> TFormMain::OutcomeDialogs() const
+{
+    return {m_yourNumber.get(), m_yourError.get(), m_win.get(), m_compromis.get(), m_over.get()};
 }
 
 TFormMain::~TFormMain()
@@ -281,21 +292,21 @@ void TFormMain::RunOutcomes()
         QString number;
         switch (m_match.outcome()) {
         case Outcome::BrainFound:
-            dialog = FormYourNumber;
+            dialog = m_yourNumber.get();
             number = Texts::Number(state.brainGuess.text);
             break;
         case Outcome::PlayerWon:
-            dialog = FormWin;
+            dialog = m_win.get();
             break;
         case Outcome::BrainWon:
-            dialog = FormOver;
+            dialog = m_over.get();
             number = Texts::Number(state.brainSecret.text);
             break;
         case Outcome::Draw:
-            dialog = FormCompromis;
+            dialog = m_compromis.get();
             break;
         case Outcome::Contradiction:
-            dialog = FormYourError;
+            dialog = m_yourError.get();
             break;
         case Outcome::None:
             break;

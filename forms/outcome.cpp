@@ -13,12 +13,6 @@
 #include "look/fonts.h"
 #include "look/pictures.h"
 
-TFormYourNumber *FormYourNumber = nullptr;
-TFormYourError *FormYourError = nullptr;
-TFormWin *FormWin = nullptr;
-TFormCompromis *FormCompromis = nullptr;
-TFormOver *FormOver = nullptr;
-
 // One row of bold text; it sizes itself to its text.
 struct OutcomeRow {
     const char *name;

@@ -74,9 +74,3 @@ class TFormOver : public TOutcomeDialog
 public:
     TFormOver();
 };
-
-extern TFormYourNumber *FormYourNumber;
-extern TFormYourError *FormYourError;
-extern TFormWin *FormWin;
-extern TFormCompromis *FormCompromis;
-extern TFormOver *FormOver;

@@ -24,7 +24,6 @@
 #include "forms/about.h"
 #include "forms/example.h"
 #include "forms/help.h"
-#include "forms/outcome.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
 #include "look/window.h"

@@ -12,7 +12,6 @@
 #include "engine/candidates.h"
 #include "match/match.h"
 #include "forms/main.h"
-#include "forms/outcome.h"
 #include "forms/startup.h"
 #include "look/controls.h"
 #include "tests/harness.h"
