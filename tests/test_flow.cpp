@@ -197,8 +197,16 @@ void TestFlow::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(FormMain));
 }
 
+// Every test starts from the board as start-up leaves it, whatever ran
+// before: shown and active, before the first game, the score 0 : 0.
 void TestFlow::init()
 {
+    match::State fresh;
+    fresh.playerName = S().playerName;
+    harness::Game().match.load(fresh);
+    FormMain->show();
+    FormMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FormMain));
     harness::Game().random.setFixedSeed(20261215);
 }
 
@@ -222,7 +230,7 @@ void TestFlow::beforeFirstGame()
 }
 
 // Each row is a game: answers "aBC" to the Brain, guesses "hit" (the
-// Brain's number) or "miss".  Rows run in order; the score carries over.
+// Brain's number) or "miss", from a board before its first game.
 void TestFlow::outcomes_data()
 {
     QTest::addColumn<QString>("script");
@@ -239,14 +247,14 @@ void TestFlow::outcomes_data()
     QTest::newRow("first win of the run") << "a00 hit" << QStringList{"FormWin"} << 1 << 0 << won << "";
     // Every row's first game is the first of the seed series set by init().
     QTest::newRow("found at once, last move missed")
-        << "a40 miss" << QStringList{"FormYourNumber", "FormOver"} << 1 << 1 << lost << "6584";
+        << "a40 miss" << QStringList{"FormYourNumber", "FormOver"} << 0 << 1 << lost << "6584";
     QTest::newRow("found at once, last move hit is a draw only")
-        << "a40 hit" << QStringList{"FormYourNumber", "FormCompromis"} << 1 << 1 << drawn << "";
+        << "a40 hit" << QStringList{"FormYourNumber", "FormCompromis"} << 0 << 0 << drawn << "";
     QTest::newRow("three bulls one cow contradicts at once")
-        << "a31" << QStringList{"FormYourError"} << 1 << 1 << contradicted << "";
+        << "a31" << QStringList{"FormYourError"} << 0 << 0 << contradicted << "";
     // Two guesses without a common digit, both answered 0 0, leave one digit for four places.
     QTest::newRow("contradiction on a later answer")
-        << "a00 miss a00" << QStringList{"FormYourError"} << 1 << 1 << contradicted << "";
+        << "a00 miss a00" << QStringList{"FormYourError"} << 0 << 0 << contradicted << "";
 }
 
 void TestFlow::outcomes()
@@ -603,9 +611,6 @@ void TestFlow::noEndsTheProgram()
 {
     QFETCH(QString, script);
     QFETCH(QStringList, dialogs);
-    FormMain->show();
-    FormMain->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FormMain));
     DialogAnswerer answerer;
     answerer.reply = harness::DialogAnswerer::Reply::No;
     FormMain->MenuNewClick();
