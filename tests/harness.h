@@ -26,6 +26,7 @@
 #include "forms/help.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
+#include "forms/texts.h"
 #include "look/window.h"
 #include "tests/oracle.h"
 
@@ -111,6 +112,24 @@ inline void CreateProgramWindows()
     QuietNotes();
     Startup::SetUpApplication();
     Startup::CreateWindows(Game());
+}
+
+// The match as start-up leaves it, whatever a test before did: before the
+// first game, the score 0 : 0, the default name; the board draws it all.
+inline void LoadMatchBeforeFirstGame()
+{
+    match::State fresh;
+    fresh.playerName = Texts::DefaultPlayerName().toStdString();
+    Game().match.load(fresh);
+}
+
+// The panel as start-up makes it, never shown, on a notepad as start-up
+// leaves it; the panel before it is destroyed.
+inline void FreshPanel()
+{
+    Game().notepad.load({});
+    delete FormPanel;
+    FormPanel = new TFormPanel(Game().notepad, Game().match);
 }
 
 // Every window's first show comes anew: the windows that centre themselves

@@ -201,9 +201,7 @@ void TestFlow::initTestCase()
 // before: shown and active, before the first game, the score 0 : 0.
 void TestFlow::init()
 {
-    match::State fresh;
-    fresh.playerName = S().playerName;
-    harness::Game().match.load(fresh);
+    harness::LoadMatchBeforeFirstGame();
     FormMain->show();
     FormMain->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(FormMain));
