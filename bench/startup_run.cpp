@@ -12,17 +12,12 @@
 
 #include "bench/welcome_probe.h"
 #include "forms/about.h"
-#include "forms/compromis.h"
 #include "forms/example.h"
 #include "forms/help.h"
 #include "forms/main.h"
-#include "forms/over.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
 #include "forms/welcome.h"
-#include "forms/win.h"
-#include "forms/yourerror.h"
-#include "forms/yournumber.h"
 #include "look/pictures.h"
 
 namespace {
@@ -32,9 +27,10 @@ long long MainNs = 0;
 // Every QWidget below the eleven windows, at any depth.
 int CountControls()
 {
-    const QWidget *windows[] = {FormMain,  FormYourNumber, FormYourError, FormWin,
-                                FormCompromis, FormOver, FormWelcome,   FormHelp,
-                                FormExample, FormAbout, FormPanel};
+    QList<const QWidget *> windows{FormMain, FormWelcome, FormHelp, FormExample, FormAbout, FormPanel};
+    if (FormMain)
+        for (const QWidget *dialog : FormMain->OutcomeDialogs())
+            windows << dialog;
     int count = 0;
     for (const QWidget *window : windows)
         if (window)

@@ -13,9 +13,8 @@
 
 TFormExample *FormExample = nullptr;
 
-TFormExample::TFormExample()
+TFormExample::TFormExample() : look::FixedWindow("FormExample", Texts::Example::Caption(), QSize(341, 318))
 {
-    look::SetupWindow(this, "FormExample", Texts::Example::Caption(), QSize(341, 318), false);
     move(245, 111);
 
     Bevel1 = look::MakeBevel(this, "Bevel1", QRect(12, 10, 317, 259), look::Bevel::Frame);
@@ -61,10 +60,3 @@ TFormExample::TFormExample()
 
 void TFormExample::BitBtnExampleClick() { close(); }
 
-void TFormExample::FormShow() { look::CenterOnFirstShow(this, &CenteredOnce); }
-
-void TFormExample::showEvent(QShowEvent *event)
-{
-    FormShow();
-    QWidget::showEvent(event);
-}

@@ -2,19 +2,16 @@
 // hidden number, each row explained.
 #pragma once
 
-#include <QWidget>
+#include "look/window.h"
 
 class QFrame;
 class QLabel;
 class QPushButton;
 
-class TFormExample : public QWidget
+class TFormExample : public look::FixedWindow
 {
 public:
     TFormExample();
-
-    // Centred at the first show only; after it the window keeps its place.
-    bool CenteredOnce = false;
 
     QFrame *Bevel1 = nullptr;
     QLabel *Label[13] = {};   // Label1 .. Label12 (index 0 unused)
@@ -22,12 +19,6 @@ public:
 
     // "OK": closes (hides) the window.
     void BitBtnExampleClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    void FormShow();
 };
 
 extern TFormExample *FormExample;

@@ -82,9 +82,8 @@ QLabel *makeNote(QWidget *page, const char *name, QPoint topLeft, int width, con
 
 } // namespace
 
-TFormHelp::TFormHelp()
+TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), QSize(566, 384))
 {
-    look::SetupWindow(this, "FormHelp", Texts::Help::Caption(), QSize(566, 384), false);
     move(334, 251);
 
     ScrollBoxHelpRules = new RulesScrollBox(this);
@@ -229,14 +228,6 @@ void TFormHelp::LabelHelpExampleClick()
     FormExample->show();
     FormExample->raise();
     FormExample->activateWindow();
-}
-
-void TFormHelp::FormShow() { look::CenterOnFirstShow(this, &CenteredOnce); }
-
-void TFormHelp::showEvent(QShowEvent *event)
-{
-    FormShow();
-    QWidget::showEvent(event);
 }
 
 bool TFormHelp::eventFilter(QObject *watched, QEvent *event)

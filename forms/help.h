@@ -2,18 +2,15 @@
 // worked example, and annotated pictures of the main window and the panel.
 #pragma once
 
-#include <QWidget>
+#include "look/window.h"
 
 class QLabel;
 class QScrollArea;
 
-class TFormHelp : public QWidget
+class TFormHelp : public look::FixedWindow
 {
 public:
     TFormHelp();
-
-    // Centred at the first show only; after it the window keeps its place.
-    bool CenteredOnce = false;
 
     // The scroll box and its page; all positions below are page coordinates.
     QScrollArea *ScrollBoxHelpRules = nullptr;
@@ -39,12 +36,9 @@ public:
     void LabelHelpExampleClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormShow();
-
     bool m_linkPressed = false;
 };
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -14,14 +13,10 @@
 
 #include "forms/about.h"
 #include "forms/announce.h"
-#include "forms/compromis.h"
 #include "forms/help.h"
-#include "forms/over.h"
+#include "forms/outcome.h"
 #include "forms/panel.h"
 #include "forms/texts.h"
-#include "forms/win.h"
-#include "forms/yourerror.h"
-#include "forms/yournumber.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -60,6 +55,17 @@ TFormMain::TFormMain(match::Match &match) : m_match(match)
     BitBtnNo->installEventFilter(this);
     for (QPushButton *button : Button)
         button->installEventFilter(this);
+
+    m_yourNumber = std::make_unique<TFormYourNumber>();
+    m_yourError = std::make_unique<TFormYourError>();
+    m_win = std::make_unique<TFormWin>();
+    m_compromis = std::make_unique<TFormCompromis>();
+    m_over = std::make_unique<TFormOver>();
+}
+
+QList<QWidget *> TFormMain::OutcomeDialogs() const
+{
+    return {m_yourNumber.get(), m_yourError.get(), m_win.get(), m_compromis.get(), m_over.get()};
 }
 
 TFormMain::~TFormMain()
@@ -285,29 +291,33 @@ void TFormMain::RunOutcomes()
     using match::Outcome;
     while (m_match.outcome() != Outcome::None) {
         const match::State &state = m_match.state();
+        TOutcomeDialog *dialog = nullptr;
+        QString number;
         switch (m_match.outcome()) {
         case Outcome::BrainFound:
-            SetText(FormYourNumber->LabelYourNumber, Texts::Number(state.brainGuess.text));
-            FormYourNumber->exec();
+            dialog = m_yourNumber.get();
+            number = Texts::Number(state.brainGuess.text);
             break;
         case Outcome::PlayerWon:
-            FormWin->exec();
+            dialog = m_win.get();
             break;
         case Outcome::BrainWon:
-            SetText(FormOver->LabelNumber, Texts::Number(state.brainSecret.text));
-            FormOver->exec();
+            dialog = m_over.get();
+            number = Texts::Number(state.brainSecret.text);
             break;
         case Outcome::Draw:
-            FormCompromis->exec();
+            dialog = m_compromis.get();
             break;
         case Outcome::Contradiction:
-            FormYourError->exec();
+            dialog = m_yourError.get();
             break;
         case Outcome::None:
             break;
         }
-        // After No the board has closed; the match finishes the step it was
-        // in before the program ends.
+        // No ends the program: the board closes, and the match finishes the
+        // step it was in before the program ends.
+        if (dialog && dialog->Ask(number) == TOutcomeDialog::Answer::No)
+            close();
         m_match.acknowledge();
     }
 }
@@ -354,12 +364,6 @@ bool TFormMain::eventFilter(QObject *watched, QEvent *event)
 void TFormMain::MenuExitClick()
 {
     close();
-}
-
-void Main::EndWithNo(QDialog *dialog)
-{
-    dialog->accept();
-    FormMain->close();
 }
 
 void TFormMain::MenuPanelClick()

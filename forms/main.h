@@ -2,17 +2,20 @@
 // player's acts from its keypad, the keyboard and the menu.
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QString>
+
+#include <memory>
 
 #include "match/match.h"
 
 class QAction;
-class QDialog;
 class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TOutcomeDialog;
 
 class TFormMain : public QMainWindow, private match::Match::Listener
 {
@@ -55,6 +58,11 @@ public:
     QAction *MenuHelp = nullptr;
     QAction *MenuAbout = nullptr;
 
+    // The dialogs the board shows for the match's outcomes: the Brain's
+    // find, a contradiction, a win, a draw, a loss.  Each is a top-level
+    // window of its own, made and destroyed with the board.
+    QList<QWidget *> OutcomeDialogs() const;
+
     // Menu commands.
     void MenuNewClick();
     void MenuExitClick();
@@ -93,6 +101,11 @@ private:
     void RunOutcomes();
 
     match::Match &m_match;
+    std::unique_ptr<TOutcomeDialog> m_yourNumber;
+    std::unique_ptr<TOutcomeDialog> m_yourError;
+    std::unique_ptr<TOutcomeDialog> m_win;
+    std::unique_ptr<TOutcomeDialog> m_compromis;
+    std::unique_ptr<TOutcomeDialog> m_over;
 };
 
 extern TFormMain *FormMain;

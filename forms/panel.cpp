@@ -76,10 +76,11 @@ void TFormPanel::PanelKeyDown(int key)
         m_notepad.clearTarget();
 }
 
-TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match) : m_notepad(notepad), m_match(match)
+TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match)
+    : look::FixedWindow("FormPanel", Texts::Panel::Caption(), QSize(299, 134), true), m_notepad(notepad),
+      m_match(match)
 {
     using namespace look;
-    SetupWindow(this, "FormPanel", Texts::Panel::Caption(), QSize(299, 134), false, true);
     // Where the panel stands until its first show centres it.
     move(369, 615);
 
@@ -226,17 +227,6 @@ void TFormPanel::notepadChanged(match::Notepad::Part part, int index)
         Announce::Renamed(LabelPanel[index]);
         break;
     }
-}
-
-void TFormPanel::showEvent(QShowEvent *event)
-{
-    FormShow();
-    QWidget::showEvent(event);
-}
-
-void TFormPanel::FormShow()
-{
-    look::CenterOnFirstShow(this, &CenteredOnce);
 }
 
 bool TFormPanel::eventFilter(QObject *watched, QEvent *event)

@@ -5,9 +5,8 @@
 // out from the notepad's number.
 #pragma once
 
-#include <QWidget>
-
 #include "look/colours.h"
+#include "look/window.h"
 #include "match/match.h"
 #include "match/notepad.h"
 
@@ -16,10 +15,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TFormPanel : public QWidget, private match::Notepad::Listener
+class TFormPanel : public look::FixedWindow, private match::Notepad::Listener
 {
 public:
-    bool CenteredOnce = false;   // centred at the first show only
     // Draws `notepad`; "Авто" answers through `match`.
     TFormPanel(match::Notepad &notepad, match::Match &match);
     ~TFormPanel() override;
@@ -58,11 +56,9 @@ public:
     void PanelKeyDown(int key);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void FormShow();
     void notepadChanged(match::Notepad::Part part, int index) override;
 
     match::Notepad &m_notepad;

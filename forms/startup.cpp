@@ -13,18 +13,13 @@
 #include <optional>
 
 #include "forms/about.h"
-#include "forms/compromis.h"
 #include "forms/example.h"
 #include "forms/help.h"
 #include "forms/language.h"
 #include "forms/main.h"
-#include "forms/over.h"
 #include "forms/panel.h"
 #include "forms/texts.h"
 #include "forms/welcome.h"
-#include "forms/win.h"
-#include "forms/yourerror.h"
-#include "forms/yournumber.h"
 #include "look/colours.h"
 #include "look/fonts.h"
 #include "look/pictures.h"
@@ -75,11 +70,6 @@ void CreateWindows(Models &models)
     if (models.match.state().playerName.empty())
         models.match.setPlayerName(Texts::DefaultPlayerName().toStdString());
     FormMain = new TFormMain(models.match);
-    FormYourNumber = new TFormYourNumber;
-    FormYourError = new TFormYourError;
-    FormWin = new TFormWin;
-    FormCompromis = new TFormCompromis;
-    FormOver = new TFormOver;
     FormWelcome = new TFormWelcome(models.match);
     FormHelp = new TFormHelp;
     FormExample = new TFormExample;
@@ -96,7 +86,7 @@ void CreateWindows(Models &models)
         return;
     // The dialogs that open over the board belong to it.  The welcome
     // dialog opens before the board is on screen, so it has none.
-    QWidget *const dialogs[] = {FormYourNumber, FormYourError, FormWin, FormCompromis, FormOver, FormAbout};
+    const QList<QWidget *> dialogs = FormMain->OutcomeDialogs() << FormAbout;
     for (QWidget *dialog : dialogs)
         new OwnedByBoard(dialog, FormMain);
     // A Wayland client cannot keep a window above all others, only a window

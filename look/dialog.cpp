@@ -31,7 +31,7 @@ void FixedDialog::showEvent(QShowEvent *event)
         // screen reader is told that it shows.
         if (beforeDialogShows)
             beforeDialogShows();
-        CenterOnFirstShow(this, m_everyShow ? nullptr : &CenteredOnce);
+        CenterOnFirstShow(this, m_everyShow ? nullptr : &m_centredOnce);
         FormShow();
     }
     QDialog::showEvent(event);

@@ -28,9 +28,8 @@ class FixedDialog : public QDialog
 public:
     FixedDialog(const char *name, const QString &caption, QSize client, Centre centre);
 
-    // Whether a first-show dialog has been centred; clearing it makes the
-    // next show centre it again.  Unused by a dialog centred at every show.
-    bool CenteredOnce = false;
+    // The next show centres a first-show dialog again, as its first did.
+    void ForgetFirstShow() { m_centredOnce = false; }
 
 protected:
     // What a dialog does each time it opens, after it has been placed.
@@ -40,6 +39,7 @@ protected:
 
 private:
     const bool m_everyShow;
+    bool m_centredOnce = false;
 };
 
 } // namespace look

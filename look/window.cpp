@@ -1,11 +1,13 @@
 #include "look/window.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
 
+#include "look/dialog.h"
 #include "look/fonts.h"
 #include "look/frame.h"
 
@@ -49,6 +51,27 @@ void CenterOnFirstShow(QWidget *window, bool *centeredOnce)
     const QMargins frame = FrameMargins(window);
     const QPoint topLeft = CenteredPosition(window->size().grownBy(frame), screen->geometry().size());
     window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
+}
+
+FixedWindow::FixedWindow(const char *name, const QString &caption, QSize client, bool stayOnTop)
+{
+    SetupWindow(this, name, caption, client, false, stayOnTop);
+}
+
+void FixedWindow::showEvent(QShowEvent *event)
+{
+    CenterOnFirstShow(this, &m_centredOnce);
+    QWidget::showEvent(event);
+}
+
+void ForgetFirstShows()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *fixed = dynamic_cast<FixedWindow *>(window))
+            fixed->ForgetFirstShow();
+        else if (auto *dialog = dynamic_cast<FixedDialog *>(window))
+            dialog->ForgetFirstShow();
+    }
 }
 
 } // namespace look

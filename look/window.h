@@ -4,8 +4,9 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QWidget>
 
-class QWidget;
+class QShowEvent;
 
 namespace look {
 
@@ -24,5 +25,28 @@ QPoint CenteredPosition(QSize outer, QSize screen);
 // the first-show variant (centres once, then the window keeps its place);
 // with nullptr it centres at every show.
 void CenterOnFirstShow(QWidget *window, bool *centeredOnce);
+
+// A window that is not a dialog (the panel, the rules, the example): fixed
+// frame and size as SetupWindow makes them, centred at its first show only,
+// after which it keeps wherever it was moved to.
+class FixedWindow : public QWidget
+{
+public:
+    FixedWindow(const char *name, const QString &caption, QSize client, bool stayOnTop = false);
+
+    // The next show centres the window again, as its first did.
+    void ForgetFirstShow() { m_centredOnce = false; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_centredOnce = false;
+};
+
+// Every window's next show comes as its first: the windows and dialogs
+// that centre themselves only when first shown will do so again.  For tests
+// that place windows afresh.
+void ForgetFirstShows();
 
 } // namespace look

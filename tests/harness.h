@@ -22,15 +22,12 @@
 #include <functional>
 
 #include "forms/about.h"
-#include "forms/compromis.h"
 #include "forms/example.h"
 #include "forms/help.h"
-#include "forms/over.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
-#include "forms/win.h"
-#include "forms/yourerror.h"
-#include "forms/yournumber.h"
+#include "forms/texts.h"
+#include "look/window.h"
 #include "tests/oracle.h"
 
 // AWAIT(condition[, ms]) and AWAIT_COMPARE(actual, expected[, ms]) wait,
@@ -117,14 +114,29 @@ inline void CreateProgramWindows()
     Startup::CreateWindows(Game());
 }
 
+// The match as start-up leaves it, whatever a test before did: before the
+// first game, the score 0 : 0, the default name; the board draws it all.
+inline void LoadMatchBeforeFirstGame()
+{
+    match::State fresh;
+    fresh.playerName = Texts::DefaultPlayerName().toStdString();
+    Game().match.load(fresh);
+}
+
+// The panel as start-up makes it, never shown, on a notepad as start-up
+// leaves it; the panel before it is destroyed.
+inline void FreshPanel()
+{
+    Game().notepad.load({});
+    delete FormPanel;
+    FormPanel = new TFormPanel(Game().notepad, Game().match);
+}
+
 // Every window's first show comes anew: the windows that centre themselves
 // only when first shown will do so again.
 inline void ForgetFirstShows()
 {
-    for (bool *once : {&FormYourNumber->CenteredOnce, &FormYourError->CenteredOnce, &FormWin->CenteredOnce,
-                       &FormCompromis->CenteredOnce, &FormOver->CenteredOnce, &FormAbout->CenteredOnce,
-                       &FormHelp->CenteredOnce, &FormExample->CenteredOnce, &FormPanel->CenteredOnce})
-        *once = false;
+    look::ForgetFirstShows();
 }
 
 // The top-level window with the given object name, or nullptr.

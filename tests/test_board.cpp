@@ -47,6 +47,7 @@ class TestBoard : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void window();
     void controls_data();
@@ -70,6 +71,9 @@ void TestBoard::initTestCase()
     harness::CreateProgramWindows();
     QVERIFY(harness::Activate(FormMain));
 }
+
+// Every test starts from a match before its first game.
+void TestBoard::init() { harness::LoadMatchBeforeFirstGame(); }
 
 void TestBoard::cleanup()
 {

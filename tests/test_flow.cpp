@@ -12,9 +12,7 @@
 #include "engine/candidates.h"
 #include "match/match.h"
 #include "forms/main.h"
-#include "forms/over.h"
 #include "forms/startup.h"
-#include "forms/yournumber.h"
 #include "look/controls.h"
 #include "tests/harness.h"
 
@@ -59,10 +57,9 @@ public:
         seen = [this](QDialog *dialog) {
             Shown s{dialog->objectName(), FormMain->LabelTalker->text(), QString(), FormMain->LabelH1->text(),
                     FormMain->LabelScore->text()};
-            if (dialog == FormYourNumber)
-                s.shownNumber = FormYourNumber->LabelYourNumber->text();
-            if (dialog == FormOver)
-                s.shownNumber = FormOver->LabelNumber->text();
+            for (const char *number : {"LabelYourNumber", "LabelNumber"})
+                if (auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(number)))
+                    s.shownNumber = label->text();
             shown << s;
         };
     }
@@ -188,6 +185,7 @@ private slots:
     void repeatedDigitRefused();
     void cancelOnPlayersTurn();
     void newGameMidGameKeepsScore();
+    void noEndsTheProgram_data();
     void noEndsTheProgram();
 };
 
@@ -199,8 +197,14 @@ void TestFlow::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(FormMain));
 }
 
+// Every test starts from the board as start-up leaves it, whatever ran
+// before: shown and active, before the first game, the score 0 : 0.
 void TestFlow::init()
 {
+    harness::LoadMatchBeforeFirstGame();
+    FormMain->show();
+    FormMain->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(FormMain));
     harness::Game().random.setFixedSeed(20261215);
 }
 
@@ -224,7 +228,7 @@ void TestFlow::beforeFirstGame()
 }
 
 // Each row is a game: answers "aBC" to the Brain, guesses "hit" (the
-// Brain's number) or "miss".  Rows run in order; the score carries over.
+// Brain's number) or "miss", from a board before its first game.
 void TestFlow::outcomes_data()
 {
     QTest::addColumn<QString>("script");
@@ -241,14 +245,14 @@ void TestFlow::outcomes_data()
     QTest::newRow("first win of the run") << "a00 hit" << QStringList{"FormWin"} << 1 << 0 << won << "";
     // Every row's first game is the first of the seed series set by init().
     QTest::newRow("found at once, last move missed")
-        << "a40 miss" << QStringList{"FormYourNumber", "FormOver"} << 1 << 1 << lost << "6584";
+        << "a40 miss" << QStringList{"FormYourNumber", "FormOver"} << 0 << 1 << lost << "6584";
     QTest::newRow("found at once, last move hit is a draw only")
-        << "a40 hit" << QStringList{"FormYourNumber", "FormCompromis"} << 1 << 1 << drawn << "";
+        << "a40 hit" << QStringList{"FormYourNumber", "FormCompromis"} << 0 << 0 << drawn << "";
     QTest::newRow("three bulls one cow contradicts at once")
-        << "a31" << QStringList{"FormYourError"} << 1 << 1 << contradicted << "";
+        << "a31" << QStringList{"FormYourError"} << 0 << 0 << contradicted << "";
     // Two guesses without a common digit, both answered 0 0, leave one digit for four places.
     QTest::newRow("contradiction on a later answer")
-        << "a00 miss a00" << QStringList{"FormYourError"} << 1 << 1 << contradicted << "";
+        << "a00 miss a00" << QStringList{"FormYourError"} << 0 << 0 << contradicted << "";
 }
 
 void TestFlow::outcomes()
@@ -587,22 +591,39 @@ void TestFlow::newGameMidGameKeepsScore()
     VerifyBrainAsks();
 }
 
-// No in an outcome dialog: the running operation finishes (a new game is
-// set up), nothing more is shown, and the event loop ends with status 0.
+// No in each outcome dialog that asks it: the board closes, the running
+// operation finishes (a new game is set up), nothing more is shown, and the
+// event loop ends with status 0.  The script is as in outcomes_data; the
+// Brain's find is answered OK, its only button.
+void TestFlow::noEndsTheProgram_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::newRow("a win") << "a00 hit" << QStringList{"FormWin"};
+    QTest::newRow("a loss") << "a40 miss" << QStringList{"FormYourNumber", "FormOver"};
+    QTest::newRow("a draw") << "a40 hit" << QStringList{"FormYourNumber", "FormCompromis"};
+    QTest::newRow("a contradiction") << "a31" << QStringList{"FormYourError"};
+}
+
 void TestFlow::noEndsTheProgram()
 {
+    QFETCH(QString, script);
+    QFETCH(QStringList, dialogs);
     DialogAnswerer answerer;
     answerer.reply = harness::DialogAnswerer::Reply::No;
     FormMain->MenuNewClick();
-    QTimer::singleShot(0, FormMain, [] {
-        Keys(QStringLiteral("00"));
-        Press(Qt::Key_Return);
-        Keys(QString::fromStdString(S().brainSecret.text));
-        Press(Qt::Key_Return);
+    QTimer::singleShot(0, FormMain, [script] {
+        for (const QString &step : script.split(u' ')) {
+            if (step.startsWith(u'a'))
+                Keys(step.mid(1));
+            else
+                Keys(step == QStringLiteral("hit") ? QString::fromStdString(S().brainSecret.text) : AMiss());
+            Press(Qt::Key_Return);
+        }
     });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
-    QCOMPARE(answerer.names(), QStringList{QStringLiteral("FormWin")});
+    QCOMPARE(answerer.names(), dialogs);
     QVERIFY(!FormMain->isVisible());
     QCOMPARE(S().turn, Side::Brain);
     QCOMPARE(Table().count, engine::CandidateCapacity);

@@ -141,9 +141,9 @@ class TestPanel : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
-    // Runs first: it needs a panel never shown before.
     void firstShowAndFocus();
     void tabVisitsSlotsAndAuto();
 
@@ -171,6 +171,14 @@ private slots:
 void TestPanel::initTestCase()
 {
     harness::CreateProgramWindows();
+}
+
+// Every test starts from a fresh panel, never shown, and a match before
+// its first game.
+void TestPanel::init()
+{
+    harness::LoadMatchBeforeFirstGame();
+    harness::FreshPanel();
 }
 
 void TestPanel::cleanup()

@@ -13,14 +13,10 @@
 #include <QWindow>
 
 #include "forms/about.h"
-#include "forms/compromis.h"
 #include "forms/main.h"
-#include "forms/over.h"
+#include "forms/outcome.h"
 #include "forms/startup.h"
 #include "forms/welcome.h"
-#include "forms/win.h"
-#include "forms/yourerror.h"
-#include "forms/yournumber.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
@@ -93,6 +89,7 @@ struct Showing
     QString focusOnOpen;             // the dialog's focused control when it opened
     bool openAfterSteps = false;     // still open once the steps were done
     int result = -1;                 // the modal result
+    bool answeredNo = false;         // an outcome dialog reported No
 };
 
 // Shows `dialog` modally, performs `steps` inside its modal loop, and ends
@@ -109,7 +106,14 @@ Showing RunModal(QDialog *dialog, const QString &steps)
         if (dialog->isVisible())
             dialog->close();
     });
-    showing.result = dialog->exec();
+    // An outcome dialog is shown as the board shows it, and reports the
+    // player's answer.
+    if (auto *outcome = dynamic_cast<TOutcomeDialog *>(dialog)) {
+        showing.answeredNo = outcome->Ask() == TOutcomeDialog::Answer::No;
+        showing.result = outcome->result();
+    } else {
+        showing.result = dialog->exec();
+    }
     return showing;
 }
 
@@ -386,14 +390,14 @@ void TestShell::buttonsAndKeys_data()
     QTest::addColumn<QString>("steps");        // see Perform()
     QTest::addColumn<bool>("ends");            // the steps end the modal showing
     QTest::addColumn<int>("result");
-    QTest::addColumn<bool>("closesMain");
+    QTest::addColumn<bool>("answersNo");       // the board closes on it (see TestFlow::noEndsTheProgram)
 
     const int ok = QDialog::Accepted;
     const int closed = QDialog::Rejected;
     auto add = [](const QString &dialog, const QString &first, const QString &what,
-                  const QString &steps, bool ends, int result, bool closesMain) {
+                  const QString &steps, bool ends, int result, bool answersNo) {
         QTest::addRow("%s: %s", qPrintable(dialog), qPrintable(what))
-            << dialog << first << steps << ends << result << closesMain;
+            << dialog << first << steps << ends << result << answersNo;
     };
 
     // The four dialogs that ask whether to play again.
@@ -442,8 +446,8 @@ void TestShell::buttonsAndKeys_data()
 }
 
 // How each dialog opens and ends: modal, with its first control focused at
-// every show, ended by its buttons, Enter, Space and the close box; No also
-// closes the main window.
+// every show, ended by its buttons, Enter, Space and the close box; an
+// outcome dialog reports No, and only No, and leaves closing the board to it.
 void TestShell::buttonsAndKeys()
 {
     QFETCH(QString, dialog);
@@ -451,7 +455,7 @@ void TestShell::buttonsAndKeys()
     QFETCH(QString, steps);
     QFETCH(bool, ends);
     QFETCH(int, result);
-    QFETCH(bool, closesMain);
+    QFETCH(bool, answersNo);
 
     QDialog *window = harness::Window<QDialog>(dialog);
     QVERIFY(window);
@@ -464,7 +468,8 @@ void TestShell::buttonsAndKeys()
     QCOMPARE(showing.openAfterSteps, !ends);
     QCOMPARE(showing.result, result);
     QVERIFY(!window->isVisible());
-    QCOMPARE(FormMain->isVisible(), !closesMain);
+    QCOMPARE(showing.answeredNo, answersNo);
+    QVERIFY(FormMain->isVisible());
 }
 
 void TestShell::playerName_data()

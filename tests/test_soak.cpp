@@ -36,14 +36,9 @@
 
 #include "engine/candidates.h"
 #include "engine/number.h"
-#include "forms/compromis.h"
 #include "forms/main.h"
-#include "forms/over.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
-#include "forms/win.h"
-#include "forms/yourerror.h"
-#include "forms/yournumber.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "tests/harness.h"
@@ -324,6 +319,12 @@ struct Seen {
 QString DialogName(const QDialog *d)
 {
     return d ? d->objectName() : QStringLiteral("none");
+}
+
+// Whether `d` is the dialog of that object name.
+bool IsDialog(const QDialog *d, const char *name)
+{
+    return d && d->objectName() == QLatin1String(name);
 }
 
 #define EXPECT(cond, what)                                                                                   \
@@ -1135,48 +1136,48 @@ void Soak::Poll()
         m_open = dialog;
         m_outside.Opened(dialog);
         Seen seen{dialog, Snap(), QString(), m_outside.State()};
-        if (dialog == FormYourNumber)
-            seen.shown = FormYourNumber->LabelYourNumber->text();
-        else if (dialog == FormOver)
-            seen.shown = FormOver->LabelNumber->text();
+        if (IsDialog(dialog, "FormYourNumber"))
+            seen.shown = dialog->findChild<QLabel *>(QStringLiteral("LabelYourNumber"))->text();
+        else if (IsDialog(dialog, "FormOver"))
+            seen.shown = dialog->findChild<QLabel *>(QStringLiteral("LabelNumber"))->text();
         m_seen.append(seen);
-        if (dialog == FormWin) {
+        if (IsDialog(dialog, "FormWin")) {
             ++m_wins;
             ++m_humanWins;
-        } else if (dialog == FormOver) {
+        } else if (IsDialog(dialog, "FormOver")) {
             ++m_losses;
             ++m_brainWins;
-        } else if (dialog == FormCompromis) {
+        } else if (IsDialog(dialog, "FormCompromis")) {
             ++m_draws;
-        } else if (dialog == FormYourError) {
+        } else if (IsDialog(dialog, "FormYourError")) {
             ++m_errors;
-        } else if (dialog == FormYourNumber) {
+        } else if (IsDialog(dialog, "FormYourNumber")) {
             ++m_finds;
         }
-        if (dialog != FormYourNumber)
+        if (!IsDialog(dialog, "FormYourNumber"))
             ++m_game;   // the next game is set up as soon as this one closes
         if (m_pendingError.isEmpty())
             m_pendingError = CheckDialog(seen);
     }
 
     struct Buttons {
-        QDialog *dialog;
-        QPushButton *yes;
-        QPushButton *no;
+        const char *dialog;
+        const char *yes;
+        const char *no;
     };
     const Buttons all[] = {
-        {FormYourNumber, FormYourNumber->BitBtnYourNumberOK, nullptr},
-        {FormWin, FormWin->BitBtnWinYes, FormWin->BitBtnWinNo},
-        {FormOver, FormOver->BitBtnOverYes, FormOver->BitBtnOverNo},
-        {FormCompromis, FormCompromis->BitBtnCompromisYes, FormCompromis->BitBtnCompromisNo},
-        {FormYourError, FormYourError->BitBtnYourErrorYes, FormYourError->BitBtnYourErrorNo},
+        {"FormYourNumber", "BitBtnYourNumberOK", nullptr},
+        {"FormWin", "BitBtnWinYes", "BitBtnWinNo"},
+        {"FormOver", "BitBtnOverYes", "BitBtnOverNo"},
+        {"FormCompromis", "BitBtnCompromisYes", "BitBtnCompromisNo"},
+        {"FormYourError", "BitBtnYourErrorYes", "BitBtnYourErrorNo"},
     };
     QPushButton *yes = nullptr;
     QPushButton *no = nullptr;
     for (const Buttons &b : all) {
-        if (b.dialog == dialog) {
-            yes = b.yes;
-            no = b.no;
+        if (IsDialog(dialog, b.dialog)) {
+            yes = dialog->findChild<QPushButton *>(QString::fromLatin1(b.yes));
+            no = b.no ? dialog->findChild<QPushButton *>(QString::fromLatin1(b.no)) : nullptr;
         }
     }
     if (!yes) {
@@ -1385,12 +1386,12 @@ QString Soak::CheckSubmit(const Board &b, const Board &a)
     const qsizetype left = qsizetype(Survivors(c1, entries).size());
     const QDialog *first = m_seen.isEmpty() ? nullptr : m_seen.first().dialog;
     if (b.bulls == QLatin1String("4") && b.cows == QLatin1String("0")) {
-        EXPECT(m_seen.size() == 1 && first == FormYourNumber, "4 bulls 0 cows: the Brain announces its find");
+        EXPECT(m_seen.size() == 1 && IsDialog(first, "FormYourNumber"), "4 bulls 0 cows: the Brain announces its find");
         EXPECT(m_seen.first().shown == b.shown, "the find shows the Brain's guess");
         EXPECT(a.turn == Human && a.lastChance == Yes, "after the find the player has the last move");
         EXPECT(a.c1 == c1 && a.h1 == b.h1, "the columns stand after the find");
     } else if (left == 0) {
-        EXPECT(m_seen.size() == 1 && first == FormYourError, "answers that fit no number end the game");
+        EXPECT(m_seen.size() == 1 && IsDialog(first, "FormYourError"), "answers that fit no number end the game");
         return CheckFresh(a);
     } else {
         EXPECT(m_seen.isEmpty(), "an answer that some number fits shows no dialog");
@@ -1416,15 +1417,15 @@ QString Soak::CheckGuess(const Board &b, const Board &a)
     if (b.lastChance == Yes) {
         EXPECT(m_seen.size() == 1, "the last move ends the game");
         if (score.bulls == 4) {
-            EXPECT(first == FormCompromis, "a hit in the last move is a draw");
+            EXPECT(IsDialog(first, "FormCompromis"), "a hit in the last move is a draw");
         } else {
-            EXPECT(first == FormOver, "a miss in the last move loses");
+            EXPECT(IsDialog(first, "FormOver"), "a miss in the last move loses");
             EXPECT(m_seen.first().shown == b.secret, "the loss shows the Brain's number");
         }
         return CheckFresh(a);
     }
     if (score.bulls == 4) {
-        EXPECT(m_seen.size() == 1 && first == FormWin, "a hit wins");
+        EXPECT(m_seen.size() == 1 && IsDialog(first, "FormWin"), "a hit wins");
         return CheckFresh(a);
     }
     QList<Entry> entries;
@@ -1434,7 +1435,7 @@ QString Soak::CheckGuess(const Board &b, const Board &a)
     const std::vector<Code> &fit = Survivors(b.c1, entries);
     if (fit.size() == 1) {
         const QString only = TextOf(fit.front());
-        EXPECT(m_seen.size() == 1 && first == FormYourNumber, "one number left: the Brain claims it");
+        EXPECT(m_seen.size() == 1 && IsDialog(first, "FormYourNumber"), "one number left: the Brain claims it");
         EXPECT(m_seen.first().shown == only, "the claim names the one number left");
         EXPECT(a.c1 == b.c1 + only + ClaimTail, "the claim is entered in the Brain's column");
         EXPECT(a.turn == Human && a.lastChance == Yes, "after the claim the player has the last move");
@@ -1463,13 +1464,13 @@ QString Soak::CheckDialog(const Seen &s)
         return QStringLiteral("the player's column under a dialog: ") + why;
     EXPECT(x.score == QStringLiteral("%1 : %2").arg(x.humanWins).arg(x.brainWins), "the score shows the counts");
     EXPECT(!x.alert, "no alert stands under a dialog");
-    if (s.dialog == FormYourNumber) {
+    if (IsDialog(s.dialog, "FormYourNumber")) {
         EXPECT(x.talker == FoundMessage, "the find comes with its message");
         EXPECT(!c1.isEmpty() && c1.last().guess == s.shown && c1.last().counts == Counts({4, 0}),
                "the find shows the number just entered with 4 bulls");
         return QString();
     }
-    if (s.dialog == FormYourError) {
+    if (IsDialog(s.dialog, "FormYourError")) {
         EXPECT(x.talker == ErrorMessage, "contradictory answers come with their message");
         EXPECT(Survivors(x.c1, c1).empty(), "contradictory answers fit no number");
         return QString();
@@ -1477,13 +1478,13 @@ QString Soak::CheckDialog(const Seen &s)
     EXPECT(!x.humanLit && !x.computerLit, "an ended game lights no name");
     EXPECT(!h1.isEmpty(), "a game ends on a guess of the player's");
     const Entry &last = h1.last();
-    if (s.dialog == FormWin) {
+    if (IsDialog(s.dialog, "FormWin")) {
         EXPECT(x.talker == WonMessage, "a win comes with its message");
         EXPECT(last.counts == Counts({4, 0}), "a win ends on a hit");
-    } else if (s.dialog == FormCompromis) {
+    } else if (IsDialog(s.dialog, "FormCompromis")) {
         EXPECT(x.talker == DrawMessage, "a draw comes with its message");
         EXPECT(last.counts == Counts({4, 0}), "a draw ends on a hit");
-    } else if (s.dialog == FormOver) {
+    } else if (IsDialog(s.dialog, "FormOver")) {
         EXPECT(x.talker == LostMessage, "a loss comes with its message");
         EXPECT(IsNumber(s.shown), "the loss shows a number");
         for (const Entry &e : h1)

@@ -34,19 +34,14 @@
 
 #include "engine/number.h"
 #include "forms/about.h"
-#include "forms/compromis.h"
 #include "forms/example.h"
 #include "forms/help.h"
 #include "forms/language.h"
 #include "forms/main.h"
-#include "forms/over.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
 #include "forms/texts.h"
 #include "forms/welcome.h"
-#include "forms/win.h"
-#include "forms/yourerror.h"
-#include "forms/yournumber.h"
 #include "look/colours.h"
 #include "look/fonts.h"
 
@@ -107,11 +102,8 @@ void ShootWindows()
     Save(FormMain->grab(), QStringLiteral("FormMain-guess"));
     FormMain->hide();
 
-    Shoot(FormYourNumber, QStringLiteral("FormYourNumber"));
-    Shoot(FormYourError, QStringLiteral("FormYourError"));
-    Shoot(FormWin, QStringLiteral("FormWin"));
-    Shoot(FormCompromis, QStringLiteral("FormCompromis"));
-    Shoot(FormOver, QStringLiteral("FormOver"));
+    for (QWidget *dialog : FormMain->OutcomeDialogs())
+        Shoot(dialog, dialog->objectName());
     Shoot(FormWelcome, QStringLiteral("FormWelcome"));
 
     // The rules window at the top, the middle and the end of its page.
@@ -266,12 +258,9 @@ void DumpWindow(QWidget *window)
 
 void DumpControls()
 {
-    for (QWidget *window : {static_cast<QWidget *>(FormMain), static_cast<QWidget *>(FormYourNumber),
-                            static_cast<QWidget *>(FormYourError), static_cast<QWidget *>(FormWin),
-                            static_cast<QWidget *>(FormCompromis), static_cast<QWidget *>(FormOver),
-                            static_cast<QWidget *>(FormWelcome), static_cast<QWidget *>(FormHelp),
-                            static_cast<QWidget *>(FormExample), static_cast<QWidget *>(FormAbout),
-                            static_cast<QWidget *>(FormPanel)})
+    QList<QWidget *> windows{FormMain};
+    windows << FormMain->OutcomeDialogs() << FormWelcome << FormHelp << FormExample << FormAbout << FormPanel;
+    for (QWidget *window : windows)
         DumpWindow(window);
 }
 

@@ -1,0 +1,151 @@
+#include "forms/outcome.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include <initializer_list>
+#include <optional>
+
+#include "forms/announce.h"
+#include "forms/texts.h"
+#include "look/colours.h"
+#include "look/controls.h"
+#include "look/fonts.h"
+#include "look/pictures.h"
+
+// One row of bold text; it sizes itself to its text.
+struct OutcomeRow {
+    const char *name;
+    QRect geometry;
+    QString (*text)();   // nullptr: the number the dialog shows
+    int pixels;
+    QColor colour;       // invalid: the window's own text colour
+};
+
+struct OutcomeButton {
+    const char *name;
+    QRect geometry;
+    QString (*text)();
+};
+
+struct TOutcomeDialog::Shape {
+    const char *name;
+    QString (*caption)();
+    QSize client;
+    std::initializer_list<OutcomeRow> rows;
+    std::optional<Announce::Shows> number = std::nullopt;   // what the number row shows, if any
+    OutcomeButton yes;
+    OutcomeButton no = {};   // none without a name
+};
+
+namespace {
+
+using Shape = TOutcomeDialog::Shape;
+using look::Black;
+using look::Blue;
+
+const Shape YourNumberShape{
+    .name = "FormYourNumber",
+    .caption = Texts::YourNumber::Caption,
+    .client = QSize(216, 132),
+    .rows = {{"LabelYourNumber0", QRect(32, 10, 122, 20), Texts::YourNumber::YourNumber, 16, Black},
+             {"LabelYourNumber", QRect(148, 10, 41, 20), nullptr, 16, Blue},
+             {"LabelOneStep1", QRect(18, 36, 182, 13), Texts::YourNumber::OneStep1, 11, Black},
+             {"LabelOneStep2", QRect(20, 54, 177, 13), Texts::YourNumber::OneStep2, 11, Black},
+             {"LabelOneStep3", QRect(36, 70, 148, 13), Texts::YourNumber::OneStep3, 11, Black}},
+    .number = Announce::Shows::FoundNumber,
+    .yes = {"BitBtnYourNumberOK", QRect(64, 96, 91, 25), Texts::YourNumber::Ok}};
+
+const Shape YourErrorShape{
+    .name = "FormYourError",
+    .caption = Texts::YourError::Caption,
+    .client = QSize(215, 118),
+    .rows = {{"LabelYourError1", QRect(18, 10, 180, 20), Texts::YourError::Caption, 16, Black},
+             {"LabelYourError2", QRect(32, 36, 151, 13), Texts::YourError::CheckAnswers, 11, Black},
+             {"LabelYourError3", QRect(32, 56, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
+    .yes = {"BitBtnYourErrorYes", QRect(28, 82, 77, 25), Texts::Outcome::Yes},
+    .no = {"BitBtnYourErrorNo", QRect(114, 82, 75, 25), Texts::YourError::No}};
+
+const Shape WinShape{
+    .name = "FormWin",
+    .caption = Texts::Win::Caption,
+    .client = QSize(195, 103),
+    .rows = {{"LabelWin1", QRect(40, 10, 118, 20), Texts::Win::Won, 16, Blue},
+             {"LabelWin2", QRect(18, 40, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
+    .yes = {"BitBtnWinYes", QRect(18, 66, 75, 25), Texts::Outcome::Yes},
+    .no = {"BitBtnWinNo", QRect(102, 66, 75, 25), Texts::Outcome::No}};
+
+const Shape CompromisShape{
+    .name = "FormCompromis",
+    .caption = Texts::Compromis::Caption,
+    .client = QSize(196, 101),
+    .rows = {{"LabelCompromis1", QRect(66, 12, 59, 20), Texts::Compromis::Caption, 16, Black},
+             {"LabelCompromis2", QRect(20, 40, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
+    .yes = {"BitBtnCompromisYes", QRect(20, 66, 75, 25), Texts::Outcome::Yes},
+    .no = {"BitBtnCompromisNo", QRect(102, 66, 75, 25), Texts::Outcome::No}};
+
+const Shape OverShape{
+    .name = "FormOver",
+    .caption = Texts::Over::Caption,
+    .client = QSize(196, 124),
+    .rows = {{"LabelOver1", QRect(40, 16, 119, 20), Texts::Over::Lost, 16, Black},
+             {"LabelNumberL", QRect(28, 40, 100, 16), Texts::Over::BrainNumber, 13, QColor()},
+             {"LabelNumber", QRect(128, 38, 41, 20), nullptr, 16, Blue},
+             {"LabelOver2", QRect(22, 64, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
+    .number = Announce::Shows::BrainNumber,
+    .yes = {"BitBtnOverYes", QRect(20, 86, 75, 25), Texts::Outcome::Yes},
+    .no = {"BitBtnOverNo", QRect(104, 86, 75, 25), Texts::Outcome::No}};
+
+} // namespace
+
+TOutcomeDialog::TOutcomeDialog(const Shape &shape)
+    : look::FixedDialog(shape.name, shape.caption(), shape.client, look::Centre::FirstShow)
+{
+    using namespace look;
+    for (const OutcomeRow &row : shape.rows) {
+        const QColor colour = row.colour.isValid() ? row.colour : palette().color(QPalette::WindowText);
+        QLabel *label = MakeLabel(this, row.name, row.geometry,
+                                  row.text ? row.text() : QStringLiteral("1234"),
+                                  Sans(row.pixels, true), colour, AutoSize);
+        if (!row.text) {
+            m_number = label;
+            Announce::Tell(label, *shape.number);
+        }
+    }
+    m_yes = MakeButton(this, shape.yes.name, shape.yes.geometry, shape.yes.text(), Sans(11, true),
+                       Navy, Glyph::Tick);
+    connect(m_yes, &QPushButton::clicked, this, &TOutcomeDialog::BitBtnYesClick);
+    if (shape.no.name) {
+        QPushButton *no = MakeButton(this, shape.no.name, shape.no.geometry, shape.no.text(),
+                                     Sans(11, true), Maroon, Glyph::Cross);
+        setTabOrder(m_yes, no);
+        connect(no, &QPushButton::clicked, this, &TOutcomeDialog::BitBtnNoClick);
+    }
+}
+
+TOutcomeDialog::Answer TOutcomeDialog::Ask(const QString &number)
+{
+    if (m_number) {
+        m_number->setText(number);
+        look::Fit(m_number);
+    }
+    m_answer = Answer::Yes;
+    exec();
+    return m_answer;
+}
+
+void TOutcomeDialog::FormShow() { m_yes->setFocus(); }
+
+void TOutcomeDialog::BitBtnYesClick() { accept(); }
+
+void TOutcomeDialog::BitBtnNoClick()
+{
+    m_answer = Answer::No;
+    accept();
+}
+
+TFormYourNumber::TFormYourNumber() : TOutcomeDialog(YourNumberShape) {}
+TFormYourError::TFormYourError() : TOutcomeDialog(YourErrorShape) {}
+TFormWin::TFormWin() : TOutcomeDialog(WinShape) {}
+TFormCompromis::TFormCompromis() : TOutcomeDialog(CompromisShape) {}
+TFormOver::TFormOver() : TOutcomeDialog(OverShape) {}
