@@ -148,7 +148,6 @@ private slots:
     // A seed fixed by a case that failed half-way is not left to the next.
     void cleanup() { harness::Game().random.clearFixedSeed(); }
     void initTestCase();
-    // Runs first, while the message line still shows the start message.
     void mainWindowSaysHowToBegin();
     void spokenForms_data();
     void spokenForms();
@@ -174,6 +173,8 @@ void TestAnnounce::initTestCase()
 // The main window, as it appears, says what its message line says.
 void TestAnnounce::mainWindowSaysHowToBegin()
 {
+    harness::LoadMatchBeforeFirstGame();
+    Settle();   // what loading the match said is out
     FormMain->hide();
     const int before = Announce::Count();
     FormMain->show();
