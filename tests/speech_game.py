@@ -31,9 +31,8 @@ import re
 import subprocess
 import sys
 import threading
-import time
 
-from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, private_home, require
+from desktop_session import Session, Stop, check, failures, poll, private_home, require
 from spoken_texts import language_of, texts
 
 # What a player hears, in the language the test plays in (main sets it).
@@ -192,7 +191,7 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                    LANGUAGE=language)
         start = orca.count()
-        game = session.start([program], env=env)
+        session.start([program], env=env)
         require(expect_since(orca, start, re.escape(T.WELCOME), "the welcome dialog is read"), "the program starts")
 
         # Enter takes the suggested name; the board says how to begin.
