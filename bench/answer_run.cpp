@@ -19,6 +19,10 @@
 
 namespace {
 
+// The board, as start-up makes it.
+TFormMain *TheBoard = nullptr;
+TFormMain *Board() { return TheBoard; }
+
 constexpr int Repetitions = 300;
 constexpr int WarmUp = 20;
 
@@ -46,11 +50,11 @@ void Settle()
 // A new game with the answer keyed, everything painted, OK enabled.
 bool ReadyAnswer()
 {
-    FormMain->MenuNewClick();
-    FormMain->Button[0]->click();
-    FormMain->Button[0]->click();
+    Board()->MenuNewClick();
+    Board()->Button[0]->click();
+    Board()->Button[0]->click();
     Settle();
-    return FormMain->BitBtnOK->isEnabled();
+    return Board()->BitBtnOK->isEnabled();
 }
 
 double Median(std::vector<double> values)
@@ -76,7 +80,7 @@ Figures Measure(PaintCounter &counter, Paint paint)
             return {0, 0, false};
         counter.count = 0;
         const auto start = std::chrono::steady_clock::now();
-        FormMain->BitBtnOK->click();
+        Board()->BitBtnOK->click();
         paint();
         const auto end = std::chrono::steady_clock::now();
         if (i >= WarmUp) {
@@ -104,15 +108,16 @@ int main(int argc, char **argv)
     Startup::SetUpApplication();
     Startup::Models models;
     models.match.setPlayerName("Хочу Чаю");
-    Startup::CreateWindows(models);
-    FormMain->show();
+    Startup::Windows windows(models);
+    TheBoard = windows.board.get();
+    Board()->show();
     Settle();
 
     PaintCounter counter;
     app.installEventFilter(&counter);
 
     const Figures loop = Measure(counter, [] { QApplication::processEvents(); });
-    const Figures full = Measure(counter, [] { FormMain->repaint(); });
+    const Figures full = Measure(counter, [] { Board()->repaint(); });
     if (!loop.ok || !full.ok) {
         std::printf("OK to board: the keyed answer did not enable OK; no figures\n");
         return 0;

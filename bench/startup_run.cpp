@@ -11,31 +11,30 @@
 #include <cstdio>
 
 #include "bench/welcome_probe.h"
-#include "forms/about.h"
-#include "forms/example.h"
-#include "forms/help.h"
-#include "forms/main.h"
-#include "forms/panel.h"
 #include "forms/startup.h"
-#include "forms/welcome.h"
 #include "look/pictures.h"
 
 namespace {
 
 long long MainNs = 0;
 
-// Every QWidget below the eleven windows, at any depth.
+// Every QWidget below the program's windows, at any depth.
 int CountControls()
 {
-    QList<const QWidget *> windows{FormMain, FormWelcome, FormHelp, FormExample, FormAbout, FormPanel};
-    if (FormMain)
-        for (const QWidget *dialog : FormMain->OutcomeDialogs())
-            windows << dialog;
     int count = 0;
-    for (const QWidget *window : windows)
-        if (window)
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (!window->parentWidget())
             count += int(window->findChildren<QWidget *>().size());
     return count;
+}
+
+// The welcome dialog, once it exists.
+QWidget *Welcome()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("FormWelcome"))
+            return window;
+    return nullptr;
 }
 
 // The picture files read so far, on one line ("-" for none).
@@ -49,7 +48,7 @@ void PrintPicturesRead()
 void InstallProbe()
 {
     auto *probe = new bench::WelcomeProbe(
-        MainNs, [] { return static_cast<QWidget *>(FormWelcome); }, CountControls, PrintPicturesRead);
+        MainNs, Welcome, CountControls, PrintPicturesRead);
     QCoreApplication::instance()->installEventFilter(probe);
 }
 

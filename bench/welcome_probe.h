@@ -44,6 +44,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Only a show and an expose matter: the window is looked for then.
+        if (event->type() != QEvent::Show && event->type() != QEvent::Expose)
+            return false;
         QWidget *window = m_window();
         if (!window)
             return false;

@@ -2,14 +2,13 @@
 
 #include <QKeyEvent>
 
+#include "forms/announce.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
 #include "look/keys.h"
 #include "look/pictures.h"
-
-TFormAbout *FormAbout = nullptr;
 
 TFormAbout::TFormAbout()
     : look::FixedDialog("FormAbout", Texts::About::Caption(), QSize(365, 383), look::Centre::FirstShow)
@@ -63,6 +62,8 @@ TFormAbout::TFormAbout()
     BitBtnAboutOK->installEventFilter(this);
     connect(BitBtnAboutOK, &QPushButton::clicked, this, &TFormAbout::BitBtnAboutOKClick);
 }
+
+void TFormAbout::BeforeShow() { Announce::Flush(); }
 
 // OK is the only control that takes the focus; it has it at every show.
 void TFormAbout::FormShow() { BitBtnAboutOK->setFocus(); }

@@ -32,8 +32,8 @@ public:
     void BitBtnAboutOKKeyPress(QChar key);
 
 protected:
+    // What the board has still to say is said before the dialog opens.
+    void BeforeShow() override;
     void FormShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
-
-extern TFormAbout *FormAbout;

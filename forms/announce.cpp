@@ -13,7 +13,6 @@
 #include <QWidget>
 
 #include "forms/texts.h"
-#include "look/dialog.h"
 
 namespace Announce {
 
@@ -184,9 +183,6 @@ void Install(QWidget *owner, match::Match &match)
     }
     delete announcer;
     announcer = new Announcer(owner, match);
-    // A dialog the board opens (an outcome, a contradiction) comes after
-    // the news on the board that led to it.
-    look::SetBeforeDialogShows(Flush);
 }
 
 void Tell(QLabel *label, Shows what, int digit)

@@ -34,7 +34,9 @@ enum class Topic { Entry, History, Score, Turn, Message };
 void Say(Topic topic, const QString &sentence);
 
 // Says what is pending now, as one announcement; nothing if nothing is.
-// Run by every dialog of the program as it is about to show.
+// Run by every dialog of the program as it is about to show, so that a
+// dialog the board opens (an outcome, a contradiction) comes after the news
+// on the board that led to it.
 void Flush();
 
 // The last announcement made, and how many were made in the run.

@@ -11,8 +11,6 @@
 #include "look/pictures.h"
 #include "look/window.h"
 
-TFormExample *FormExample = nullptr;
-
 TFormExample::TFormExample() : look::FixedWindow("FormExample", Texts::Example::Caption(), QSize(341, 318))
 {
     move(245, 111);

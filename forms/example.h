@@ -20,5 +20,3 @@ public:
     // "OK": closes (hides) the window.
     void BitBtnExampleClick();
 };
-
-extern TFormExample *FormExample;

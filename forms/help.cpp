@@ -16,8 +16,6 @@
 #include "look/pictures.h"
 #include "look/window.h"
 
-TFormHelp *FormHelp = nullptr;
-
 namespace {
 
 constexpr int PageHeight = 1388;   // down to the bottom of the panel picture
@@ -221,13 +219,17 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), Q
 
     ScrollBoxHelpRules->setWidget(Page);
     ScrollBoxHelpRules->setFocus();
+
+    m_example = std::make_unique<TFormExample>();
 }
+
+TFormHelp::~TFormHelp() = default;
 
 void TFormHelp::LabelHelpExampleClick()
 {
-    FormExample->show();
-    FormExample->raise();
-    FormExample->activateWindow();
+    m_example->show();
+    m_example->raise();
+    m_example->activateWindow();
 }
 
 bool TFormHelp::eventFilter(QObject *watched, QEvent *event)

@@ -2,15 +2,23 @@
 // worked example, and annotated pictures of the main window and the panel.
 #pragma once
 
+#include <memory>
+
 #include "look/window.h"
 
 class QLabel;
+class TFormExample;
 class QScrollArea;
 
 class TFormHelp : public look::FixedWindow
 {
 public:
     TFormHelp();
+    ~TFormHelp() override;
+
+    // The example window the link opens: a top-level window of its own,
+    // made and destroyed with the rules.
+    TFormExample &Example() { return *m_example; }
 
     // The scroll box and its page; all positions below are page coordinates.
     QScrollArea *ScrollBoxHelpRules = nullptr;
@@ -39,7 +47,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    std::unique_ptr<TFormExample> m_example;
     bool m_linkPressed = false;
 };
-
-extern TFormHelp *FormHelp;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -24,9 +25,7 @@
 #include "look/pictures.h"
 #include "look/window.h"
 
-TFormMain *FormMain = nullptr;
-
-TFormMain::TFormMain(match::Match &match) : m_match(match)
+TFormMain::TFormMain(match::Match &match, match::Notepad &notepad) : m_match(match), m_notepad(notepad)
 {
     // The client area is fixed below, the window's size follows from it.
     look::SetupWindow(this, "FormMain", Texts::Board::Caption(), QSize(), false);
@@ -55,22 +54,79 @@ TFormMain::TFormMain(match::Match &match) : m_match(match)
     BitBtnNo->installEventFilter(this);
     for (QPushButton *button : Button)
         button->installEventFilter(this);
-
-    m_yourNumber = std::make_unique<TFormYourNumber>();
-    m_yourError = std::make_unique<TFormYourError>();
-    m_win = std::make_unique<TFormWin>();
-    m_compromis = std::make_unique<TFormCompromis>();
-    m_over = std::make_unique<TFormOver>();
-}
-
-QList<QWidget *> TFormMain::OutcomeDialogs() const
-{
-    return {m_yourNumber.get(), m_yourError.get(), m_win.get(), m_compromis.get(), m_over.get()};
 }
 
 TFormMain::~TFormMain()
 {
     m_match.removeListener(this);
+}
+
+void TFormMain::Own(QWidget *window)
+{
+    // On X11 Qt already names the program's window group as the owner of
+    // every dialog (WM_TRANSIENT_FOR), which keeps the dialogs above all of
+    // the program's windows.  A window manager told the board itself may
+    // attach a modal dialog to the board and centre it there (GNOME), or
+    // hand the focus back later when it closes (openbox), so there the
+    // dialogs keep the group, and stand where the program puts them.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        look::BelongTo(window, this);
+}
+
+void TFormMain::MakeOutcomeDialogs()
+{
+    if (m_yourNumber)
+        return;
+    m_yourNumber = std::make_unique<TFormYourNumber>();
+    m_yourError = std::make_unique<TFormYourError>();
+    m_win = std::make_unique<TFormWin>();
+    m_compromis = std::make_unique<TFormCompromis>();
+    m_over = std::make_unique<TFormOver>();
+    for (QWidget *dialog : OutcomeDialogs())
+        Own(dialog);
+}
+
+QList<QWidget *> TFormMain::OutcomeDialogs()
+{
+    MakeOutcomeDialogs();
+    return {m_yourNumber.get(), m_yourError.get(), m_win.get(), m_compromis.get(), m_over.get()};
+}
+
+TFormHelp &TFormMain::Help()
+{
+    if (!m_help)
+        m_help = std::make_unique<TFormHelp>();
+    return *m_help;
+}
+
+TFormAbout &TFormMain::About()
+{
+    if (!m_about) {
+        m_about = std::make_unique<TFormAbout>();
+        Own(m_about.get());
+    }
+    return *m_about;
+}
+
+TFormPanel &TFormMain::Panel()
+{
+    if (!m_panel) {
+        m_panel = std::make_unique<TFormPanel>(m_notepad, m_match);
+        // A Wayland client cannot keep a window above all others, only a
+        // window above its parent: there the panel stays over the board as
+        // its child.  Elsewhere it keeps to its own stay-on-top flag.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            look::BelongTo(m_panel.get(), this);
+    }
+    return *m_panel;
+}
+
+void TFormMain::Prepare()
+{
+    MakeOutcomeDialogs();
+    Help();
+    About();
+    Panel();
 }
 
 void TFormMain::buildMenu()
@@ -281,7 +337,9 @@ void TFormMain::matchChanged(match::Change change)
         SetText(LabelHuman, QString::fromStdString(state.playerName));
         break;
     case Change::Outcome:
-        // Shown by RunOutcomes once the act that led to it has returned.
+        // The match reports an outcome as the last step of the act that led
+        // to it, whichever window acted.
+        RunOutcomes();
         break;
     }
 }
@@ -289,6 +347,12 @@ void TFormMain::matchChanged(match::Change change)
 void TFormMain::RunOutcomes()
 {
     using match::Outcome;
+    // The answer to a dialog may lead to the next outcome (a win after the
+    // Brain's find): the loop below shows it once this dialog is done.
+    if (m_runningOutcomes)
+        return;
+    m_runningOutcomes = true;
+    MakeOutcomeDialogs();
     while (m_match.outcome() != Outcome::None) {
         const match::State &state = m_match.state();
         TOutcomeDialog *dialog = nullptr;
@@ -320,6 +384,7 @@ void TFormMain::RunOutcomes()
             close();
         m_match.acknowledge();
     }
+    m_runningOutcomes = false;
 }
 
 void TFormMain::showEvent(QShowEvent *event)
@@ -368,47 +433,45 @@ void TFormMain::MenuExitClick()
 
 void TFormMain::MenuPanelClick()
 {
-    if (FormPanel->isVisible()) {
-        FormPanel->close();
+    TFormPanel &panel = Panel();
+    if (panel.isVisible()) {
+        panel.close();
     } else {
-        FormPanel->show();
+        panel.show();
     }
 }
 
 void TFormMain::MenuHelpClick()
 {
-    FormHelp->show();
-    FormHelp->raise();
-    FormHelp->activateWindow();
+    TFormHelp &help = Help();
+    help.show();
+    help.raise();
+    help.activateWindow();
 }
 
 void TFormMain::MenuAboutClick()
 {
-    FormAbout->exec();
+    About().exec();
 }
 
 void TFormMain::MenuNewClick()
 {
     m_match.newGame();
-    RunOutcomes();
 }
 
 void TFormMain::ButtonClick(int digit)
 {
     m_match.digit(digit);
-    RunOutcomes();
 }
 
 void TFormMain::BitBtnOKClick()
 {
     m_match.confirm();
-    RunOutcomes();
 }
 
 void TFormMain::BitBtnNoClick()
 {
     m_match.cancel();
-    RunOutcomes();
 }
 
 void TFormMain::FormKeyPress(QChar key)

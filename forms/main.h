@@ -9,18 +9,24 @@
 #include <memory>
 
 #include "match/match.h"
+#include "match/notepad.h"
 
 class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
+class TFormAbout;
+class TFormHelp;
+class TFormPanel;
 class TOutcomeDialog;
 
 class TFormMain : public QMainWindow, private match::Match::Listener
 {
 public:
-    explicit TFormMain(match::Match &match);
+    // Draws `match` and hands it the player's acts; the panel it opens
+    // draws `notepad`.
+    TFormMain(match::Match &match, match::Notepad &notepad);
     ~TFormMain() override;
 
     // Controls, reached by name by the tests and tools.
@@ -58,10 +64,19 @@ public:
     QAction *MenuHelp = nullptr;
     QAction *MenuAbout = nullptr;
 
-    // The dialogs the board shows for the match's outcomes: the Brain's
-    // find, a contradiction, a win, a draw, a loss.  Each is a top-level
-    // window of its own, made and destroyed with the board.
-    QList<QWidget *> OutcomeDialogs() const;
+    // The windows the board opens: the panel, the rules (which open the
+    // example), the about window, and the dialogs it shows for the match's
+    // outcomes (the Brain's find, a contradiction, a win, a draw, a loss).
+    // Each is a top-level window of its own, made when first needed and
+    // destroyed with the board.
+    TFormPanel &Panel();
+    TFormHelp &Help();
+    TFormAbout &About();
+    QList<QWidget *> OutcomeDialogs();
+    // Makes each of those windows that is not made yet.  Start-up runs it
+    // while the welcome dialog is on screen, so that every window is ready
+    // before the player can open it.
+    void Prepare();
 
     // Menu commands.
     void MenuNewClick();
@@ -99,13 +114,20 @@ private:
     // Shows the dialog of every outcome the match waits on, one after the
     // other, and acknowledges each with the player's answer.
     void RunOutcomes();
+    // Makes the outcome dialogs if they are not made yet.
+    void MakeOutcomeDialogs();
+    // A dialog or window that opens over the board and belongs to it.
+    void Own(QWidget *window);
 
     match::Match &m_match;
+    match::Notepad &m_notepad;
+    bool m_runningOutcomes = false;
+    std::unique_ptr<TFormPanel> m_panel;
+    std::unique_ptr<TFormHelp> m_help;
+    std::unique_ptr<TFormAbout> m_about;
     std::unique_ptr<TOutcomeDialog> m_yourNumber;
     std::unique_ptr<TOutcomeDialog> m_yourError;
     std::unique_ptr<TOutcomeDialog> m_win;
     std::unique_ptr<TOutcomeDialog> m_compromis;
     std::unique_ptr<TOutcomeDialog> m_over;
 };
-
-extern TFormMain *FormMain;

@@ -134,6 +134,8 @@ TOutcomeDialog::Answer TOutcomeDialog::Ask(const QString &number)
     return m_answer;
 }
 
+void TOutcomeDialog::BeforeShow() { Announce::Flush(); }
+
 void TOutcomeDialog::FormShow() { m_yes->setFocus(); }
 
 void TOutcomeDialog::BitBtnYesClick() { accept(); }

@@ -30,6 +30,8 @@ public:
 
 protected:
     explicit TOutcomeDialog(const Shape &shape);
+    // What the board has still to say is said before the dialog opens.
+    void BeforeShow() override;
     // Every show opens with the focus on Yes (OK), whichever button had it
     // last, so Enter or Space answer at once.
     void FormShow() override;

@@ -17,8 +17,6 @@
 #include "look/pictures.h"
 #include "look/window.h"
 
-TFormPanel *FormPanel = nullptr;
-
 namespace Panel {
 
 QColor MarkColor(match::Mark mark)

@@ -65,8 +65,6 @@ private:
     match::Match &m_match;
 };
 
-extern TFormPanel *FormPanel;
-
 namespace Panel {
 
 // The colour that draws a mark: navy, grey, lime, red, in the order a click

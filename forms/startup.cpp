@@ -2,22 +2,15 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPointer>
-#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
-#include "forms/about.h"
-#include "forms/example.h"
-#include "forms/help.h"
 #include "forms/language.h"
 #include "forms/main.h"
-#include "forms/panel.h"
 #include "forms/texts.h"
 #include "forms/welcome.h"
 #include "look/colours.h"
@@ -26,75 +19,16 @@
 
 namespace Startup {
 
-namespace {
-
-// Makes the board the parent window (transient parent) of a window each
-// time that window is shown while the board is on screen: the window system
-// then knows that the window belongs to the board, keeps it above the board
-// and may centre it on the board.  It is set in the show event, when the
-// window's native window exists and is not yet on screen, so the window
-// system learns it as the window appears.  Only the window-system window
-// gets the parent; the widget stays a top-level widget without a parent, so
-// its flags, placement, modality and lifetime stay as they are.
-class OwnedByBoard : public QObject
-{
-public:
-    OwnedByBoard(QWidget *window, QWidget *board) : QObject(window), m_board(board)
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show) {
-            if (QWindow *window = static_cast<QWidget *>(watched)->windowHandle()) {
-                QWindow *board = m_board && m_board->isVisible() ? m_board->windowHandle() : nullptr;
-                if (window->transientParent() != board)
-                    window->setTransientParent(board);
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    QPointer<QWidget> m_board;
-};
-
-bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
-} // namespace
-
-void CreateWindows(Models &models)
+Windows::Windows(Models &models)
 {
     if (models.match.state().playerName.empty())
         models.match.setPlayerName(Texts::DefaultPlayerName().toStdString());
-    FormMain = new TFormMain(models.match);
-    FormWelcome = new TFormWelcome(models.match);
-    FormHelp = new TFormHelp;
-    FormExample = new TFormExample;
-    FormAbout = new TFormAbout;
-    FormPanel = new TFormPanel(models.notepad, models.match);
-
-    // On X11 Qt already names the program's window group as the owner of
-    // every dialog (WM_TRANSIENT_FOR), which keeps the dialogs above all of
-    // the program's windows.  A window manager told the board itself may
-    // attach a modal dialog to the board and centre it there (GNOME), or
-    // hand the focus back later when it closes (openbox), so there the
-    // dialogs keep the group, and stand where the program puts them.
-    if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        return;
-    // The dialogs that open over the board belong to it.  The welcome
-    // dialog opens before the board is on screen, so it has none.
-    const QList<QWidget *> dialogs = FormMain->OutcomeDialogs() << FormAbout;
-    for (QWidget *dialog : dialogs)
-        new OwnedByBoard(dialog, FormMain);
-    // A Wayland client cannot keep a window above all others, only a window
-    // above its parent: there the panel stays over the board as its child.
-    // Elsewhere it keeps to its own stay-on-top flag.
-    if (OnWayland())
-        new OwnedByBoard(FormPanel, FormMain);
+    board = std::make_unique<TFormMain>(models.match, models.notepad);
+    welcome = std::make_unique<TFormWelcome>(models.match);
+    board->Prepare();
 }
+
+Windows::~Windows() = default;
 
 namespace {
 
@@ -238,8 +172,8 @@ int Run(int argc, char **argv)
         qWarning("%s", qPrintable(message));
     heldMessages.clear();
     SetUpApplication(styleAsked);
-    CreateWindows(models);
-    return Start();
+    Windows windows(models);
+    return Start(windows);
 }
 
 bool AsksForStyle(int argc, char **argv)
@@ -266,12 +200,12 @@ void SetUpApplication(bool styleAsked)
     Language::Install(Language::Choose(QLocale::system().uiLanguages()));
 }
 
-int Start()
+int Start(Windows &windows)
 {
     // The player's name is asked before any other window appears; the
     // dialog's result does not matter.
-    FormWelcome->exec();
-    FormMain->show();
+    windows.welcome->exec();
+    windows.board->show();
     return QApplication::exec();
 }
 

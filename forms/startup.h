@@ -1,11 +1,16 @@
 // The program's start and end.
 #pragma once
 
+#include <memory>
+
 #include "engine/candidates.h"
 #include "engine/number.h"
 #include "match/match.h"
 #include "match/notepad.h"
 #include "match/opponent.h"
+
+class TFormMain;
+class TFormWelcome;
 
 namespace Startup {
 
@@ -28,12 +33,20 @@ bool AsksForStyle(int argc, char **argv);
 // style; a style the player asked for on the command line (`styleAsked`)
 // is kept, in the program's colours.
 void SetUpApplication(bool styleAsked = false);
-// The eleven windows, created hidden, FormMain first, drawing `models`.  The
-// match gets the name the board shows before the player gives one.
-void CreateWindows(Models &models);
+// The program's windows, drawing `models`: the board, which makes and owns
+// every window it opens, and the welcome dialog.  They are built hidden, the
+// board first, and the match gets the name the board shows before the
+// player gives one.  They must go before the application object does.
+struct Windows {
+    explicit Windows(Models &models);
+    ~Windows();
+    std::unique_ptr<TFormMain> board;
+    std::unique_ptr<TFormWelcome> welcome;
+};
+
 // The welcome dialog, then the main window and the event loop until the
 // main window closes; returns the loop's exit status.
-int Start();
+int Start(Windows &windows);
 // The whole run: state, application, windows, welcome, event loop.
 int Run(int argc, char **argv);
 

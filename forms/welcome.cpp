@@ -3,14 +3,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "forms/announce.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
 #include "look/keys.h"
 #include "look/pictures.h"
-
-TFormWelcome *FormWelcome = nullptr;
 
 TFormWelcome::TFormWelcome(match::Match &match)
     : look::FixedDialog("FormWelcome", Texts::Welcome::Caption(), QSize(231, 105),
@@ -39,6 +38,8 @@ TFormWelcome::TFormWelcome(match::Match &match)
 
     connect(BitBtnWelcomeOK, &QPushButton::clicked, this, &TFormWelcome::BitBtnWelcomeOKClick);
 }
+
+void TFormWelcome::BeforeShow() { Announce::Flush(); }
 
 // The name field opens focused with all of its text selected, so typing
 // replaces the suggested name.

@@ -23,11 +23,11 @@ public:
     void BitBtnWelcomeOKClick();
 
 protected:
+    // What the board has still to say is said before the dialog opens.
+    void BeforeShow() override;
     void FormShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     match::Match &m_match;
 };
-
-extern TFormWelcome *FormWelcome;

@@ -7,14 +7,6 @@
 
 namespace look {
 
-namespace {
-
-void (*beforeDialogShows)() = nullptr;
-
-} // namespace
-
-void SetBeforeDialogShows(void (*hook)()) { beforeDialogShows = hook; }
-
 FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client, Centre centre)
     : m_everyShow(centre == Centre::EveryShow)
 {
@@ -29,8 +21,7 @@ void FixedDialog::showEvent(QShowEvent *event)
     if (!event->spontaneous()) {
         // The show event comes before the window is on screen and before a
         // screen reader is told that it shows.
-        if (beforeDialogShows)
-            beforeDialogShows();
+        BeforeShow();
         CenterOnFirstShow(this, m_everyShow ? nullptr : &m_centredOnce);
         FormShow();
     }

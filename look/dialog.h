@@ -10,11 +10,6 @@ class QShowEvent;
 
 namespace look {
 
-// A function every FixedDialog runs as it is shown, before it is on
-// screen; nullptr for none.  The announcer sets it, to say what the board
-// has still to say before the dialog opens over it.
-void SetBeforeDialogShows(void (*hook)());
-
 // When a dialog centres itself: at its first show only, after which it
 // keeps wherever it was moved to, or at every show.
 enum class Centre { FirstShow, EveryShow };
@@ -22,7 +17,7 @@ enum class Centre { FirstShow, EveryShow };
 // A modal dialog of fixed size that centres itself when shown (as `centre`
 // says), then runs its FormShow, and ignores the Escape key; the close box
 // still ends it.  A dialog that Escape closes says so in the key router of
-// its button.  Each show first runs the hook set above.
+// its button.  Each show first runs BeforeShow.
 class FixedDialog : public QDialog
 {
 public:
@@ -32,6 +27,9 @@ public:
     void ForgetFirstShow() { m_centredOnce = false; }
 
 protected:
+    // What a dialog does each time it is about to open, before it is placed
+    // and before a screen reader is told that it shows.
+    virtual void BeforeShow() {}
     // What a dialog does each time it opens, after it has been placed.
     virtual void FormShow() {}
     void showEvent(QShowEvent *event) override;

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMargins>
+#include <QPointer>
 #include <QRect>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "look/dialog.h"
 #include "look/fonts.h"
@@ -62,6 +64,43 @@ void FixedWindow::showEvent(QShowEvent *event)
 {
     CenterOnFirstShow(this, &m_centredOnce);
     QWidget::showEvent(event);
+}
+
+namespace {
+
+// The parent is set in the show event, when the window's native window
+// exists and is not yet on screen, so the window system learns it as the
+// window appears.
+class Belonging : public QObject
+{
+public:
+    Belonging(QWidget *window, QWidget *owner) : QObject(window), m_owner(owner)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (QWindow *window = static_cast<QWidget *>(watched)->windowHandle()) {
+                QWindow *owner = m_owner && m_owner->isVisible() ? m_owner->windowHandle() : nullptr;
+                if (window->transientParent() != owner)
+                    window->setTransientParent(owner);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_owner;
+};
+
+} // namespace
+
+void BelongTo(QWidget *window, QWidget *owner)
+{
+    new Belonging(window, owner);
 }
 
 void ForgetFirstShows()

@@ -44,6 +44,14 @@ private:
     bool m_centredOnce = false;
 };
 
+// Makes `owner` the parent window (transient parent) of `window` each time
+// `window` is shown while `owner` is on screen: the window system then knows
+// that the window belongs to the owner, keeps it above the owner and may
+// centre it there.  Only the window-system window gets the parent; the
+// widget stays a top-level widget without a parent, so its flags,
+// placement, modality and lifetime stay as they are.
+void BelongTo(QWidget *window, QWidget *owner);
+
 // Every window's next show comes as its first: the windows and dialogs
 // that centre themselves only when first shown will do so again.  For tests
 // that place windows afresh.

@@ -25,8 +25,11 @@ void Match::removeListener(Listener *listener)
 
 void Match::changed(Change change)
 {
-    for (Listener *listener : m_listeners)
-        listener->matchChanged(change);
+    // A listener may act while it hears a change (the board shows an
+    // outcome's dialog and acknowledges it), and listeners may come and go
+    // meanwhile: the list is read afresh at every step.
+    for (std::size_t i = 0; i < m_listeners.size(); ++i)
+        m_listeners[i]->matchChanged(change);
 }
 
 void Match::setMessage(Message message, bool alert)

@@ -24,8 +24,10 @@
 #include "forms/about.h"
 #include "forms/example.h"
 #include "forms/help.h"
+#include "forms/main.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
+#include "forms/welcome.h"
 #include "forms/texts.h"
 #include "look/window.h"
 #include "tests/oracle.h"
@@ -98,20 +100,60 @@ inline void QuietNotes(const QStringList &beginnings = {})
         });
 }
 
-// The models the test's windows draw: the random source (which a test
-// seeds), the Brain's table, the notepad and the match.
-inline Startup::Models &Game()
+// A world of the test's own: the models (the random source, which a test
+// seeds, the Brain's table, the notepad and the match) and the program's
+// windows as start-up makes them, hidden.
+struct World {
+    Startup::Models models;
+    Startup::Windows windows{models};
+};
+
+// The world the test works in.  Kept where the test program's end can
+// still reach it, so that what it holds is never taken for a leak.
+inline World *&TheWorld()
 {
-    static Startup::Models models;
-    return models;
+    static World *world = nullptr;
+    return world;
 }
 
-// The program's windows as start-up creates them, hidden.
+// Ends the test's world: its windows are destroyed, then its models.
+inline void EndWorld()
+{
+    delete TheWorld();
+    TheWorld() = nullptr;
+}
+
+// A new world in place of the test's world, which ends first.
+inline World &FreshWorld()
+{
+    EndWorld();
+    TheWorld() = new World;
+    return *TheWorld();
+}
+
+// The test's world, made when first needed.
+inline World &Current()
+{
+    return TheWorld() ? *TheWorld() : FreshWorld();
+}
+
+inline Startup::Models &Game() { return Current().models; }
+
+// The windows of the test's world.
+inline TFormMain *Board() { return Current().windows.board.get(); }
+inline TFormWelcome *Welcome() { return Current().windows.welcome.get(); }
+inline TFormPanel *Panel() { return &Board()->Panel(); }
+inline TFormHelp *Help() { return &Board()->Help(); }
+inline TFormExample *Example() { return &Help()->Example(); }
+inline TFormAbout *About() { return &Board()->About(); }
+
+// The application as start-up sets it up, and the program's windows in a
+// fresh world.
 inline void CreateProgramWindows()
 {
     QuietNotes();
     Startup::SetUpApplication();
-    Startup::CreateWindows(Game());
+    FreshWorld();
 }
 
 // The match as start-up leaves it, whatever a test before did: before the
@@ -121,15 +163,6 @@ inline void LoadMatchBeforeFirstGame()
     match::State fresh;
     fresh.playerName = Texts::DefaultPlayerName().toStdString();
     Game().match.load(fresh);
-}
-
-// The panel as start-up makes it, never shown, on a notepad as start-up
-// leaves it; the panel before it is destroyed.
-inline void FreshPanel()
-{
-    Game().notepad.load({});
-    delete FormPanel;
-    FormPanel = new TFormPanel(Game().notepad, Game().match);
 }
 
 // Every window's first show comes anew: the windows that centre themselves

@@ -47,6 +47,9 @@ namespace {
 
 // The models the windows draw.
 Startup::Models *Game = nullptr;
+// The program's windows, as start-up makes them.
+Startup::Windows *Program = nullptr;
+TFormMain *Board() { return Program->board.get(); }
 
 QDir Out;
 
@@ -227,17 +230,17 @@ bool Pictures()
     // A game under way: the name bars, the Brain's guess and the keys that
     // are on and off; then its first drop-down menu.
     Game->random.setFixedSeed(15);
-    FormMain->show();
-    FormMain->MenuNewClick();
+    Board()->show();
+    Board()->MenuNewClick();
     Settle();
-    saved &= Save(FormMain->grab(), QStringLiteral("FormMain-game"));
-    FormMain->MMenuFile->popup(FormMain->mapToGlobal(QPoint(0, 0)));
+    saved &= Save(Board()->grab(), QStringLiteral("FormMain-game"));
+    Board()->MMenuFile->popup(Board()->mapToGlobal(QPoint(0, 0)));
     Settle();
-    saved &= Save(FormMain->MMenuFile->grab(), QStringLiteral("MMenuFile"));
-    FormMain->MMenuFile->hide();
+    saved &= Save(Board()->MMenuFile->grab(), QStringLiteral("MMenuFile"));
+    Board()->MMenuFile->hide();
 
     // A hint over the main window.
-    QToolTip::showText(FormMain->mapToGlobal(QPoint(100, 100)), QStringLiteral("Подсказка"), FormMain);
+    QToolTip::showText(Board()->mapToGlobal(QPoint(100, 100)), QStringLiteral("Подсказка"), Board());
     Settle();
     bool shown = false;
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -246,7 +249,7 @@ bool Pictures()
             shown = true;
         }
     QToolTip::hideText();
-    FormMain->hide();
+    Board()->hide();
     Settle();
     if (!shown)
         std::fprintf(stderr, "look_probe: no hint was shown\n");
@@ -292,7 +295,8 @@ int main(int argc, char **argv)
         QApplication::setFont(toolkit, className);
     Startup::Models models;
     Game = &models;
-    Startup::CreateWindows(models);
+    Startup::Windows windows(models);
+    Program = &windows;
 
     ThemeChanges changes;
     app.installEventFilter(&changes);

@@ -108,7 +108,7 @@ const match::State &Board()
 
 QWidget *TheAnnouncer()
 {
-    return FormMain->findChild<QWidget *>(QStringLiteral("Announcer"));
+    return harness::Board()->findChild<QWidget *>(QStringLiteral("Announcer"));
 }
 
 // Lets the event under way finish, so that what it said is announced.
@@ -165,9 +165,9 @@ private slots:
 void TestAnnounce::initTestCase()
 {
     harness::CreateProgramWindows();
-    FormMain->show();
-    FormMain->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FormMain));
+    harness::Board()->show();
+    harness::Board()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(harness::Board()));
 }
 
 // The main window, as it appears, says what its message line says.
@@ -175,9 +175,9 @@ void TestAnnounce::mainWindowSaysHowToBegin()
 {
     harness::LoadMatchBeforeFirstGame();
     Settle();   // what loading the match said is out
-    FormMain->hide();
+    harness::Board()->hide();
     const int before = Announce::Count();
-    FormMain->show();
+    harness::Board()->show();
     AWAIT_COMPARE(Announce::Count(), before + 1);
     QCOMPARE(Announce::Last(), harness::StartMessage);
 }
@@ -277,7 +277,7 @@ void TestAnnounce::boardNames()
     QFETCH(QString, name);
     QFETCH(QString, description);
 
-    QWidget *window = FormMain;
+    QWidget *window = harness::Board();
     if (label.contains(u'/')) {
         window = harness::Window(label.section(u'/', 0, 0));
         label = label.section(u'/', 1);
@@ -290,7 +290,7 @@ void TestAnnounce::boardNames()
     game.load(WithLabel(saved, label, text, highlighted));
     // The board shows what the name says (the dialogs' numbers are put in
     // as the dialogs open).
-    if (window == FormMain) {
+    if (window == harness::Board()) {
         QCOMPARE(control->text(), text);
         QCOMPARE(look::IsOpaque(control), highlighted);
     }
@@ -329,33 +329,33 @@ void TestAnnounce::marksSayTheirColour()
     const QStringList colours{QStringLiteral("синяя"), QStringLiteral("серая"), QStringLiteral("зелёная"),
                               QStringLiteral("красная"), QStringLiteral("синяя")};
     for (int digit : {1, 5, 9}) {
-        QLabel *mark = FormPanel->LabelPanel[digit];
+        QLabel *mark = harness::Panel()->LabelPanel[digit];
         for (const QString &colour : colours) {
             QCOMPARE(Name(mark), QStringLiteral("Цифра %1, %2").arg(digit).arg(colour));
-            FormPanel->LabelPanelMouseDown(digit);
+            harness::Panel()->LabelPanelMouseDown(digit);
         }
         // The rules window has paragraph labels of the same names; they read as their text.
     }
     harness::Game().notepad.reset();
-    QCOMPARE(Name(FormPanel->LabelPanel[3]), QStringLiteral("Цифра 3, синяя"));
-    QCOMPARE(Name(FormHelp->findChild<QLabel *>(QStringLiteral("LabelPanel1"))),
-             FormHelp->findChild<QLabel *>(QStringLiteral("LabelPanel1"))->text());
+    QCOMPARE(Name(harness::Panel()->LabelPanel[3]), QStringLiteral("Цифра 3, синяя"));
+    QCOMPARE(Name(harness::Help()->findChild<QLabel *>(QStringLiteral("LabelPanel1"))),
+             harness::Help()->findChild<QLabel *>(QStringLiteral("LabelPanel1"))->text());
 }
 
 void TestAnnounce::controlsWithoutTextAreNamed()
 {
-    QCOMPARE(Name(FormPanel->EditPanelYour), QStringLiteral("Ваше число"));
+    QCOMPARE(Name(harness::Panel()->EditPanelYour), QStringLiteral("Ваше число"));
     for (int slot = 1; slot <= 4; ++slot)
-        QCOMPARE(Name(FormPanel->EditPanel[slot]), QStringLiteral("Поле %1").arg(slot));
-    QCOMPARE(Name(FormPanel->BitBtnQuestion), QStringLiteral("Вопросительный знак"));
-    QCOMPARE(Name(FormPanel->BitBtnPanelOh), QStringLiteral("Восклицательный знак"));
-    QCOMPARE(Name(FormPanel->BitBtnPanelPoint), QStringLiteral("Звёздочка"));
+        QCOMPARE(Name(harness::Panel()->EditPanel[slot]), QStringLiteral("Поле %1").arg(slot));
+    QCOMPARE(Name(harness::Panel()->BitBtnQuestion), QStringLiteral("Вопросительный знак"));
+    QCOMPARE(Name(harness::Panel()->BitBtnPanelOh), QStringLiteral("Восклицательный знак"));
+    QCOMPARE(Name(harness::Panel()->BitBtnPanelPoint), QStringLiteral("Звёздочка"));
     // Hints stay tooltips and descriptions.
-    QCOMPARE(FormPanel->EditPanel[2]->toolTip(), QStringLiteral("Сюда вы можете поместить одну цифру"));
-    QCOMPARE(Description(FormPanel->EditPanel[2]), QStringLiteral("Сюда вы можете поместить одну цифру"));
+    QCOMPARE(harness::Panel()->EditPanel[2]->toolTip(), QStringLiteral("Сюда вы можете поместить одну цифру"));
+    QCOMPARE(Description(harness::Panel()->EditPanel[2]), QStringLiteral("Сюда вы можете поместить одну цифру"));
     // Every picture of the rules page says what it shows.
     for (const char *picture : {"ImageIcon", "ImageRules", "ImageHelpMain", "ImageHelpPanel"}) {
-        auto *image = FormHelp->findChild<QLabel *>(QString::fromLatin1(picture));
+        auto *image = harness::Help()->findChild<QLabel *>(QString::fromLatin1(picture));
         QVERIFY2(image, picture);
         QVERIFY2(Name(image).size() > 10, qPrintable(Name(image)));
     }
@@ -365,7 +365,7 @@ void TestAnnounce::announcerIsNeverSeen()
 {
     QWidget *announcer = TheAnnouncer();
     QVERIFY(announcer);
-    QVERIFY(FormMain->isVisible());
+    QVERIFY(harness::Board()->isVisible());
     QVERIFY(!announcer->isVisible());
     QCOMPARE(announcer->focusPolicy(), Qt::NoFocus);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(announcer);
@@ -374,26 +374,26 @@ void TestAnnounce::announcerIsNeverSeen()
     QVERIFY(!iface->state().focusable);
     // The board's tab stops are what they were, in their order.
     QStringList stops;
-    QWidget *w = FormMain->BitBtnOK;
+    QWidget *w = harness::Board()->BitBtnOK;
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             stops << w->objectName();
         w = w->nextInFocusChain();
-    } while (w != FormMain->BitBtnOK);
+    } while (w != harness::Board()->BitBtnOK);
     QCOMPARE(stops, QStringList({"BitBtnOK", "BitBtnNo", "Button0", "Button1", "Button2", "Button3", "Button4",
                                  "Button5", "Button6", "Button7", "Button8", "Button9"}));
     // A whole announcement later it is still hidden and the focus is where it was.
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
     Settle();
     QVERIFY(!announcer->isVisible());
-    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnNo);
+    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnNo);
 }
 
 void TestAnnounce::gameIsHeard()
 {
     harness::Game().random.setFixedSeed(20261216);
     const int start = Announce::Count();
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
     Settle();
     // One announcement per event, whose move it is first.
     QCOMPARE(Announce::Count(), start + 1);
@@ -418,11 +418,11 @@ void TestAnnounce::gameIsHeard()
     for (const Step &step : answer) {
         const int before = Announce::Count();
         if (step.action == QStringLiteral("ok"))
-            FormMain->BitBtnOKClick();
+            harness::Board()->BitBtnOKClick();
         else if (step.action == QStringLiteral("cancel"))
-            FormMain->BitBtnNoClick();
+            harness::Board()->BitBtnNoClick();
         else
-            FormMain->MainKeyPress(step.action.at(0));
+            harness::Board()->MainKeyPress(step.action.at(0));
         Settle();
         QCOMPARE(Announce::Count(), before + (step.heard.isEmpty() ? 0 : 1));
         if (!step.heard.isEmpty())
@@ -430,20 +430,20 @@ void TestAnnounce::gameIsHeard()
     }
 
     // 0 bulls and 0 cows always leaves candidates: the player's move.
-    FormMain->BitBtnOKClick();
+    harness::Board()->BitBtnOKClick();
     Settle();
     QCOMPARE(Announce::Last(), QStringLiteral("Ваш ход. ") + HumanPrompt);
 
     // The player hits the Brain's number and wins.
     const std::string secret = Board().brainSecret.text;
     for (char c : secret) {
-        FormMain->MainKeyPress(QChar::fromLatin1(c));
+        harness::Board()->MainKeyPress(QChar::fromLatin1(c));
         Settle();
     }
     QCOMPARE(Announce::Last(), QStringLiteral("Ваш вариант: %1.").arg(Spaced(secret)));
     DialogAnswerer answerer;
     const int beforeWin = Announce::Count();
-    FormMain->BitBtnOKClick();
+    harness::Board()->BitBtnOKClick();
     Settle();
     // The outcome while its dialog stood open, then the next game: one
     // announcement each.
@@ -454,7 +454,7 @@ void TestAnnounce::gameIsHeard()
     // The new game's first guess is drawn twice before the board is seen
     // again; the one heard is the one on the board.
     QCOMPARE(Announce::Last(), QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2")
-                                   .arg(Spaced(FormMain->LabelComputerNumberValue->text().toStdString()), BrainAsks));
+                                   .arg(Spaced(harness::Board()->LabelComputerNumberValue->text().toStdString()), BrainAsks));
     harness::Game().random.clearFixedSeed();
 }
 
@@ -520,7 +520,7 @@ void TestAnnounce::boardIsHeardBeforeItsDialog()
 {
     QFETCH(QString, outcome);
     QFETCH(QStringList, order);
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
     Settle();
 
     // The match one OK away from the outcome, the score at 0 : 0.
@@ -555,12 +555,12 @@ void TestAnnounce::boardIsHeardBeforeItsDialog()
     {
         ShownOrder recorder;
         DialogAnswerer answerer;
-        FormMain->BitBtnOKClick();
+        harness::Board()->BitBtnOKClick();
         shown = recorder.order.mid(0, 2);
     }
     QCOMPARE(shown, order);
 
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
     Settle();
 }
 

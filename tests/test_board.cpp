@@ -29,14 +29,14 @@ namespace {
 void HideOthers()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (window != FormMain)
+        if (window != harness::Board())
             window->hide();
 }
 
 // The colour at a point of the client area as the window paints it.
 QColor PaintedAt(QPoint p)
 {
-    return FormMain->Client->grab().toImage().pixelColor(p);
+    return harness::Board()->Client->grab().toImage().pixelColor(p);
 }
 
 } // namespace
@@ -69,7 +69,7 @@ private slots:
 void TestBoard::initTestCase()
 {
     harness::CreateProgramWindows();
-    QVERIFY(harness::Activate(FormMain));
+    QVERIFY(harness::Activate(harness::Board()));
 }
 
 // Every test starts from a match before its first game.
@@ -78,32 +78,32 @@ void TestBoard::init() { harness::LoadMatchBeforeFirstGame(); }
 void TestBoard::cleanup()
 {
     HideOthers();
-    if (!FormMain->isVisible())
-        QVERIFY(harness::Activate(FormMain));
+    if (!harness::Board()->isVisible())
+        QVERIFY(harness::Activate(harness::Board()));
 }
 
 void TestBoard::window()
 {
-    QCOMPARE(FormMain->objectName(), QStringLiteral("FormMain"));
-    QCOMPARE(FormMain->windowTitle(), QStringLiteral("Verdolin"));
-    QCOMPARE(FormMain->centralWidget(), FormMain->Client);
-    QCOMPARE(FormMain->Client->size(), QSize(350, 271));
-    QCOMPARE(FormMain->minimumSize(), FormMain->maximumSize());
-    QVERIFY(!(FormMain->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(FormMain->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QVERIFY(!FormMain->windowIcon().isNull());
-    QCOMPARE(FormMain->font().family(), look::Family(QStringLiteral("MS Sans Serif")));
-    QCOMPARE(FormMain->font().pixelSize(), 11);
-    QCOMPARE(FormMain->ImageClouds->geometry(), QRect(-2, -8, 400, 300));
-    QCOMPARE(FormMain->ImageClouds->pixmap().size(), QSize(400, 300));
+    QCOMPARE(harness::Board()->objectName(), QStringLiteral("FormMain"));
+    QCOMPARE(harness::Board()->windowTitle(), QStringLiteral("Verdolin"));
+    QCOMPARE(harness::Board()->centralWidget(), harness::Board()->Client);
+    QCOMPARE(harness::Board()->Client->size(), QSize(350, 271));
+    QCOMPARE(harness::Board()->minimumSize(), harness::Board()->maximumSize());
+    QVERIFY(!(harness::Board()->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(harness::Board()->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!harness::Board()->windowIcon().isNull());
+    QCOMPARE(harness::Board()->font().family(), look::Family(QStringLiteral("MS Sans Serif")));
+    QCOMPARE(harness::Board()->font().pixelSize(), 11);
+    QCOMPARE(harness::Board()->ImageClouds->geometry(), QRect(-2, -8, 400, 300));
+    QCOMPARE(harness::Board()->ImageClouds->pixmap().size(), QSize(400, 300));
     // Before the first game.
     QCOMPARE(harness::Game().match.state().turn, match::Side::None);
-    QCOMPARE(FormMain->LabelTalker->text(), StartMessage);
-    for (QLabel *label : FormMain->Client->findChildren<QLabel *>()) {
+    QCOMPARE(harness::Board()->LabelTalker->text(), StartMessage);
+    for (QLabel *label : harness::Board()->Client->findChildren<QLabel *>()) {
         QVERIFY2(!look::IsOpaque(label), qPrintable(label->objectName()));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
-    for (QPushButton *button : FormMain->Client->findChildren<QPushButton *>())
+    for (QPushButton *button : harness::Board()->Client->findChildren<QPushButton *>())
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
 }
 
@@ -164,7 +164,7 @@ void TestBoard::controls()
     QFETCH(QColor, color);
     QFETCH(QString, hint);
 
-    auto *control = FormMain->Client->findChild<QWidget *>(name);
+    auto *control = harness::Board()->Client->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->toolTip(), hint);
     if (geometry.width() == 0)
@@ -180,7 +180,7 @@ void TestBoard::controls()
     QCOMPARE(label->font().family(), look::Family(face));
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
-    QCOMPARE(look::TextColor(label), color.isValid() ? color : FormMain->palette().color(QPalette::WindowText));
+    QCOMPARE(look::TextColor(label), color.isValid() ? color : harness::Board()->palette().color(QPalette::WindowText));
 }
 
 void TestBoard::buttons_data()
@@ -214,7 +214,7 @@ void TestBoard::buttons()
     QFETCH(QColor, color);
     QFETCH(bool, glyph);
 
-    auto *button = FormMain->Client->findChild<QPushButton *>(name);
+    auto *button = harness::Board()->Client->findChild<QPushButton *>(name);
     QVERIFY(button);
     QCOMPARE(button->geometry(), geometry);
     QCOMPARE(button->text(), caption);
@@ -255,7 +255,7 @@ void TestBoard::menu()
     QFETCH(QKeySequence, shortcut);
     QFETCH(QString, hint);
 
-    auto *action = FormMain->findChild<QAction *>(name);
+    auto *action = harness::Board()->findChild<QAction *>(name);
     QVERIFY(action);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
@@ -269,11 +269,11 @@ void TestBoard::menu()
 
     // The three drop-down menus in their order, with separators where designed.
     QStringList titles;
-    for (QAction *top : FormMain->menuBar()->actions())
+    for (QAction *top : harness::Board()->menuBar()->actions())
         titles << top->text();
     QCOMPARE(titles, (QStringList{QStringLiteral("&Игра"), QStringLiteral("П&анель"), QStringLiteral("&Помощь")}));
-    QVERIFY(FormMain->MMenuFile->actions().at(1)->isSeparator());
-    QVERIFY(FormMain->MMenuHelp->actions().at(1)->isSeparator());
+    QVERIFY(harness::Board()->MMenuFile->actions().at(1)->isSeparator());
+    QVERIFY(harness::Board()->MMenuHelp->actions().at(1)->isSeparator());
 }
 
 // A name bar or the alert shows its colour only while its label is opaque.
@@ -285,9 +285,9 @@ void TestBoard::highlightPaintedOnlyWhenOpaque()
         QColor color;
     };
     const Case cases[] = {
-        {FormMain->LabelComputer, {194, 12}, look::Lime},
-        {FormMain->LabelHuman, {9, 24}, look::Lime},
-        {FormMain->LabelTalker, {334, 254}, look::Red},
+        {harness::Board()->LabelComputer, {194, 12}, look::Lime},
+        {harness::Board()->LabelHuman, {9, 24}, look::Lime},
+        {harness::Board()->LabelTalker, {334, 254}, look::Red},
     };
     for (const Case &c : cases) {
         look::SetOpaque(c.label, false);
@@ -301,7 +301,7 @@ void TestBoard::highlightPaintedOnlyWhenOpaque()
 // The board's boxes have fixed sizes: a font with other metrics must fail here.
 void TestBoard::textsFitTheirBoxes()
 {
-    QLabel *talker = FormMain->LabelTalker;
+    QLabel *talker = harness::Board()->LabelTalker;
     const QString before = talker->text();
     // Every message the board ever shows fits the message line's two lines.
     for (const QString &message : harness::BoardMessages) {
@@ -313,20 +313,20 @@ void TestBoard::textsFitTheirBoxes()
     auto fitsOneLine = [](QLabel *label, const QString &text) {
         return QFontMetrics(label->font()).horizontalAdvance(text) <= label->width();
     };
-    QVERIFY(fitsOneLine(FormMain->LabelHuman, QStringLiteral("Хочу Чаю")));
-    QVERIFY(fitsOneLine(FormMain->LabelScore, QStringLiteral("99 : 99")));
-    QVERIFY(fitsOneLine(FormMain->LabelCompuerNumber, FormMain->LabelCompuerNumber->text()));
-    QVERIFY(fitsOneLine(FormMain->LabelComputer, QStringLiteral("Мозг")));
-    QVERIFY(fitsOneLine(FormMain->LabelEditHuman, QStringLiteral("8888")));
+    QVERIFY(fitsOneLine(harness::Board()->LabelHuman, QStringLiteral("Хочу Чаю")));
+    QVERIFY(fitsOneLine(harness::Board()->LabelScore, QStringLiteral("99 : 99")));
+    QVERIFY(fitsOneLine(harness::Board()->LabelCompuerNumber, harness::Board()->LabelCompuerNumber->text()));
+    QVERIFY(fitsOneLine(harness::Board()->LabelComputer, QStringLiteral("Мозг")));
+    QVERIFY(fitsOneLine(harness::Board()->LabelEditHuman, QStringLiteral("8888")));
     // The heads stand over their fields inside the Brain's column.
-    QVERIFY(FormMain->LabelComputerBC->geometry().right() < FormMain->BevelComputerBig->geometry().right());
+    QVERIFY(harness::Board()->LabelComputerBC->geometry().right() < harness::Board()->BevelComputerBig->geometry().right());
 }
 
 // A name wider than its box stays centred: both ends are cut off, and
 // nothing of it is drawn outside the box.
 void TestBoard::longNameCutAtBothEnds()
 {
-    QLabel *name = FormMain->LabelHuman;
+    QLabel *name = harness::Board()->LabelHuman;
     match::Match &game = harness::Game().match;
     const std::string before = game.state().playerName;
     game.setPlayerName("WWWWWWWW");
@@ -334,7 +334,7 @@ void TestBoard::longNameCutAtBothEnds()
     QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) > name->width());
     QCOMPARE(name->geometry(), QRect(8, 10, 77, 16));
     QVERIFY(name->alignment() & Qt::AlignHCenter);
-    const QImage board = FormMain->Client->grab().toImage();
+    const QImage board = harness::Board()->Client->grab().toImage();
     auto inkInColumn = [&](int x) {
         for (int y = name->y(); y < name->y() + name->height(); ++y)
             if (board.pixelColor(x, y) == look::Navy)
@@ -352,7 +352,7 @@ void TestBoard::longNameCutAtBothEnds()
 // on a line of its own, even the widest one.
 void TestBoard::historiesTakeOneLinePerEntry()
 {
-    const QFontMetrics metrics(FormMain->LabelC1->font());
+    const QFontMetrics metrics(harness::Board()->LabelC1->font());
     QChar wide = u'1';
     for (QChar d : QStringLiteral("123456789"))
         if (metrics.horizontalAdvance(d) > metrics.horizontalAdvance(wide))
@@ -363,8 +363,8 @@ void TestBoard::historiesTakeOneLinePerEntry()
             wideCount = d;
     const QString number(4, wide);
     const QString score = QString(wideCount) + QStringLiteral("б.") + wideCount + QStringLiteral("к. ");
-    for (auto [label, gap] : {std::pair{FormMain->LabelC1, QStringLiteral("   ")},
-                              std::pair{FormMain->LabelH1, QStringLiteral("  ")}}) {
+    for (auto [label, gap] : {std::pair{harness::Board()->LabelC1, QStringLiteral("   ")},
+                              std::pair{harness::Board()->LabelH1, QStringLiteral("  ")}}) {
         label->setText(QStringLiteral("8"));
         const int line = label->heightForWidth(label->width());
         QString history;
@@ -379,31 +379,31 @@ void TestBoard::historiesTakeOneLinePerEntry()
 void TestBoard::shortcutsFromEveryWindow()
 {
     // F2 from the board opens the panel, F2 from inside the panel closes it.
-    QVERIFY(harness::Activate(FormMain));
-    QTest::keyClick(FormMain, Qt::Key_F2);
-    QVERIFY(FormPanel->isVisible());
-    QVERIFY(harness::Activate(FormPanel));
+    QVERIFY(harness::Activate(harness::Board()));
+    QTest::keyClick(harness::Board(), Qt::Key_F2);
+    QVERIFY(harness::Panel()->isVisible());
+    QVERIFY(harness::Activate(harness::Panel()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QVERIFY(!FormPanel->isVisible());
+    QVERIFY(!harness::Panel()->isVisible());
 
     // F1 from the panel shows the rules; F1 again leaves that one window.
-    QVERIFY(harness::Activate(FormPanel));
+    QVERIFY(harness::Activate(harness::Panel()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-    QVERIFY(FormHelp->isVisible());
-    QVERIFY(harness::Activate(FormHelp));
-    QTest::keyClick(FormHelp, Qt::Key_F1);
-    QVERIFY(FormHelp->isVisible());
-    QCOMPARE(QApplication::activeWindow(), FormHelp);
+    QVERIFY(harness::Help()->isVisible());
+    QVERIFY(harness::Activate(harness::Help()));
+    QTest::keyClick(harness::Help(), Qt::Key_F1);
+    QVERIFY(harness::Help()->isVisible());
+    QCOMPARE(QApplication::activeWindow(), harness::Help());
 
     // Ctrl+N from the rules window starts a game on the board.
-    QTest::keyClick(FormHelp, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(harness::Help(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(harness::Game().match.state().turn, match::Side::Brain);
-    QCOMPARE(FormMain->LabelComputerNumberValue->text().size(), 4);
+    QCOMPARE(harness::Board()->LabelComputerNumberValue->text().size(), 4);
 }
 
 void TestBoard::aboutIsModal()
 {
-    QVERIFY(harness::Activate(FormMain));
+    QVERIFY(harness::Activate(harness::Board()));
     bool wasModal = false;
     // Counts what the match reports while the window is open.
     struct Counter : match::Match::Listener {
@@ -411,19 +411,19 @@ void TestBoard::aboutIsModal()
         void matchChanged(match::Change) override { ++changes; }
     } counter;
     int changesWhileOpen = -1;
-    QTimer::singleShot(0, FormMain, [&] {
-        wasModal = QApplication::activeModalWidget() == FormAbout;
+    QTimer::singleShot(0, harness::Board(), [&] {
+        wasModal = QApplication::activeModalWidget() == harness::About();
         // The board takes no input meanwhile: Ctrl+N must not reach it.
         harness::Game().match.addListener(&counter);
-        QTest::keyClick(FormAbout, Qt::Key_N, Qt::ControlModifier);
+        QTest::keyClick(harness::About(), Qt::Key_N, Qt::ControlModifier);
         harness::Game().match.removeListener(&counter);
         changesWhileOpen = counter.changes;
-        QTest::keyClick(FormAbout->focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(harness::About()->focusWidget(), Qt::Key_Escape);
     });
-    FormMain->MenuAboutClick();
+    harness::Board()->MenuAboutClick();
     QVERIFY(wasModal);
     QCOMPARE(changesWhileOpen, 0);
-    QVERIFY(!FormAbout->isVisible());
+    QVERIFY(!harness::About()->isVisible());
 }
 
 void TestBoard::endingTheProgram_data()
@@ -440,22 +440,22 @@ void TestBoard::endingTheProgram_data()
 void TestBoard::endingTheProgram()
 {
     QFETCH(QString, how);
-    QVERIFY(harness::Activate(FormMain));
-    FormPanel->show();
-    FormHelp->show();
-    QVERIFY(harness::Activate(how.startsWith(QStringLiteral("panel")) ? static_cast<QWidget *>(FormPanel) : FormMain));
-    QTimer::singleShot(0, FormMain, [how] {
+    QVERIFY(harness::Activate(harness::Board()));
+    harness::Panel()->show();
+    harness::Help()->show();
+    QVERIFY(harness::Activate(how.startsWith(QStringLiteral("panel")) ? static_cast<QWidget *>(harness::Panel()) : harness::Board()));
+    QTimer::singleShot(0, harness::Board(), [how] {
         if (how == QStringLiteral("menu"))
-            FormMain->MenuExit->trigger();
+            harness::Board()->MenuExit->trigger();
         else if (how == QStringLiteral("close"))
-            FormMain->close();
+            harness::Board()->close();
         else
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(),
                             Qt::Key_Q, Qt::ControlModifier);
     });
     QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!FormMain->isVisible());
+    QVERIFY(!harness::Board()->isVisible());
 }
 
 QTEST_MAIN(TestBoard)

@@ -55,8 +55,8 @@ public:
     DialogAnswerer()
     {
         seen = [this](QDialog *dialog) {
-            Shown s{dialog->objectName(), FormMain->LabelTalker->text(), QString(), FormMain->LabelH1->text(),
-                    FormMain->LabelScore->text()};
+            Shown s{dialog->objectName(), harness::Board()->LabelTalker->text(), QString(), harness::Board()->LabelH1->text(),
+                    harness::Board()->LabelScore->text()};
             for (const char *number : {"LabelYourNumber", "LabelNumber"})
                 if (auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(number)))
                     s.shownNumber = label->text();
@@ -76,7 +76,7 @@ public:
 // The main window's focused control, or the window itself when none has it.
 QWidget *Focused()
 {
-    return FormMain->focusWidget() ? FormMain->focusWidget() : FormMain;
+    return harness::Board()->focusWidget() ? harness::Board()->focusWidget() : harness::Board();
 }
 
 // Types on the main window where its keyboard focus is, as a player would.
@@ -100,7 +100,7 @@ void Press(Qt::Key key)
 // guess on the board.
 QString TruthFor(const QString &mine)
 {
-    const engine::Answer a = harness::Score(FormMain->LabelComputerNumberValue->text(), mine);
+    const engine::Answer a = harness::Score(harness::Board()->LabelComputerNumberValue->text(), mine);
     return QString::number(a.bulls) + QString::number(a.cows);
 }
 
@@ -118,7 +118,7 @@ QStringList Entries(const QString &history)
 bool Enabled(int from, int to)
 {
     for (int d = from; d <= to; ++d)
-        if (!FormMain->Button[d]->isEnabled())
+        if (!harness::Board()->Button[d]->isEnabled())
             return false;
     return true;
 }
@@ -126,7 +126,7 @@ bool Enabled(int from, int to)
 bool Disabled(int from, int to)
 {
     for (int d = from; d <= to; ++d)
-        if (FormMain->Button[d]->isEnabled())
+        if (harness::Board()->Button[d]->isEnabled())
             return false;
     return true;
 }
@@ -136,32 +136,32 @@ void VerifyBrainAsks()
 {
     QCOMPARE(S().turn, Side::Brain);
     QVERIFY(!S().lastChance);
-    QCOMPARE(FormMain->LabelComputerNumberValue->text(), QString::fromStdString(S().brainGuess.text));
-    QVERIFY(look::IsOpaque(FormMain->LabelComputer));
-    QVERIFY(!look::IsOpaque(FormMain->LabelHuman));
+    QCOMPARE(harness::Board()->LabelComputerNumberValue->text(), QString::fromStdString(S().brainGuess.text));
+    QVERIFY(look::IsOpaque(harness::Board()->LabelComputer));
+    QVERIFY(!look::IsOpaque(harness::Board()->LabelHuman));
     QVERIFY(Enabled(0, 4));
     QVERIFY(Disabled(5, 9));
-    QVERIFY(!FormMain->BitBtnOK->isEnabled());
-    QVERIFY(FormMain->BitBtnNo->isEnabled());
-    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnNo);
-    QCOMPARE(FormMain->LabelTalker->text(), BrainAsks);
-    QVERIFY(!look::IsOpaque(FormMain->LabelTalker));
-    QVERIFY(FormMain->LabelEditComputer1->text().isEmpty());
-    QVERIFY(FormMain->LabelEditComputer2->text().isEmpty());
+    QVERIFY(!harness::Board()->BitBtnOK->isEnabled());
+    QVERIFY(harness::Board()->BitBtnNo->isEnabled());
+    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnNo);
+    QCOMPARE(harness::Board()->LabelTalker->text(), BrainAsks);
+    QVERIFY(!look::IsOpaque(harness::Board()->LabelTalker));
+    QVERIFY(harness::Board()->LabelEditComputer1->text().isEmpty());
+    QVERIFY(harness::Board()->LabelEditComputer2->text().isEmpty());
 }
 
 void VerifyHumanTurn(bool lastChance)
 {
     QCOMPARE(S().turn, Side::Player);
     QCOMPARE(S().lastChance, lastChance);
-    QVERIFY(FormMain->LabelComputerNumberValue->text().isEmpty());
-    QVERIFY(look::IsOpaque(FormMain->LabelHuman));
-    QVERIFY(!look::IsOpaque(FormMain->LabelComputer));
-    QVERIFY(!FormMain->Button[0]->isEnabled());
+    QVERIFY(harness::Board()->LabelComputerNumberValue->text().isEmpty());
+    QVERIFY(look::IsOpaque(harness::Board()->LabelHuman));
+    QVERIFY(!look::IsOpaque(harness::Board()->LabelComputer));
+    QVERIFY(!harness::Board()->Button[0]->isEnabled());
     QVERIFY(Enabled(1, 9));
-    QVERIFY(!FormMain->BitBtnOK->isEnabled());
-    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnNo);
-    QCOMPARE(FormMain->LabelTalker->text(), HumanPrompt);
+    QVERIFY(!harness::Board()->BitBtnOK->isEnabled());
+    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnNo);
+    QCOMPARE(harness::Board()->LabelTalker->text(), HumanPrompt);
 }
 
 } // namespace
@@ -192,9 +192,9 @@ private slots:
 void TestFlow::initTestCase()
 {
     harness::CreateProgramWindows();
-    FormMain->show();
-    FormMain->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FormMain));
+    harness::Board()->show();
+    harness::Board()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(harness::Board()));
 }
 
 // Every test starts from the board as start-up leaves it, whatever ran
@@ -202,29 +202,29 @@ void TestFlow::initTestCase()
 void TestFlow::init()
 {
     harness::LoadMatchBeforeFirstGame();
-    FormMain->show();
-    FormMain->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FormMain));
+    harness::Board()->show();
+    harness::Board()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(harness::Board()));
     harness::Game().random.setFixedSeed(20261215);
 }
 
 void TestFlow::beforeFirstGame()
 {
     QCOMPARE(S().turn, Side::None);
-    for (QPushButton *b : FormMain->Button)
+    for (QPushButton *b : harness::Board()->Button)
         QVERIFY(!b->isEnabled());
     // Nothing on the board responds before the first game.
-    FormMain->activateWindow();
+    harness::Board()->activateWindow();
     for (Qt::Key key : {Qt::Key_1, Qt::Key_0, Qt::Key_5, Qt::Key_Escape, Qt::Key_Backspace})
-        QTest::keyClick(FormMain, key);
+        QTest::keyClick(harness::Board(), key);
     for (int d = 0; d <= 9; ++d)
-        FormMain->ButtonClick(d);
-    FormMain->BitBtnOKClick();
-    FormMain->BitBtnNoClick();
-    QVERIFY(FormMain->LabelEditComputer1->text().isEmpty());
-    QVERIFY(FormMain->LabelEditHuman->text().isEmpty());
-    QCOMPARE(FormMain->LabelTalker->text(), harness::StartMessage);
-    QCOMPARE(FormMain->LabelScore->text(), QStringLiteral("0 : 0"));
+        harness::Board()->ButtonClick(d);
+    harness::Board()->BitBtnOKClick();
+    harness::Board()->BitBtnNoClick();
+    QVERIFY(harness::Board()->LabelEditComputer1->text().isEmpty());
+    QVERIFY(harness::Board()->LabelEditHuman->text().isEmpty());
+    QCOMPARE(harness::Board()->LabelTalker->text(), harness::StartMessage);
+    QCOMPARE(harness::Board()->LabelScore->text(), QStringLiteral("0 : 0"));
 }
 
 // Each row is a game: answers "aBC" to the Brain, guesses "hit" (the
@@ -264,7 +264,7 @@ void TestFlow::outcomes()
     QFETCH(QString, talker);
     QFETCH(QString, brainNumber);
 
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
     DialogAnswerer answerer;
     QString lastGuess;
     QString lastHumanGuess;
@@ -272,13 +272,13 @@ void TestFlow::outcomes()
         if (step.startsWith(u'a')) {
             QCOMPARE(S().turn, Side::Brain);
             lastGuess = QString::fromStdString(S().brainGuess.text);
-            const QString before = FormMain->LabelC1->text();
+            const QString before = harness::Board()->LabelC1->text();
             Keys(step.mid(1));
-            QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnOK);
+            QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnOK);
             Press(Qt::Key_Return);
             // The entry stands in the history, unless a contradiction reset the board.
             if (!answerer.names().contains(QStringLiteral("FormYourError")))
-                QCOMPARE(FormMain->LabelC1->text(),
+                QCOMPARE(harness::Board()->LabelC1->text(),
                          before + lastGuess + QStringLiteral("   ") + step.at(1) + QStringLiteral("б.") + step.at(2)
                              + QStringLiteral("к. "));
         } else {
@@ -305,12 +305,12 @@ void TestFlow::outcomes()
     }
     QCOMPARE(S().playerWins, humanWins);
     QCOMPARE(S().brainWins, brainWins);
-    QCOMPARE(FormMain->LabelScore->text(), QStringLiteral("%1 : %2").arg(humanWins).arg(brainWins));
-    QCOMPARE(last.score, FormMain->LabelScore->text());
+    QCOMPARE(harness::Board()->LabelScore->text(), QStringLiteral("%1 : %2").arg(humanWins).arg(brainWins));
+    QCOMPARE(last.score, harness::Board()->LabelScore->text());
 
     // The next game is already on the board, the Brain to move.
-    QVERIFY(FormMain->LabelC1->text().isEmpty());
-    QVERIFY(FormMain->LabelH1->text().isEmpty());
+    QVERIFY(harness::Board()->LabelC1->text().isEmpty());
+    QVERIFY(harness::Board()->LabelH1->text().isEmpty());
     QCOMPARE(harness::Game().match.outcome(), match::Outcome::None);
     QCOMPARE(Table().count, engine::CandidateCapacity);
     VerifyBrainAsks();
@@ -325,7 +325,7 @@ void TestFlow::claimWithoutAsking()
     bool claimed = false;
     for (int seed = 1; seed < 400 && !claimed; ++seed) {
         harness::Game().random.setFixedSeed(static_cast<std::uint64_t>(seed));
-        FormMain->MenuNewClick();
+        harness::Board()->MenuNewClick();
         answerer.shown.clear();
         for (int move = 0; move < 20 && answerer.shown.isEmpty(); ++move) {
             Keys(TruthFor(mine));
@@ -342,7 +342,7 @@ void TestFlow::claimWithoutAsking()
             QCOMPARE(answerer.names(), QStringList{QStringLiteral("FormYourNumber")});
             QCOMPARE(answerer.shown.first().shownNumber, left);
             QCOMPARE(answerer.shown.first().talker, harness::FoundMessage);
-            QVERIFY(FormMain->LabelC1->text().endsWith(left + QStringLiteral("   4б.0к. ")));
+            QVERIFY(harness::Board()->LabelC1->text().endsWith(left + QStringLiteral("   4б.0к. ")));
             VerifyHumanTurn(true);
             // A hit in the last move is a draw; the score stays.
             const int humans = S().playerWins;
@@ -355,7 +355,7 @@ void TestFlow::claimWithoutAsking()
         }
         // Finish an unfinished game so that the next seed starts clean.
         if (S().turn == Side::Player)
-            FormMain->MenuNewClick();
+            harness::Board()->MenuNewClick();
     }
     QVERIFY2(claimed, "no seed led to a claim");
 }
@@ -371,16 +371,16 @@ void TestFlow::wholeGamesByKeyboard()
                               QStringLiteral("4186")};
     DialogAnswerer answerer;
     for (const QString &mine : numbers) {
-        FormMain->MenuNewClick();
+        harness::Board()->MenuNewClick();
         answerer.shown.clear();
         int humanGuess = 0;
         for (int move = 0; move < 40 && (answerer.shown.isEmpty() || answerer.shown.last().dialog == QStringLiteral("FormYourNumber")); ++move) {
             const int outcomesBefore = int(answerer.shown.size());
             if (S().turn == Side::Brain) {
                 const QString guess = QString::fromStdString(S().brainGuess.text);
-                QVERIFY2(!FormMain->LabelC1->text().contains(guess), "the Brain repeated a guess");
+                QVERIFY2(!harness::Board()->LabelC1->text().contains(guess), "the Brain repeated a guess");
                 Keys(TruthFor(mine));
-                QCOMPARE(FormMain->LabelTalker->text(), Confirm);
+                QCOMPARE(harness::Board()->LabelTalker->text(), Confirm);
                 Press(Qt::Key_Return);
             } else {
                 // The player tries numbers in order, hitting at the sixth try.
@@ -394,18 +394,18 @@ void TestFlow::wholeGamesByKeyboard()
                     if (clean.size() < 4 && !clean.contains(c))
                         clean += c;
                 Keys(clean);
-                QCOMPARE(FormMain->LabelEditHuman->text(), clean);
+                QCOMPARE(harness::Board()->LabelEditHuman->text(), clean);
                 Press(Qt::Key_Return);
             }
             if (int(answerer.shown.size()) > outcomesBefore
                 && answerer.shown.last().dialog != QStringLiteral("FormYourNumber"))
                 break;
-            for (const QString &entry : Entries(FormMain->LabelC1->text()))
+            for (const QString &entry : Entries(harness::Board()->LabelC1->text()))
                 QVERIFY2(brainEntry.match(entry).hasMatch(), qPrintable(entry));
-            for (const QString &entry : Entries(FormMain->LabelH1->text()))
+            for (const QString &entry : Entries(harness::Board()->LabelH1->text()))
                 QVERIFY2(humanEntry.match(entry).hasMatch(), qPrintable(entry));
             // Every live candidate scores each earlier answer against its guess.
-            for (const QString &entry : Entries(FormMain->LabelC1->text())) {
+            for (const QString &entry : Entries(harness::Board()->LabelC1->text())) {
                 const engine::Digits g = harness::DigitsOf(QStringView(entry).left(4));
                 const engine::Answer a{entry.at(7).digitValue(), entry.at(10).digitValue()};
                 for (const engine::Digits &candidate : harness::LiveEntries(Table()))
@@ -427,18 +427,18 @@ void TestFlow::wholeGameByMouse()
         QTest::mouseClick(button, Qt::LeftButton);
     };
     DialogAnswerer answerer;
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
     for (int move = 0; move < 30 && !answerer.names().contains(QStringLiteral("FormWin")); ++move) {
         if (S().turn == Side::Brain) {
             for (QChar c : TruthFor(mine))
-                click(FormMain->Button[c.digitValue()]);
+                click(harness::Board()->Button[c.digitValue()]);
         } else {
             // Every third guess hits the Brain's number.
             const QString guess = move % 3 == 2 ? QString::fromStdString(S().brainSecret.text) : AMiss();
             for (QChar c : guess)
-                click(FormMain->Button[c.digitValue()]);
+                click(harness::Board()->Button[c.digitValue()]);
         }
-        click(FormMain->BitBtnOK);
+        click(harness::Board()->BitBtnOK);
     }
     QVERIFY(!answerer.shown.isEmpty());
     VerifyBrainAsks();
@@ -473,7 +473,7 @@ void TestFlow::keyRouter()
     QFETCH(QString, cows);
     QFETCH(QString, guess);
 
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
     const bool brainTurn = turn == QStringLiteral("computer");
     if (!brainTurn) {
         Keys(QStringLiteral("00"));
@@ -488,105 +488,105 @@ void TestFlow::keyRouter()
         else
             Key(c);
     }
-    QCOMPARE(FormMain->LabelEditComputer1->text(), bulls);
-    QCOMPARE(FormMain->LabelEditComputer2->text(), cows);
-    QCOMPARE(FormMain->LabelEditHuman->text(), guess);
+    QCOMPARE(harness::Board()->LabelEditComputer1->text(), bulls);
+    QCOMPARE(harness::Board()->LabelEditComputer2->text(), cows);
+    QCOMPARE(harness::Board()->LabelEditHuman->text(), guess);
 
     // The keypad follows the entry; OK takes the focus once it is complete.
     const bool complete = brainTurn ? !cows.isEmpty() : guess.size() == 4;
-    QCOMPARE(FormMain->BitBtnOK->isEnabled(), complete);
-    QCOMPARE(FormMain->focusWidget(), complete ? FormMain->BitBtnOK : FormMain->BitBtnNo);
+    QCOMPARE(harness::Board()->BitBtnOK->isEnabled(), complete);
+    QCOMPARE(harness::Board()->focusWidget(), complete ? harness::Board()->BitBtnOK : harness::Board()->BitBtnNo);
     if (brainTurn) {
         QCOMPARE(Enabled(0, 4), !complete);
         QVERIFY(Disabled(5, 9));
     } else {
-        QVERIFY(!FormMain->Button[0]->isEnabled());
+        QVERIFY(!harness::Board()->Button[0]->isEnabled());
         for (int d = 1; d <= 9; ++d)
-            QCOMPARE(FormMain->Button[d]->isEnabled(), !complete && !guess.contains(QChar(u'0' + d)));
+            QCOMPARE(harness::Board()->Button[d]->isEnabled(), !complete && !guess.contains(QChar(u'0' + d)));
     }
 }
 
 void TestFlow::sumRefusedAndCancelled()
 {
-    FormMain->MenuNewClick();
-    const QString c1 = FormMain->LabelC1->text();
+    harness::Board()->MenuNewClick();
+    const QString c1 = harness::Board()->LabelC1->text();
     Keys(QStringLiteral("32"));
-    QCOMPARE(FormMain->LabelTalker->text(), Confirm);
+    QCOMPARE(harness::Board()->LabelTalker->text(), Confirm);
     Press(Qt::Key_Return);
-    QCOMPARE(FormMain->LabelTalker->text(), SumRefusal);
-    QVERIFY(look::IsOpaque(FormMain->LabelTalker));
-    QVERIFY(FormMain->LabelEditComputer1->text().isEmpty());
-    QVERIFY(FormMain->LabelEditComputer2->text().isEmpty());
+    QCOMPARE(harness::Board()->LabelTalker->text(), SumRefusal);
+    QVERIFY(look::IsOpaque(harness::Board()->LabelTalker));
+    QVERIFY(harness::Board()->LabelEditComputer1->text().isEmpty());
+    QVERIFY(harness::Board()->LabelEditComputer2->text().isEmpty());
     QVERIFY(Enabled(0, 4));
-    QVERIFY(!FormMain->BitBtnOK->isEnabled());
-    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnNo);
-    QCOMPARE(FormMain->LabelC1->text(), c1);
+    QVERIFY(!harness::Board()->BitBtnOK->isEnabled());
+    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnNo);
+    QCOMPARE(harness::Board()->LabelC1->text(), c1);
     QCOMPARE(S().turn, Side::Brain);
-    QVERIFY(look::IsOpaque(FormMain->LabelComputer));
+    QVERIFY(look::IsOpaque(harness::Board()->LabelComputer));
 
     // The alert stays through a new entry until the confirm prompt lowers it.
     Key(u'1');
-    QVERIFY(look::IsOpaque(FormMain->LabelTalker));
+    QVERIFY(look::IsOpaque(harness::Board()->LabelTalker));
     Key(u'2');
-    QCOMPARE(FormMain->LabelTalker->text(), Confirm);
-    QVERIFY(!look::IsOpaque(FormMain->LabelTalker));
+    QCOMPARE(harness::Board()->LabelTalker->text(), Confirm);
+    QVERIFY(!look::IsOpaque(harness::Board()->LabelTalker));
 
     // Cancel on the Brain's turn brings the prompt back.
-    FormMain->BitBtnNo->click();
+    harness::Board()->BitBtnNo->click();
     VerifyBrainAsks();
 }
 
 void TestFlow::repeatedDigitRefused()
 {
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
     Keys(QStringLiteral("00"));
     Press(Qt::Key_Return);
-    const QString h1 = FormMain->LabelH1->text();
+    const QString h1 = harness::Board()->LabelH1->text();
     // The keypad never builds such a guess; the match is given one as if it had.
     match::State keyed = S();
     keyed.guess = "1231";
     keyed.ok = true;
     harness::Game().match.load(keyed);
-    QCOMPARE(FormMain->LabelEditHuman->text(), QStringLiteral("1231"));
-    QVERIFY(FormMain->BitBtnOK->isEnabled());
-    FormMain->BitBtnOK->click();
-    QVERIFY(FormMain->LabelEditHuman->text().isEmpty());
-    QCOMPARE(FormMain->LabelH1->text(), h1);
-    QCOMPARE(FormMain->LabelTalker->text(), RepeatRefusal);
-    QVERIFY(look::IsOpaque(FormMain->LabelTalker));
+    QCOMPARE(harness::Board()->LabelEditHuman->text(), QStringLiteral("1231"));
+    QVERIFY(harness::Board()->BitBtnOK->isEnabled());
+    harness::Board()->BitBtnOK->click();
+    QVERIFY(harness::Board()->LabelEditHuman->text().isEmpty());
+    QCOMPARE(harness::Board()->LabelH1->text(), h1);
+    QCOMPARE(harness::Board()->LabelTalker->text(), RepeatRefusal);
+    QVERIFY(look::IsOpaque(harness::Board()->LabelTalker));
     QCOMPARE(S().turn, Side::Player);
     QVERIFY(Enabled(1, 9));
-    QVERIFY(!FormMain->Button[0]->isEnabled());
-    QVERIFY(!FormMain->BitBtnOK->isEnabled());
-    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnNo);
+    QVERIFY(!harness::Board()->Button[0]->isEnabled());
+    QVERIFY(!harness::Board()->BitBtnOK->isEnabled());
+    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnNo);
 }
 
 void TestFlow::cancelOnPlayersTurn()
 {
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
     Keys(QStringLiteral("00"));
     Press(Qt::Key_Return);
     Keys(QStringLiteral("1234"));
-    FormMain->BitBtnNo->click();
-    QVERIFY(FormMain->LabelEditHuman->text().isEmpty());
+    harness::Board()->BitBtnNo->click();
+    QVERIFY(harness::Board()->LabelEditHuman->text().isEmpty());
     VerifyHumanTurn(false);
 }
 
 void TestFlow::newGameMidGameKeepsScore()
 {
     DialogAnswerer answerer;
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
     Keys(QStringLiteral("40"));
     Press(Qt::Key_Return);   // the Brain has found the number: the last move
     QVERIFY(S().lastChance);
     Keys(QStringLiteral("12"));
-    const QString score = FormMain->LabelScore->text();
+    const QString score = harness::Board()->LabelScore->text();
     // Ctrl+N acts from the board at any moment and asks nothing.
-    QTest::keyClick(FormMain, Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(FormMain->LabelScore->text(), score);
-    QVERIFY(FormMain->LabelC1->text().isEmpty());
-    QVERIFY(FormMain->LabelH1->text().isEmpty());
-    QVERIFY(FormMain->LabelEditHuman->text().isEmpty());
+    QTest::keyClick(harness::Board(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(harness::Board()->LabelScore->text(), score);
+    QVERIFY(harness::Board()->LabelC1->text().isEmpty());
+    QVERIFY(harness::Board()->LabelH1->text().isEmpty());
+    QVERIFY(harness::Board()->LabelEditHuman->text().isEmpty());
     QCOMPARE(answerer.names(), QStringList{QStringLiteral("FormYourNumber")});
     VerifyBrainAsks();
 }
@@ -611,8 +611,8 @@ void TestFlow::noEndsTheProgram()
     QFETCH(QStringList, dialogs);
     DialogAnswerer answerer;
     answerer.reply = harness::DialogAnswerer::Reply::No;
-    FormMain->MenuNewClick();
-    QTimer::singleShot(0, FormMain, [script] {
+    harness::Board()->MenuNewClick();
+    QTimer::singleShot(0, harness::Board(), [script] {
         for (const QString &step : script.split(u' ')) {
             if (step.startsWith(u'a'))
                 Keys(step.mid(1));
@@ -624,7 +624,7 @@ void TestFlow::noEndsTheProgram()
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
     QCOMPARE(answerer.names(), dialogs);
-    QVERIFY(!FormMain->isVisible());
+    QVERIFY(!harness::Board()->isVisible());
     QCOMPARE(S().turn, Side::Brain);
     QCOMPARE(Table().count, engine::CandidateCapacity);
 }

@@ -336,10 +336,10 @@ private slots:
     void histories()
     {
         harness::Game().match.load(MiddleOfGame(match::Message::BrainAsks));
-        QCOMPARE(FormMain->LabelC1->text(),
+        QCOMPARE(harness::Board()->LabelC1->text(),
                  InLanguage(u"5492   0б.1к. 2768   0б.2к. 8231   1б.2к. 6389   4б.0к. "_s,
                             u"5492   0b.1c 2768   0b.2c 8231   1b.2c 6389   4b.0c "_s));
-        QCOMPARE(FormMain->LabelH1->text(),
+        QCOMPARE(harness::Board()->LabelH1->text(),
                  InLanguage(u"5678  1б.1к. 1234  0б.0к. 3192  2б.0к. 3517  1б.3к. "_s,
                             u"5678  1b.1c 1234  0b.0c 3192  2b.0c 3517  1b.3c "_s));
     }
@@ -441,10 +441,10 @@ private slots:
     // The panel's fields and marks are named for a screen reader.
     void panelNames()
     {
-        QCOMPARE(FormPanel->EditPanel[1]->accessibleName(), InLanguage(u"Поле 1"_s, u"Slot 1"_s));
-        QCOMPARE(FormPanel->EditPanelYour->accessibleName(), InLanguage(u"Ваше число"_s, u"Your number"_s));
+        QCOMPARE(harness::Panel()->EditPanel[1]->accessibleName(), InLanguage(u"Поле 1"_s, u"Slot 1"_s));
+        QCOMPARE(harness::Panel()->EditPanelYour->accessibleName(), InLanguage(u"Ваше число"_s, u"Your number"_s));
         harness::Game().notepad.load(match::Notepad::State{});
-        auto *mark = FormPanel->findChild<QLabel *>(u"LabelPanel1"_s);
+        auto *mark = harness::Panel()->findChild<QLabel *>(u"LabelPanel1"_s);
         QVERIFY(mark);
         QCOMPARE(Announce::NameOf(mark), InLanguage(u"Цифра 1, синяя"_s, u"Digit 1, blue"_s));
     }
@@ -460,7 +460,7 @@ private slots:
         for (match::Message message : AllMessages) {
             const match::State state = MiddleOfGame(message);
             harness::Game().match.load(state);
-            texts << TextsOf(FormMain) << SpokenOf(state);
+            texts << TextsOf(harness::Board()) << SpokenOf(state);
         }
         for (int bulls = 0; bulls <= 4; ++bulls)
             for (int cows = 0; bulls + cows <= 4; ++cows)
@@ -484,7 +484,7 @@ private slots:
             state.brainHistory.assign(5, Entry("4444", 4, 0));
             state.playerHistory.assign(5, Entry("4444", 0, 4));
             harness::Game().match.load(state);
-            wrong << Overflows(FormMain);
+            wrong << Overflows(harness::Board());
         }
         wrong.removeDuplicates();
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
@@ -494,7 +494,7 @@ private slots:
     // Russian on a Russian or C desktop, in English on an English one.
     void qtMenus()
     {
-        std::unique_ptr<QMenu> menu(FormWelcome->EditWelcome->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(harness::Welcome()->EditWelcome->createStandardContextMenu());
         QStringList items;
         for (QAction *action : menu->actions())
             if (!action->isSeparator())

@@ -26,7 +26,7 @@ namespace {
 template <typename T = QWidget>
 T *PanelControl(const QString &name)
 {
-    T *control = FormPanel->findChild<T *>(name);
+    T *control = harness::Panel()->findChild<T *>(name);
     if (!control)
         qFatal("no control %s on the panel", qPrintable(name));
     return control;
@@ -36,9 +36,9 @@ T *PanelControl(const QString &name)
 // whole panel at once.
 QString Fields()
 {
-    QStringList texts{FormPanel->EditPanelYour->text()};
+    QStringList texts{harness::Panel()->EditPanelYour->text()};
     for (int slot = 1; slot <= 4; ++slot)
-        texts << FormPanel->EditPanel[slot]->text();
+        texts << harness::Panel()->EditPanel[slot]->text();
     return texts.join(u'|');
 }
 
@@ -108,12 +108,12 @@ const match::State &Board()
 QPushButton *InputButton(QChar c)
 {
     if (c == u'?')
-        return FormPanel->BitBtnQuestion;
+        return harness::Panel()->BitBtnQuestion;
     if (c == u'!')
-        return FormPanel->BitBtnPanelOh;
+        return harness::Panel()->BitBtnPanelOh;
     if (c == u'*')
-        return FormPanel->BitBtnPanelPoint;
-    return FormPanel->ButtonPanel[c.digitValue()];
+        return harness::Panel()->BitBtnPanelPoint;
+    return harness::Panel()->ButtonPanel[c.digitValue()];
 }
 
 // The room a field has for its text: the style's contents rectangle less
@@ -129,7 +129,7 @@ QSize TextRoom(const QLineEdit *edit)
 
 QColor Mark(int digit)
 {
-    return look::TextColor(FormPanel->LabelPanel[digit]);
+    return look::TextColor(harness::Panel()->LabelPanel[digit]);
 }
 
 
@@ -173,31 +173,30 @@ void TestPanel::initTestCase()
     harness::CreateProgramWindows();
 }
 
-// Every test starts from a fresh panel, never shown, and a match before
-// its first game.
+// Every test starts from a fresh world: a panel never shown, on an empty
+// notepad, and a match before its first game.
 void TestPanel::init()
 {
-    harness::LoadMatchBeforeFirstGame();
-    harness::FreshPanel();
+    harness::FreshWorld();
 }
 
 void TestPanel::cleanup()
 {
-    FormPanel->hide();
-    FormMain->hide();
+    harness::Panel()->hide();
+    harness::Board()->hide();
     QCoreApplication::processEvents();
 }
 
 void TestPanel::firstShowAndFocus()
 {
     QCOMPARE(PanelTarget(), QStringLiteral("Your"));
-    QCOMPARE(FormPanel->pos(), QPoint(369, 615));
+    QCOMPARE(harness::Panel()->pos(), QPoint(369, 615));
 
-    QVERIFY(harness::Activate(FormPanel));
+    QVERIFY(harness::Activate(harness::Panel()));
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QPoint centred = look::CenteredPosition(FormPanel->frameGeometry().size(), screen);
-    QCOMPARE(FormPanel->pos(), centred);
-    QCOMPARE(QApplication::focusWidget(), FormPanel->EditPanel[1]);
+    const QPoint centred = look::CenteredPosition(harness::Panel()->frameGeometry().size(), screen);
+    QCOMPARE(harness::Panel()->pos(), centred);
+    QCOMPARE(QApplication::focusWidget(), harness::Panel()->EditPanel[1]);
     QCOMPARE(PanelTarget(), QStringLiteral("1"));
 
     // The first key goes to the first slot, not into the number.
@@ -206,25 +205,25 @@ void TestPanel::firstShowAndFocus()
 
     // The number field becomes the target by the mouse; a button then keeps
     // the focus, and a reopened panel gives it back without a new target.
-    QTest::mouseClick(FormPanel->EditPanelYour, Qt::LeftButton);
+    QTest::mouseClick(harness::Panel()->EditPanelYour, Qt::LeftButton);
     QCOMPARE(PanelTarget(), QStringLiteral("Your"));
-    QTest::mouseClick(FormPanel->ButtonPanel[7], Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), FormPanel->ButtonPanel[7]);
+    QTest::mouseClick(harness::Panel()->ButtonPanel[7], Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), harness::Panel()->ButtonPanel[7]);
     QCOMPARE(Fields(), QStringLiteral("7| 5|||"));
 
-    FormPanel->move(40, 30);
-    FormPanel->BitBtnPanelClose->click();
-    QVERIFY(!FormPanel->isVisible());
-    QVERIFY(harness::Activate(FormPanel));
-    QCOMPARE(FormPanel->pos(), QPoint(40, 30));
-    QCOMPARE(QApplication::focusWidget(), FormPanel->ButtonPanel[7]);
+    harness::Panel()->move(40, 30);
+    harness::Panel()->BitBtnPanelClose->click();
+    QVERIFY(!harness::Panel()->isVisible());
+    QVERIFY(harness::Activate(harness::Panel()));
+    QCOMPARE(harness::Panel()->pos(), QPoint(40, 30));
+    QCOMPARE(QApplication::focusWidget(), harness::Panel()->ButtonPanel[7]);
     QCOMPARE(PanelTarget(), QStringLiteral("Your"));
 
     // A slot clicked last is given back too, and stays the target.
-    QTest::mouseClick(FormPanel->EditPanel[3], Qt::LeftButton);
-    FormPanel->close();
-    QVERIFY(harness::Activate(FormPanel));
-    QCOMPARE(QApplication::focusWidget(), FormPanel->EditPanel[3]);
+    QTest::mouseClick(harness::Panel()->EditPanel[3], Qt::LeftButton);
+    harness::Panel()->close();
+    QVERIFY(harness::Activate(harness::Panel()));
+    QCOMPARE(QApplication::focusWidget(), harness::Panel()->EditPanel[3]);
     QCOMPARE(PanelTarget(), QStringLiteral("3"));
 
     SetFields(QStringLiteral("||||"));
@@ -232,12 +231,12 @@ void TestPanel::firstShowAndFocus()
 
 void TestPanel::tabVisitsSlotsAndAuto()
 {
-    QVERIFY(harness::Activate(FormPanel));
-    FormPanel->EditPanel[1]->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(QApplication::focusWidget(), FormPanel->EditPanel[1]);
+    QVERIFY(harness::Activate(harness::Panel()));
+    harness::Panel()->EditPanel[1]->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), harness::Panel()->EditPanel[1]);
 
-    const QList<QWidget *> forward{FormPanel->EditPanel[2], FormPanel->EditPanel[3], FormPanel->EditPanel[4],
-                                   FormPanel->BitBtnAuto, FormPanel->EditPanel[1]};
+    const QList<QWidget *> forward{harness::Panel()->EditPanel[2], harness::Panel()->EditPanel[3], harness::Panel()->EditPanel[4],
+                                   harness::Panel()->BitBtnAuto, harness::Panel()->EditPanel[1]};
     const QStringList targets{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                               QStringLiteral("4"), QStringLiteral("1")};
     for (qsizetype i = 0; i < forward.size(); ++i) {
@@ -253,43 +252,43 @@ void TestPanel::tabVisitsSlotsAndAuto()
 
 void TestPanel::window()
 {
-    QCOMPARE(FormPanel->objectName(), QStringLiteral("FormPanel"));
-    QCOMPARE(FormPanel->windowTitle(), QStringLiteral("Панель"));
-    QCOMPARE(FormPanel->size(), QSize(299, 134));
-    QCOMPARE(FormPanel->minimumSize(), FormPanel->maximumSize());
-    const Qt::WindowFlags flags = FormPanel->windowFlags();
+    QCOMPARE(harness::Panel()->objectName(), QStringLiteral("FormPanel"));
+    QCOMPARE(harness::Panel()->windowTitle(), QStringLiteral("Панель"));
+    QCOMPARE(harness::Panel()->size(), QSize(299, 134));
+    QCOMPARE(harness::Panel()->minimumSize(), harness::Panel()->maximumSize());
+    const Qt::WindowFlags flags = harness::Panel()->windowFlags();
     QVERIFY(flags & Qt::WindowStaysOnTopHint);
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!FormPanel->windowIcon().isNull());
-    QVERIFY(!FormPanel->testAttribute(Qt::WA_DeleteOnClose));
+    QVERIFY(!harness::Panel()->windowIcon().isNull());
+    QVERIFY(!harness::Panel()->testAttribute(Qt::WA_DeleteOnClose));
 
-    QCOMPARE(FormPanel->BevelCow->geometry(), QRect(14, 46, 43, 41));
-    QCOMPARE(FormPanel->BevelRamka->geometry(), QRect(158, 50, 131, 27));
-    QCOMPARE(FormPanel->BevelRamka->frameShadow(), QFrame::Sunken);
-    QCOMPARE(FormPanel->ImageCow->geometry(), QRect(20, 52, 32, 32));
-    QVERIFY(!FormPanel->ImageCow->pixmap().isNull());
+    QCOMPARE(harness::Panel()->BevelCow->geometry(), QRect(14, 46, 43, 41));
+    QCOMPARE(harness::Panel()->BevelRamka->geometry(), QRect(158, 50, 131, 27));
+    QCOMPARE(harness::Panel()->BevelRamka->frameShadow(), QFrame::Sunken);
+    QCOMPARE(harness::Panel()->ImageCow->geometry(), QRect(20, 52, 32, 32));
+    QVERIFY(!harness::Panel()->ImageCow->pixmap().isNull());
 
     // The fields' backgrounds: the number on the 3-D highlight, the slots
     // on the ordinary edit background.
     const QPalette app = QApplication::palette();
-    QCOMPARE(FormPanel->EditPanelYour->palette().color(QPalette::Base), app.color(QPalette::Light));
-    QCOMPARE(FormPanel->EditPanel[2]->palette().color(QPalette::Base), app.color(QPalette::Base));
-    QVERIFY(FormPanel->EditPanelYour->isReadOnly());
-    QCOMPARE(FormPanel->EditPanelYour->maxLength(), 4);
+    QCOMPARE(harness::Panel()->EditPanelYour->palette().color(QPalette::Base), app.color(QPalette::Light));
+    QCOMPARE(harness::Panel()->EditPanel[2]->palette().color(QPalette::Base), app.color(QPalette::Base));
+    QVERIFY(harness::Panel()->EditPanelYour->isReadOnly());
+    QCOMPARE(harness::Panel()->EditPanelYour->maxLength(), 4);
     for (int slot = 1; slot <= 4; ++slot) {
-        QVERIFY(FormPanel->EditPanel[slot]->isReadOnly());
-        QCOMPARE(FormPanel->EditPanel[slot]->maxLength(), 3);
+        QVERIFY(harness::Panel()->EditPanel[slot]->isReadOnly());
+        QCOMPARE(harness::Panel()->EditPanel[slot]->maxLength(), 3);
     }
 
     // The widest contents fit without scrolling in the substitute face.
     for (QChar c : QStringLiteral("123456789?!*")) {
-        const QFontMetrics number(FormPanel->EditPanelYour->font());
-        QVERIFY(number.horizontalAdvance(QString(4, c)) <= TextRoom(FormPanel->EditPanelYour).width());
-        const QFontMetrics slot(FormPanel->EditPanel[1]->font());
-        QVERIFY(slot.horizontalAdvance(QStringLiteral(" ") + c) <= TextRoom(FormPanel->EditPanel[1]).width());
-        QVERIFY(slot.height() <= TextRoom(FormPanel->EditPanel[1]).height());
+        const QFontMetrics number(harness::Panel()->EditPanelYour->font());
+        QVERIFY(number.horizontalAdvance(QString(4, c)) <= TextRoom(harness::Panel()->EditPanelYour).width());
+        const QFontMetrics slot(harness::Panel()->EditPanel[1]->font());
+        QVERIFY(slot.horizontalAdvance(QStringLiteral(" ") + c) <= TextRoom(harness::Panel()->EditPanel[1]).width());
+        QVERIFY(slot.height() <= TextRoom(harness::Panel()->EditPanel[1]).height());
     }
 }
 
@@ -401,8 +400,8 @@ void TestPanel::input()
 
     // The same entry by the keyboard, with the focus on a field or on a
     // button, and by the panel's buttons.
-    for (QWidget *receiver : {static_cast<QWidget *>(FormPanel->EditPanelYour),
-                              static_cast<QWidget *>(FormPanel->ButtonPanel[5])}) {
+    for (QWidget *receiver : {static_cast<QWidget *>(harness::Panel()->EditPanelYour),
+                              static_cast<QWidget *>(harness::Panel()->ButtonPanel[5])}) {
         SetFields(before);
         SetTarget(target);
         QTest::keyClicks(receiver, typed);
@@ -503,7 +502,7 @@ void TestPanel::markCycle()
     QFETCH(QColor, expected);
 
     Pad().reset();
-    QLabel *mark = FormPanel->LabelPanel[digit];
+    QLabel *mark = harness::Panel()->LabelPanel[digit];
     SetMark(digit, start);
     QCOMPARE(Mark(digit), start);
     const auto mouse = Qt::MouseButton(button);
@@ -555,47 +554,47 @@ void TestPanel::autoAnswer()
         board.digits[static_cast<std::size_t>(d)] = true;
     board.cancel = true;
     harness::Game().match.load(board);
-    FormMain->BitBtnNo->setFocus();
+    harness::Board()->BitBtnNo->setFocus();
     SetFields(number + QStringLiteral("||||"));
     const QString fields = Fields();
 
-    FormPanel->BitBtnAuto->click();
+    harness::Panel()->BitBtnAuto->click();
 
-    QCOMPARE(FormMain->LabelEditComputer1->text(), bulls);
-    QCOMPARE(FormMain->LabelEditComputer2->text(), cows);
+    QCOMPARE(harness::Board()->LabelEditComputer1->text(), bulls);
+    QCOMPARE(harness::Board()->LabelEditComputer2->text(), cows);
     const bool entered = !bulls.isEmpty();
     for (int d = 0; d <= 9; ++d)
-        QCOMPARE(FormMain->Button[d]->isEnabled(), !entered && d <= 4);
-    QCOMPARE(FormMain->BitBtnOK->isEnabled(), entered);
-    QCOMPARE(FormMain->focusWidget(), entered ? FormMain->BitBtnOK : FormMain->BitBtnNo);
+        QCOMPARE(harness::Board()->Button[d]->isEnabled(), !entered && d <= 4);
+    QCOMPARE(harness::Board()->BitBtnOK->isEnabled(), entered);
+    QCOMPARE(harness::Board()->focusWidget(), entered ? harness::Board()->BitBtnOK : harness::Board()->BitBtnNo);
     // Nothing else changes, on either window.
-    QCOMPARE(FormMain->LabelTalker->text(), harness::SumRefusal);
-    QVERIFY(look::IsOpaque(FormMain->LabelTalker));
-    QVERIFY(FormMain->BitBtnNo->isEnabled());
-    QCOMPARE(FormMain->LabelComputerNumberValue->text(), guess);
+    QCOMPARE(harness::Board()->LabelTalker->text(), harness::SumRefusal);
+    QVERIFY(look::IsOpaque(harness::Board()->LabelTalker));
+    QVERIFY(harness::Board()->BitBtnNo->isEnabled());
+    QCOMPARE(harness::Board()->LabelComputerNumberValue->text(), guess);
     QCOMPARE(Board().turn, match::Side::Brain);
     QCOMPARE(Fields(), fields);
 }
 
 void TestPanel::autoKeepsFocusOnPanel()
 {
-    QVERIFY(harness::Activate(FormMain));
-    FormMain->MenuNewClick();
-    QCOMPARE(QApplication::focusWidget(), FormMain->BitBtnNo);
-    const QString guess = FormMain->LabelComputerNumberValue->text();
+    QVERIFY(harness::Activate(harness::Board()));
+    harness::Board()->MenuNewClick();
+    QCOMPARE(QApplication::focusWidget(), harness::Board()->BitBtnNo);
+    const QString guess = harness::Board()->LabelComputerNumberValue->text();
     SetFields(harness::Other(guess) + QStringLiteral("||||"));
 
-    QVERIFY(harness::Activate(FormPanel));
-    QTest::mouseClick(FormPanel->BitBtnAuto, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), FormPanel->BitBtnAuto);
-    QCOMPARE(FormMain->focusWidget(), FormMain->BitBtnOK);
+    QVERIFY(harness::Activate(harness::Panel()));
+    QTest::mouseClick(harness::Panel()->BitBtnAuto, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), harness::Panel()->BitBtnAuto);
+    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnOK);
 
     // Back on the main window, OK has the focus and Enter confirms.
-    QVERIFY(harness::Activate(FormMain));
-    QCOMPARE(QApplication::focusWidget(), FormMain->BitBtnOK);
-    QTest::keyClick(FormMain->BitBtnOK, Qt::Key_Return);
+    QVERIFY(harness::Activate(harness::Board()));
+    QCOMPARE(QApplication::focusWidget(), harness::Board()->BitBtnOK);
+    QTest::keyClick(harness::Board()->BitBtnOK, Qt::Key_Return);
     QCOMPARE(Board().turn, match::Side::Player);
-    QVERIFY(FormMain->LabelC1->text().startsWith(guess));
+    QVERIFY(harness::Board()->LabelC1->text().startsWith(guess));
 }
 
 void TestPanel::afterAuto_data()
@@ -609,68 +608,68 @@ void TestPanel::afterAuto()
 {
     QFETCH(bool, confirm);
 
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
     QCOMPARE(Board().turn, match::Side::Brain);
-    const QString guess = FormMain->LabelComputerNumberValue->text();
+    const QString guess = harness::Board()->LabelComputerNumberValue->text();
     // Not the guess itself, so that the answer is no win for the Brain.
     const QString number = harness::Other(guess);
     SetFields(number + QStringLiteral("||||"));
-    FormPanel->BitBtnAuto->click();
+    harness::Panel()->BitBtnAuto->click();
 
     const engine::Answer answer = harness::Score(guess, number);
-    QCOMPARE(FormMain->LabelEditComputer1->text(), QString::number(answer.bulls));
-    QCOMPARE(FormMain->LabelEditComputer2->text(), QString::number(answer.cows));
+    QCOMPARE(harness::Board()->LabelEditComputer1->text(), QString::number(answer.bulls));
+    QCOMPARE(harness::Board()->LabelEditComputer2->text(), QString::number(answer.cows));
 
     // Digit keys add nothing to a complete answer.
-    FormMain->MainKeyPress(u'1');
-    QCOMPARE(FormMain->LabelEditComputer1->text(), QString::number(answer.bulls));
+    harness::Board()->MainKeyPress(u'1');
+    QCOMPARE(harness::Board()->LabelEditComputer1->text(), QString::number(answer.bulls));
 
     if (confirm) {
-        FormMain->BitBtnOK->click();
+        harness::Board()->BitBtnOK->click();
         QCOMPARE(Board().turn, match::Side::Player);
-        QCOMPARE(FormMain->LabelC1->text(), QStringLiteral("%1   %2б.%3к. ").arg(guess).arg(answer.bulls).arg(answer.cows));
-        QCOMPARE(FormMain->LabelComputerNumberValue->text(), QString());
+        QCOMPARE(harness::Board()->LabelC1->text(), QStringLiteral("%1   %2б.%3к. ").arg(guess).arg(answer.bulls).arg(answer.cows));
+        QCOMPARE(harness::Board()->LabelComputerNumberValue->text(), QString());
     } else {
-        FormMain->BitBtnNo->click();
+        harness::Board()->BitBtnNo->click();
         QCOMPARE(Board().turn, match::Side::Brain);
-        QCOMPARE(FormMain->LabelEditComputer1->text(), QString());
-        QCOMPARE(FormMain->LabelEditComputer2->text(), QString());
+        QCOMPARE(harness::Board()->LabelEditComputer1->text(), QString());
+        QCOMPARE(harness::Board()->LabelEditComputer2->text(), QString());
         for (int d = 0; d <= 9; ++d)
-            QCOMPARE(FormMain->Button[d]->isEnabled(), d <= 4);
-        QVERIFY(!FormMain->BitBtnOK->isEnabled());
-        QCOMPARE(FormMain->LabelC1->text(), QString());
-        QCOMPARE(FormMain->LabelComputerNumberValue->text(), guess);
+            QCOMPARE(harness::Board()->Button[d]->isEnabled(), d <= 4);
+        QVERIFY(!harness::Board()->BitBtnOK->isEnabled());
+        QCOMPARE(harness::Board()->LabelC1->text(), QString());
+        QCOMPARE(harness::Board()->LabelComputerNumberValue->text(), guess);
     }
 }
 
 void TestPanel::newGameResetsPanel()
 {
-    FormPanel->move(123, 45);
+    harness::Panel()->move(123, 45);
     SetFields(QStringLiteral("6814| 1| ?|| *"));
     SetTarget(QStringLiteral("3"));
     SetMark(1, look::Grey);
     SetMark(4, look::Lime);
     SetMark(9, look::Red);
 
-    FormMain->MenuNewClick();
+    harness::Board()->MenuNewClick();
 
     QCOMPARE(Fields(), QStringLiteral("6814||||"));
     for (int digit = 1; digit <= 9; ++digit)
         QCOMPARE(Mark(digit), look::Navy);
     QCOMPARE(PanelTarget(), QStringLiteral("3"));
-    QVERIFY(!FormPanel->isVisible());
-    QCOMPARE(FormPanel->pos(), QPoint(123, 45));
+    QVERIFY(!harness::Panel()->isVisible());
+    QCOMPARE(harness::Panel()->pos(), QPoint(123, 45));
 }
 
 void TestPanel::f2Toggles()
 {
-    QVERIFY(harness::Activate(FormMain));
+    QVERIFY(harness::Activate(harness::Board()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QVERIFY(FormPanel->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(FormPanel));
+    QVERIFY(harness::Panel()->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(harness::Panel()));
     // From inside the panel, the same key closes it again.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
-    QVERIFY(!FormPanel->isVisible());
+    QVERIFY(!harness::Panel()->isVisible());
 }
 
 QTEST_MAIN(TestPanel)

@@ -374,10 +374,10 @@ void TestPlacement::overTheBoard()
     QVERIFY(window);
 
     // The window manager has let go of the board hidden after the last case.
-    const auto board = xcb_window_t(FormMain->winId());
+    const auto board = xcb_window_t(harness::Board()->winId());
     AWAIT(m_observer->Frame(board) == board, Patience);
-    FormMain->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+    harness::Board()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(harness::Board()));
     AWAIT(m_observer->Frame(board) != board, Patience);
     // Dragged off the centre, so that a dialog centred on the board would show.
     m_observer->MoveFrame(board, QPoint(40, 30));
@@ -406,9 +406,9 @@ void TestPlacement::overTheBoard()
 // and window switchers draw, up to 64 x 64.
 void TestPlacement::windowIcon()
 {
-    FormWelcome->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FormWelcome));
-    QCOMPARE(m_observer->IconSizes(xcb_window_t(FormWelcome->winId())),
+    harness::Welcome()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(harness::Welcome()));
+    QCOMPARE(m_observer->IconSizes(xcb_window_t(harness::Welcome()->winId())),
              (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
 }
 

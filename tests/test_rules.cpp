@@ -50,8 +50,8 @@ QColor Named(const QString &name)
     return QApplication::palette().color(QPalette::WindowText);
 }
 
-QScrollBar *Bar() { return FormHelp->ScrollBoxHelpRules->verticalScrollBar(); }
-QWidget *Viewport() { return FormHelp->ScrollBoxHelpRules->viewport(); }
+QScrollBar *Bar() { return harness::Help()->ScrollBoxHelpRules->verticalScrollBar(); }
+QWidget *Viewport() { return harness::Help()->ScrollBoxHelpRules->viewport(); }
 
 // Where a page control stands in the visible part of the scroll box.
 int VisibleTop(const QWidget *control) { return control->mapTo(Viewport(), QPoint(0, 0)).y(); }
@@ -72,8 +72,8 @@ private slots:
 
     void cleanup()
     {
-        FormExample->hide();
-        FormHelp->hide();
+        harness::Example()->hide();
+        harness::Help()->hide();
         Bar()->setValue(0);
     }
 
@@ -229,8 +229,8 @@ private slots:
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
-        auto *head = FormHelp->Page->findChild<QLabel *>(first);
-        auto *tail = FormHelp->Page->findChild<QLabel *>(second);
+        auto *head = harness::Help()->Page->findChild<QLabel *>(first);
+        auto *tail = harness::Help()->Page->findChild<QLabel *>(second);
         QVERIFY(head && tail);
         QCOMPARE(Lines(head), 3);
         const int pitch = head->fontMetrics().height();
@@ -254,10 +254,10 @@ private slots:
         QFETCH(int, clicks);
         QFETCH(bool, releaseOnLink);
         QFETCH(bool, shown);
-        FormHelp->show();
-        QLabel *link = FormHelp->LabelHelpExample;
+        harness::Help()->show();
+        QLabel *link = harness::Help()->LabelHelpExample;
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        const QWidget *before = FormExample;
+        const QWidget *before = harness::Example();
         for (int i = 0; i < clicks; ++i) {
             if (releaseOnLink) {
                 QTest::mouseClick(link, Qt::LeftButton);
@@ -266,19 +266,19 @@ private slots:
                 QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-20, -20));
             }
         }
-        QCOMPARE(FormExample->isVisible(), shown);
+        QCOMPARE(harness::Example()->isVisible(), shown);
         QCOMPARE(VisibleWindowsNamed(u"FormExample"_s), shown ? 1 : 0);
-        QCOMPARE(static_cast<const QWidget *>(FormExample), before);
+        QCOMPARE(static_cast<const QWidget *>(harness::Example()), before);
         if (!shown)
             return;
-        QVERIFY(QTest::qWaitForWindowActive(FormExample));
-        QCOMPARE(FormExample->focusWidget(), FormExample->BitBtnExample);
-        QVERIFY(!(FormExample->windowFlags() & Qt::WindowStaysOnTopHint));
-        QVERIFY(!FormExample->isModal());
+        QVERIFY(QTest::qWaitForWindowActive(harness::Example()));
+        QCOMPARE(harness::Example()->focusWidget(), harness::Example()->BitBtnExample);
+        QVERIFY(!(harness::Example()->windowFlags() & Qt::WindowStaysOnTopHint));
+        QVERIFY(!harness::Example()->isModal());
 
         // The two windows are independent: closing the rules leaves the example.
-        FormHelp->close();
-        QVERIFY(FormExample->isVisible());
+        harness::Help()->close();
+        QVERIFY(harness::Example()->isVisible());
     }
 
     // The example's answers are the scores of its guesses against the
@@ -286,14 +286,14 @@ private slots:
     void exampleAnswersAreScores()
     {
         const QRegularExpression number(u"\"(\\d{4})\""_s);
-        const auto secret = number.match(FormExample->Label[1]->text());
+        const auto secret = number.match(harness::Example()->Label[1]->text());
         QVERIFY(secret.hasMatch());
         const QString hidden = secret.captured(1);
 
         const QRegularExpression entry(u"^(\\d{4}) - (\\d)б\\.(\\d)к\\.$"_s);
         int guesses = 0;
         for (int index : {3, 5, 7, 9, 11}) {
-            QLabel *label = FormExample->Label[index];
+            QLabel *label = harness::Example()->Label[index];
             const QStringList entries = label->text().split(u' ', Qt::SkipEmptyParts).join(u' ')
                                             .split(u"к. "_s);
             QCOMPARE(Lines(label), int(entries.size()));
@@ -323,32 +323,32 @@ private slots:
     void exampleButtonCloses()
     {
         QFETCH(int, key);
-        FormExample->show();
-        QPushButton *button = FormExample->BitBtnExample;
+        harness::Example()->show();
+        QPushButton *button = harness::Example()->BitBtnExample;
         QCOMPARE(button->text(), u"OK   "_s);
         // The button is the window's only focusable control.
-        for (QWidget *child : FormExample->findChildren<QWidget *>())
+        for (QWidget *child : harness::Example()->findChildren<QWidget *>())
             QCOMPARE(child->focusPolicy() != Qt::NoFocus, child == button);
         if (key == 0)
             QTest::mouseClick(button, Qt::LeftButton);
         else
             QTest::keyClick(button, Qt::Key(key));
-        QVERIFY(!FormExample->isVisible());
+        QVERIFY(!harness::Example()->isVisible());
     }
 
     void pageFitsTheScrollBox()
     {
-        FormHelp->show();
-        QScrollArea *box = FormHelp->ScrollBoxHelpRules;
+        harness::Help()->show();
+        QScrollArea *box = harness::Help()->ScrollBoxHelpRules;
         QCOMPARE(box->geometry(), QRect(0, 0, 567, 385));
-        QCOMPARE(FormHelp->Page->height(), 1388);
-        QCOMPARE(FormHelp->Page->width(), Viewport()->width());
+        QCOMPARE(harness::Help()->Page->height(), 1388);
+        QCOMPARE(harness::Help()->Page->width(), Viewport()->width());
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
         QVERIFY(Bar()->isVisible());
         QVERIFY(Bar()->hasTracking());
         QCOMPARE(Bar()->maximum(), 1388 - Viewport()->height());
-        QCOMPARE(FormHelp->ImageHelpPanel->geometry().bottom() + 1, 1388);
-        QCOMPARE(FormHelp->Page->palette().color(QPalette::Window), look::White);
+        QCOMPARE(harness::Help()->ImageHelpPanel->geometry().bottom() + 1, 1388);
+        QCOMPARE(harness::Help()->Page->palette().color(QPalette::Window), look::White);
     }
 
     // Keys and the wheel move the page; at either end the first or the last
@@ -375,12 +375,12 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, wheel);
         QFETCH(QString, expect);
-        FormHelp->show();
-        QCOMPARE(FormHelp->focusWidget(), FormHelp->ScrollBoxHelpRules);
+        harness::Help()->show();
+        QCOMPARE(harness::Help()->focusWidget(), harness::Help()->ScrollBoxHelpRules);
         const int start = fromEnd ? Bar()->maximum() : 0;
         Bar()->setValue(start);
         if (key) {
-            QTest::keyClick(FormHelp->ScrollBoxHelpRules, Qt::Key(key));
+            QTest::keyClick(harness::Help()->ScrollBoxHelpRules, Qt::Key(key));
         } else {
             const QPointF at(100, 100);
             QWheelEvent event(at, Viewport()->mapToGlobal(at), QPoint(), QPoint(0, wheel), Qt::NoButton,
@@ -389,14 +389,14 @@ private slots:
         }
         if (expect == u"end") {
             QCOMPARE(Bar()->value(), Bar()->maximum());
-            QCOMPARE(VisibleTop(FormHelp->ImageHelpPanel) + FormHelp->ImageHelpPanel->height(),
+            QCOMPARE(VisibleTop(harness::Help()->ImageHelpPanel) + harness::Help()->ImageHelpPanel->height(),
                      Viewport()->height());
         } else if (expect == u"top") {
             QCOMPARE(Bar()->value(), 0);
-            QCOMPARE(VisibleTop(FormHelp->ImageIcon), 8);
+            QCOMPARE(VisibleTop(harness::Help()->ImageIcon), 8);
         } else if (expect == u"down") {
             QVERIFY(Bar()->value() > start);
-            QCOMPARE(VisibleTop(FormHelp->ImageIcon), 8 - Bar()->value());
+            QCOMPARE(VisibleTop(harness::Help()->ImageIcon), 8 - Bar()->value());
         } else {
             QVERIFY(Bar()->value() < start);
         }
@@ -406,21 +406,21 @@ private slots:
     // its smaller frame, cut by 55 pixels at the sides and 7 at top and bottom.
     void pictures()
     {
-        FormHelp->show();
-        QCOMPARE(FormHelp->ImageIcon->geometry(), QRect(12, 8, 32, 32));
-        QCOMPARE(FormHelp->ImageIcon->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
-        QCOMPARE(FormHelp->ImageRules->geometry(), QRect(154, 10, 229, 43));
-        QCOMPARE(FormHelp->ImageRules->pixmap().deviceIndependentSize().toSize(), QSize(229, 43));
+        harness::Help()->show();
+        QCOMPARE(harness::Help()->ImageIcon->geometry(), QRect(12, 8, 32, 32));
+        QCOMPARE(harness::Help()->ImageIcon->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+        QCOMPARE(harness::Help()->ImageRules->geometry(), QRect(154, 10, 229, 43));
+        QCOMPARE(harness::Help()->ImageRules->pixmap().deviceIndependentSize().toSize(), QSize(229, 43));
 
         const QPixmap main = look::Picture(u"helpmain"_s);
         QCOMPARE(main.size(), QSize(547, 390));
-        QCOMPARE(FormHelp->ImageHelpMain->geometry(), QRect(56, 480, 437, 376));
-        QCOMPARE(Rgb(FormHelp->ImageHelpMain->grab()), Rgb(main).copy(55, 7, 437, 376));
+        QCOMPARE(harness::Help()->ImageHelpMain->geometry(), QRect(56, 480, 437, 376));
+        QCOMPARE(Rgb(harness::Help()->ImageHelpMain->grab()), Rgb(main).copy(55, 7, 437, 376));
 
         const QPixmap panel = look::Picture(u"helppanel"_s);
         QCOMPARE(panel.size(), QSize(547, 258));
-        QCOMPARE(FormHelp->ImageHelpPanel->geometry(), QRect(0, 1130, 547, 258));
-        QCOMPARE(Rgb(FormHelp->ImageHelpPanel->grab()), Rgb(panel));
+        QCOMPARE(harness::Help()->ImageHelpPanel->geometry(), QRect(0, 1130, 547, 258));
+        QCOMPARE(Rgb(harness::Help()->ImageHelpPanel->grab()), Rgb(panel));
     }
 
     // Both windows: caption and size, the first show centres, later shows

@@ -373,12 +373,12 @@ void TestShell::controls()
 
 void TestShell::aboutPictures()
 {
-    auto *logo = FormAbout->findChild<QLabel *>(QStringLiteral("ImageLogo"));
+    auto *logo = harness::About()->findChild<QLabel *>(QStringLiteral("ImageLogo"));
     QVERIFY(logo);
     QCOMPARE(logo->geometry(), QRect(8, 8, 100, 100));
     QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(100, 100));
     // "Freeware" and "Open Source" on a line each.
-    const QLabel *free = FormAbout->LabelAboutFree;
+    const QLabel *free = harness::About()->LabelAboutFree;
     const int lines = free->heightForWidth(free->width()) / free->fontMetrics().lineSpacing();
     QCOMPARE(lines, 2);
 }
@@ -459,7 +459,7 @@ void TestShell::buttonsAndKeys()
 
     QDialog *window = harness::Window<QDialog>(dialog);
     QVERIFY(window);
-    FormMain->show();
+    harness::Board()->show();
 
     const Showing showing = RunModal(window, steps);
 
@@ -469,7 +469,7 @@ void TestShell::buttonsAndKeys()
     QCOMPARE(showing.result, result);
     QVERIFY(!window->isVisible());
     QCOMPARE(showing.answeredNo, answersNo);
-    QVERIFY(FormMain->isVisible());
+    QVERIFY(harness::Board()->isVisible());
 }
 
 void TestShell::playerName_data()
@@ -500,23 +500,23 @@ void TestShell::playerName()
     QFETCH(QString, name);
 
     harness::Game().match.setPlayerName(SuggestedName.toStdString());
-    FormWelcome->EditWelcome->setText(SuggestedName);
+    harness::Welcome()->EditWelcome->setText(SuggestedName);
 
     QString selected;
-    QTimer::singleShot(0, FormWelcome, [&] {
+    QTimer::singleShot(0, harness::Welcome(), [&] {
         // The whole suggestion is selected, so typing replaces it.
-        selected = FormWelcome->EditWelcome->selectedText();
-        Type(FormWelcome->EditWelcome, typed);
-        Perform(FormWelcome, steps);
-        if (FormWelcome->isVisible())
-            FormWelcome->close();
+        selected = harness::Welcome()->EditWelcome->selectedText();
+        Type(harness::Welcome()->EditWelcome, typed);
+        Perform(harness::Welcome(), steps);
+        if (harness::Welcome()->isVisible())
+            harness::Welcome()->close();
     });
-    FormWelcome->exec();
+    harness::Welcome()->exec();
 
     QCOMPARE(selected, SuggestedName);
     QCOMPARE(QString::fromStdString(harness::Game().match.state().playerName), name);
-    QCOMPARE(FormMain->LabelHuman->text(), name);
-    QCOMPARE(FormMain->LabelHuman->textFormat(), Qt::PlainText);
+    QCOMPARE(harness::Board()->LabelHuman->text(), name);
+    QCOMPARE(harness::Board()->LabelHuman->textFormat(), Qt::PlainText);
 }
 
 void TestShell::typedChar_data()
@@ -692,10 +692,10 @@ void TestShell::parentWindow()
     QCOMPARE(window->windowHandle()->transientParent(), nullptr);
     window->hide();
 
-    FormMain->show();
-    QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+    harness::Board()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(harness::Board()));
     window->show();
-    QCOMPARE(window->windowHandle()->transientParent(), overBoard ? FormMain->windowHandle() : nullptr);
+    QCOMPARE(window->windowHandle()->transientParent(), overBoard ? harness::Board()->windowHandle() : nullptr);
     QVERIFY(window->isWindow());
     QCOMPARE(window->parentWidget(), nullptr);
     QCOMPARE(window->windowFlags(), flags);
@@ -709,23 +709,23 @@ void TestShell::startUp()
     QVERIFY(QGuiApplication::quitOnLastWindowClosed() == false);
     QStringList visibleWithWelcome;
     bool welcomeWasModal = false;
-    QTimer::singleShot(0, FormWelcome, [&] {
-        welcomeWasModal = QApplication::activeModalWidget() == FormWelcome;
+    QTimer::singleShot(0, harness::Welcome(), [&] {
+        welcomeWasModal = QApplication::activeModalWidget() == harness::Welcome();
         for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window != FormWelcome)
+            if (window->isVisible() && window != harness::Welcome())
                 visibleWithWelcome << window->objectName();
-        FormWelcome->BitBtnWelcomeOK->click();
-        QTimer::singleShot(0, FormMain, [] { FormMain->close(); });
+        harness::Welcome()->BitBtnWelcomeOK->click();
+        QTimer::singleShot(0, harness::Board(), [] { harness::Board()->close(); });
     });
     QPoint mainAt;
-    QTimer::singleShot(0, FormMain, [&] { mainAt = FormMain->pos(); });
+    QTimer::singleShot(0, harness::Board(), [&] { mainAt = harness::Board()->pos(); });
     QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
-    QCOMPARE(Startup::Start(), 0);
+    QCOMPARE(Startup::Start(harness::Current().windows), 0);
     QVERIFY(welcomeWasModal);
     QCOMPARE(visibleWithWelcome, QStringList());
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(mainAt, look::CenteredPosition(FormMain->frameGeometry().size(), screen));
-    QVERIFY(!FormMain->isVisible());
+    QCOMPARE(mainAt, look::CenteredPosition(harness::Board()->frameGeometry().size(), screen));
+    QVERIFY(!harness::Board()->isVisible());
 }
 
 // Without a display the program says so in one line and fails cleanly.

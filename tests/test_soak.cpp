@@ -193,37 +193,37 @@ Board Snap()
     b.turn = m.turn == match::Side::Brain ? Computer : m.turn == match::Side::Player ? Human : QString();
     b.lastChance = m.lastChance ? Yes : No;
     b.restart = harness::Game().match.outcome() != match::Outcome::None ? Yes : No;
-    b.bulls = FormMain->LabelEditComputer1->text();
-    b.cows = FormMain->LabelEditComputer2->text();
-    b.guess = FormMain->LabelEditHuman->text();
-    b.shown = FormMain->LabelComputerNumberValue->text();
-    b.c1 = FormMain->LabelC1->text();
-    b.h1 = FormMain->LabelH1->text();
-    b.talker = FormMain->LabelTalker->text();
-    b.score = FormMain->LabelScore->text();
-    b.alert = look::IsOpaque(FormMain->LabelTalker);
-    b.humanLit = look::IsOpaque(FormMain->LabelHuman);
-    b.computerLit = look::IsOpaque(FormMain->LabelComputer);
+    b.bulls = harness::Board()->LabelEditComputer1->text();
+    b.cows = harness::Board()->LabelEditComputer2->text();
+    b.guess = harness::Board()->LabelEditHuman->text();
+    b.shown = harness::Board()->LabelComputerNumberValue->text();
+    b.c1 = harness::Board()->LabelC1->text();
+    b.h1 = harness::Board()->LabelH1->text();
+    b.talker = harness::Board()->LabelTalker->text();
+    b.score = harness::Board()->LabelScore->text();
+    b.alert = look::IsOpaque(harness::Board()->LabelTalker);
+    b.humanLit = look::IsOpaque(harness::Board()->LabelHuman);
+    b.computerLit = look::IsOpaque(harness::Board()->LabelComputer);
     for (int d = 0; d <= 9; ++d)
-        if (FormMain->Button[d]->isEnabled())
+        if (harness::Board()->Button[d]->isEnabled())
             b.enabled |= 1u << d;
-    if (FormMain->BitBtnOK->isEnabled())
+    if (harness::Board()->BitBtnOK->isEnabled())
         b.enabled |= OkBit;
-    if (FormMain->BitBtnNo->isEnabled())
+    if (harness::Board()->BitBtnNo->isEnabled())
         b.enabled |= CancelBit;
-    b.focus = FormMain->focusWidget();
+    b.focus = harness::Board()->focusWidget();
     b.humanWins = m.playerWins;
     b.brainWins = m.brainWins;
     b.secret = QString::fromStdString(m.brainSecret.text);
     b.brainGuess = QString::fromStdString(m.brainGuess.text);
     b.candidates = harness::Game().table.count;
-    b.panelShown = FormPanel->isVisible();
-    b.panelNumber = FormPanel->EditPanelYour->text();
+    b.panelShown = harness::Panel()->isVisible();
+    b.panelNumber = harness::Panel()->EditPanelYour->text();
     b.target = TargetName(harness::Game().notepad.target());
     for (int slot = 1; slot <= 4; ++slot)
-        b.panelSlots[slot] = FormPanel->EditPanel[slot]->text();
+        b.panelSlots[slot] = harness::Panel()->EditPanel[slot]->text();
     for (int d = 1; d <= 9; ++d)
-        b.marks[d] = look::TextColor(FormPanel->LabelPanel[d]).rgb();
+        b.marks[d] = look::TextColor(harness::Panel()->LabelPanel[d]).rgb();
     return b;
 }
 
@@ -277,8 +277,8 @@ QString Dump(const Board &b)
 
 void SetPainting(bool on)
 {
-    FormMain->setUpdatesEnabled(on);
-    FormPanel->setUpdatesEnabled(on);
+    harness::Board()->setUpdatesEnabled(on);
+    harness::Panel()->setUpdatesEnabled(on);
 }
 
 // ---------------------------------------------------------------------------
@@ -794,12 +794,12 @@ QString KeyName(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifier
 
 QWidget *MainFocus()
 {
-    return FormMain->focusWidget() ? FormMain->focusWidget() : FormMain;
+    return harness::Board()->focusWidget() ? harness::Board()->focusWidget() : harness::Board();
 }
 
 QWidget *PanelFocus()
 {
-    return FormPanel->focusWidget() ? FormPanel->focusWidget() : FormPanel;
+    return harness::Panel()->focusWidget() ? harness::Panel()->focusWidget() : harness::Panel();
 }
 
 // What a press of `w` does when it is one of the board's buttons.
@@ -808,19 +808,19 @@ Action ButtonAction(const QWidget *w)
     const auto *button = qobject_cast<const QPushButton *>(w);
     if (!button || !button->isEnabled())
         return {};
-    if (button == FormMain->BitBtnOK)
+    if (button == harness::Board()->BitBtnOK)
         return {Act::Ok};
-    if (button == FormMain->BitBtnNo)
+    if (button == harness::Board()->BitBtnNo)
         return {Act::Cancel};
     for (int d = 0; d <= 9; ++d)
-        if (button == FormMain->Button[d])
+        if (button == harness::Board()->Button[d])
             return {Act::Digit, d, false};
     return {};
 }
 
 Action Soak::TypeMain(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
 {
-    harness::FocusWindow(FormMain);
+    harness::FocusWindow(harness::Board());
     QWidget *focus = MainFocus();
     Action action;
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
@@ -837,7 +837,7 @@ Action Soak::TypeMain(Qt::Key key, const QString &text, Qt::KeyboardModifiers mo
 
 Action Soak::ClickMainButton(QPushButton *button)
 {
-    harness::FocusWindow(FormMain);
+    harness::FocusWindow(harness::Board());
     const Action action = ButtonAction(button);
     m_detail = QStringLiteral("click %1%2").arg(button->objectName(),
                                                  button->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
@@ -849,7 +849,7 @@ Action Soak::PressDigit(int digit)
 {
     if (Chance(75))
         return TypeMain(Qt::Key(Qt::Key_0 + digit), QString::number(digit));
-    return ClickMainButton(FormMain->Button[digit]);
+    return ClickMainButton(harness::Board()->Button[digit]);
 }
 
 Action Soak::ConfirmEntry()
@@ -859,12 +859,12 @@ Action Soak::ConfirmEntry()
         return TypeMain(Chance(50) ? Qt::Key_Return : Qt::Key_Enter, QStringLiteral("\r"));
     if (how < 65)
         return TypeMain(Qt::Key_Space, QStringLiteral(" "));
-    return ClickMainButton(FormMain->BitBtnOK);
+    return ClickMainButton(harness::Board()->BitBtnOK);
 }
 
 void Soak::ClickPanel(QWidget *control, Qt::MouseButton button)
 {
-    harness::FocusWindow(FormPanel);
+    harness::FocusWindow(harness::Panel());
     QTest::mouseClick(control, button);
 }
 
@@ -879,8 +879,8 @@ Action Soak::Advance()
     if (turn.isEmpty())
         return Chance(30) ? NewGame() : DigitKey();
     if (turn == Computer) {
-        const QString bulls = FormMain->LabelEditComputer1->text();
-        const QString cows = FormMain->LabelEditComputer2->text();
+        const QString bulls = harness::Board()->LabelEditComputer1->text();
+        const QString cows = harness::Board()->LabelEditComputer2->text();
         if (!bulls.isEmpty() && !cows.isEmpty()) {
             // Other keys got in between: mostly the player notices.
             if (bulls + cows != m_answer && Chance(70))
@@ -894,7 +894,7 @@ Action Soak::Advance()
             return TypeMain(Qt::Key_Escape, QStringLiteral("\x1b"));
         return PressDigit(m_answer[1].digitValue());
     }
-    const QString guess = FormMain->LabelEditHuman->text();
+    const QString guess = harness::Board()->LabelEditHuman->text();
     if (guess.size() == 4)
         return ConfirmEntry();
     if (!m_guessPlan.startsWith(guess)) {
@@ -954,22 +954,22 @@ Action Soak::OtherKey()
 Action Soak::ClickMain()
 {
     const int pick = Below(12);
-    QPushButton *button = pick < 10 ? FormMain->Button[pick] : pick == 10 ? FormMain->BitBtnOK : FormMain->BitBtnNo;
+    QPushButton *button = pick < 10 ? harness::Board()->Button[pick] : pick == 10 ? harness::Board()->BitBtnOK : harness::Board()->BitBtnNo;
     return ClickMainButton(button);
 }
 
 Action Soak::NewGame()
 {
     const int how = Below(3);
-    if (how == 0 || (how == 2 && !FormPanel->isVisible())) {
-        harness::FocusWindow(FormMain);
+    if (how == 0 || (how == 2 && !harness::Panel()->isVisible())) {
+        harness::FocusWindow(harness::Board());
         m_detail = QStringLiteral("Ctrl+N on %1").arg(Name(MainFocus()));
         QTest::keyClick(MainFocus(), Qt::Key_N, Qt::ControlModifier);
     } else if (how == 1) {
         m_detail = QStringLiteral("menu New");
-        FormMain->MenuNew->trigger();
+        harness::Board()->MenuNew->trigger();
     } else {
-        harness::FocusWindow(FormPanel);
+        harness::FocusWindow(harness::Panel());
         m_detail = QStringLiteral("Ctrl+N on the panel's %1").arg(Name(PanelFocus()));
         QTest::keyClick(PanelFocus(), Qt::Key_N, Qt::ControlModifier);
     }
@@ -986,31 +986,31 @@ Action Soak::ShowPanel()
 
 Action Soak::TogglePanel()
 {
-    const bool shown = FormPanel->isVisible();
+    const bool shown = harness::Panel()->isVisible();
     switch (Below(4)) {
     case 0:
-        harness::FocusWindow(FormMain);
+        harness::FocusWindow(harness::Board());
         m_detail = QStringLiteral("F2 on %1").arg(Name(MainFocus()));
         QTest::keyClick(MainFocus(), Qt::Key_F2);
         break;
     case 1:
         m_detail = QStringLiteral("menu Panel");
-        FormMain->MenuPanel->trigger();
+        harness::Board()->MenuPanel->trigger();
         break;
     default:
         if (!shown) {
             m_detail = QStringLiteral("MenuPanelClick");
-            FormMain->MenuPanelClick();
+            harness::Board()->MenuPanelClick();
         } else if (Chance(50)) {
             m_detail = QStringLiteral("F2 on the panel's %1").arg(Name(PanelFocus()));
-            harness::FocusWindow(FormPanel);
+            harness::FocusWindow(harness::Panel());
             QTest::keyClick(PanelFocus(), Qt::Key_F2);
         } else if (Chance(50)) {
             m_detail = QStringLiteral("click BitBtnPanelClose");
-            ClickPanel(FormPanel->BitBtnPanelClose);
+            ClickPanel(harness::Panel()->BitBtnPanelClose);
         } else {
             m_detail = QStringLiteral("the panel's close box");
-            FormPanel->close();
+            harness::Panel()->close();
         }
         break;
     }
@@ -1019,9 +1019,9 @@ Action Soak::TogglePanel()
 
 Action Soak::PanelKey()
 {
-    if (!FormPanel->isVisible())
+    if (!harness::Panel()->isVisible())
         return ShowPanel();
-    harness::FocusWindow(FormPanel);
+    harness::FocusWindow(harness::Panel());
     QWidget *focus = PanelFocus();
     static const QString typed = QStringLiteral("0123456789?!*a ж");
     const int pick = Below(int(typed.size()) + 6);
@@ -1044,9 +1044,9 @@ Action Soak::PanelKey()
     m_detail = QStringLiteral("%1 on the panel's %2").arg(KeyName(key, text, {}), Name(focus));
     Action action{Act::PanelOnly};
     if (key == Qt::Key_Space || key == Qt::Key_Return) {
-        if (focus == FormPanel->BitBtnAuto)
-            action = {Act::Auto, -1, true, FormPanel->EditPanelYour->text()};
-        else if (focus == FormPanel->BitBtnPanelClose)
+        if (focus == harness::Panel()->BitBtnAuto)
+            action = {Act::Auto, -1, true, harness::Panel()->EditPanelYour->text()};
+        else if (focus == harness::Panel()->BitBtnPanelClose)
             action = {Act::TogglePanel};
     }
     QTest::sendKeyEvent(QTest::Click, focus, key, text,
@@ -1056,9 +1056,9 @@ Action Soak::PanelKey()
 
 Action Soak::PanelClick()
 {
-    if (!FormPanel->isVisible())
+    if (!harness::Panel()->isVisible())
         return ShowPanel();
-    TFormPanel *p = FormPanel;
+    TFormPanel *p = harness::Panel();
     const int pick = Below(27);
     QWidget *control = nullptr;
     Action action{Act::PanelOnly};
@@ -1094,7 +1094,7 @@ Action Soak::PanelClick()
 // mostly the player's real number, sometimes any four characters.
 Action Soak::AutoAnswer()
 {
-    if (!FormPanel->isVisible())
+    if (!harness::Panel()->isVisible())
         return ShowPanel();
     QString number = m_mine;
     if (Chance(15)) {
@@ -1103,21 +1103,21 @@ Action Soak::AutoAnswer()
         while (number.size() < length)
             number += PanelChars.at(Below(int(PanelChars.size())));
     }
-    ClickPanel(FormPanel->EditPanelYour);
-    ClickPanel(FormPanel->BitBtnDelete);
+    ClickPanel(harness::Panel()->EditPanelYour);
+    ClickPanel(harness::Panel()->BitBtnDelete);
     for (QChar c : number) {
-        QWidget *button = c == u'?'   ? FormPanel->BitBtnQuestion
-                          : c == u'!' ? FormPanel->BitBtnPanelOh
-                          : c == u'*' ? FormPanel->BitBtnPanelPoint
-                                      : FormPanel->ButtonPanel[c.digitValue()];
+        QWidget *button = c == u'?'   ? harness::Panel()->BitBtnQuestion
+                          : c == u'!' ? harness::Panel()->BitBtnPanelOh
+                          : c == u'*' ? harness::Panel()->BitBtnPanelPoint
+                                      : harness::Panel()->ButtonPanel[c.digitValue()];
         ClickPanel(button);
     }
     m_detail = QStringLiteral("number %1, then Auto").arg(number);
-    if (FormPanel->EditPanelYour->text() != number) {
+    if (harness::Panel()->EditPanelYour->text() != number) {
         m_pendingError = QStringLiteral("the panel's number reads \"%1\" after keying \"%2\" with its buttons")
-                            .arg(FormPanel->EditPanelYour->text(), number);
+                            .arg(harness::Panel()->EditPanelYour->text(), number);
     }
-    ClickPanel(FormPanel->BitBtnAuto);
+    ClickPanel(harness::Panel()->BitBtnAuto);
     ++m_autos;
     return {Act::Auto, -1, false, number};
 }
@@ -1329,7 +1329,7 @@ QString Soak::CheckBoard(const Board &x)
             EXPECT(digitsEnabled(d) == !complete,
                    "Button0 to Button4 are enabled exactly while the answer is incomplete");
         EXPECT(ok == complete, "OK is enabled exactly when both answer fields hold a digit");
-        EXPECT(!complete || x.focus == FormMain->BitBtnOK, "a complete answer puts the focus on OK");
+        EXPECT(!complete || x.focus == harness::Board()->BitBtnOK, "a complete answer puts the focus on OK");
         EXPECT(x.talker == BrainAsks || x.talker == Confirm || x.talker == SumRefusal,
                "the Brain's turn shows its prompt, the confirm prompt or the sum refusal");
     } else {
@@ -1346,7 +1346,7 @@ QString Soak::CheckBoard(const Board &x)
             EXPECT(digitsEnabled(d) == !(x.guess.contains(QChar(u'0' + d)) || x.guess.size() == 4),
                    "a digit button is disabled exactly when its digit is used or the guess is complete");
         EXPECT(ok == (x.guess.size() == 4), "OK is enabled exactly at four digits");
-        EXPECT(x.guess.size() < 4 || x.focus == FormMain->BitBtnOK, "a complete guess puts the focus on OK");
+        EXPECT(x.guess.size() < 4 || x.focus == harness::Board()->BitBtnOK, "a complete guess puts the focus on OK");
         EXPECT(x.talker == HumanPrompt || x.talker == RepeatRefusal, "the player's turn shows the player's prompt");
         const bool found = m_c1Entries.last().counts == Counts{4, 0};
         EXPECT((x.lastChance == Yes) == found, "the last move comes exactly after the Brain has found a number");
@@ -1363,7 +1363,7 @@ QString Soak::CheckFresh(const Board &a)
     EXPECT(a.bulls.isEmpty() && a.cows.isEmpty() && a.guess.isEmpty(), "a new game starts with empty entry fields");
     EXPECT(a.candidates == engine::CandidateCapacity, "a new game starts with every number possible");
     EXPECT(a.talker == BrainAsks && !a.alert, "a new game shows the Brain's prompt");
-    EXPECT(a.focus == FormMain->BitBtnNo, "a new game puts the focus on Cancel");
+    EXPECT(a.focus == harness::Board()->BitBtnNo, "a new game puts the focus on Cancel");
     for (int slot = 1; slot <= 4; ++slot)
         EXPECT(a.panelSlots[slot].isEmpty(), "a new game empties the panel's slots");
     for (int d = 1; d <= 9; ++d)
@@ -1398,7 +1398,7 @@ QString Soak::CheckSubmit(const Board &b, const Board &a)
         EXPECT(a.turn == Human && a.lastChance == No, "after the answer the player guesses");
         EXPECT(a.c1 == c1 && a.h1 == b.h1, "the columns stand after the answer");
     }
-    EXPECT(a.guess.isEmpty() && a.talker == HumanPrompt && a.focus == FormMain->BitBtnNo,
+    EXPECT(a.guess.isEmpty() && a.talker == HumanPrompt && a.focus == harness::Board()->BitBtnNo,
            "the player's turn starts with an empty guess, the prompt and the focus on Cancel");
     return QString();
 }
@@ -1440,13 +1440,13 @@ QString Soak::CheckGuess(const Board &b, const Board &a)
         EXPECT(a.c1 == b.c1 + only + ClaimTail, "the claim is entered in the Brain's column");
         EXPECT(a.turn == Human && a.lastChance == Yes, "after the claim the player has the last move");
         EXPECT(a.h1 == h1, "the player's column stands after the claim");
-        EXPECT(a.talker == HumanPrompt && a.focus == FormMain->BitBtnNo,
+        EXPECT(a.talker == HumanPrompt && a.focus == harness::Board()->BitBtnNo,
                "the last move starts with the player's prompt");
         return QString();
     }
     EXPECT(m_seen.isEmpty(), "a miss with more than one number left shows no dialog");
     EXPECT(a.turn == Computer && a.c1 == b.c1 && a.h1 == h1, "after a miss the Brain asks again");
-    EXPECT(a.talker == BrainAsks && !a.alert && a.focus == FormMain->BitBtnNo,
+    EXPECT(a.talker == BrainAsks && !a.alert && a.focus == harness::Board()->BitBtnNo,
            "the Brain's turn starts with its prompt and the focus on Cancel");
     return QString();
 }
@@ -1540,7 +1540,7 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
                "Auto enters the counts of the panel's number against the Brain's guess");
         EXPECT((a.enabled & 0x3ffu) == 0 && (a.enabled & OkBit) && (a.enabled & CancelBit),
                "after Auto the digits are off and OK is on");
-        EXPECT(a.focus == FormMain->BitBtnOK, "Auto makes OK the board's focused control");
+        EXPECT(a.focus == harness::Board()->BitBtnOK, "Auto makes OK the board's focused control");
         EXPECT(a.talker == b.talker && a.alert == b.alert, "Auto leaves the message line alone");
         EXPECT(a.turn == b.turn && a.c1 == b.c1 && a.h1 == b.h1 && a.shown == b.shown, "Auto submits nothing");
         return QString();
@@ -1576,7 +1576,7 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
         }
         EXPECT(a.turn == b.turn && a.c1 == b.c1 && a.h1 == b.h1 && a.shown == b.shown, "Cancel submits nothing");
         EXPECT(a.bulls.isEmpty() && a.cows.isEmpty() && a.guess.isEmpty(), "Cancel discards the whole entry");
-        EXPECT(a.focus == FormMain->BitBtnNo, "Cancel keeps the focus on Cancel");
+        EXPECT(a.focus == harness::Board()->BitBtnNo, "Cancel keeps the focus on Cancel");
         EXPECT(a.talker == (b.turn == Computer ? BrainAsks : HumanPrompt), "Cancel brings back the prompt");
         return QString();
     case Act::Ok:
@@ -1586,7 +1586,7 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
                 EXPECT(m_seen.isEmpty() && a.c1 == b.c1 && a.turn == b.turn, "an answer above 4 is refused");
                 EXPECT(a.bulls.isEmpty() && a.cows.isEmpty(), "a refused answer is cleared");
                 EXPECT(a.talker == SumRefusal && a.alert, "a refused answer raises the alert");
-                EXPECT(a.focus == FormMain->BitBtnNo, "a refused answer puts the focus on Cancel");
+                EXPECT(a.focus == harness::Board()->BitBtnNo, "a refused answer puts the focus on Cancel");
                 return QString();
             }
             return CheckSubmit(b, a);
@@ -1604,14 +1604,14 @@ QString Soak::EndWithNo()
     m_seen.clear();
     m_answerNo = true;
     QString error;
-    QTimer::singleShot(0, FormMain, [this, &error] {
-        harness::FocusWindow(FormMain);
-        FormMain->MenuNewClick();
+    QTimer::singleShot(0, harness::Board(), [this, &error] {
+        harness::FocusWindow(harness::Board());
+        harness::Board()->MenuNewClick();
         QTest::keyClicks(MainFocus(), QStringLiteral("40"));
         QTest::keyClick(MainFocus(), Qt::Key_Return);   // the Brain has found it: the last move
         QTest::keyClicks(MainFocus(), QString::fromStdString(Match().brainSecret.text));
         QTest::keyClick(MainFocus(), Qt::Key_Return);   // a draw, answered No
-        if (FormMain->isVisible())
+        if (harness::Board()->isVisible())
             error = QStringLiteral("No in the outcome dialog left the main window open");
     });
     // Only a guard against hanging; the loop ends at once when No works.
@@ -1633,7 +1633,7 @@ QString Soak::EndWithNo()
         return QStringLiteral("the program did not end after No (status %1)").arg(status);
     if (names != QStringList{QStringLiteral("FormYourNumber"), QStringLiteral("FormCompromis")})
         return QStringLiteral("after No the dialogs were %1").arg(names.join(u','));
-    if (FormMain->isVisible())
+    if (harness::Board()->isVisible())
         return QStringLiteral("the main window is still shown after No");
     return QString();
 }
@@ -1684,9 +1684,9 @@ void TestSoak::initTestCase()
     harness::QuietNotes({QStringLiteral("Mouse event \""),
                          QStringLiteral("Keyboard event not accepted by receiving widget")});
     harness::CreateProgramWindows();
-    FormMain->show();
-    FormMain->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(FormMain));
+    harness::Board()->show();
+    harness::Board()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(harness::Board()));
 }
 
 void TestSoak::soak()

@@ -85,11 +85,11 @@ void TestStartup::cleanup()
 void TestStartup::nothingReadBeforeShown()
 {
     QCOMPARE(look::PicturesRead(), QStringList());
-    QCOMPARE(FormMain->ImageClouds->pixmap().deviceIndependentSize().toSize(), QSize(400, 300));
-    QCOMPARE(FormHelp->ImageHelpMain->pixmap().deviceIndependentSize().toSize(), QSize(547, 390));
-    QCOMPARE(FormPanel->ImageCow->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
-    QVERIFY(!FormWelcome->BitBtnWelcomeOK->icon().isNull());
-    QVERIFY(!FormMain->windowIcon().isNull());
+    QCOMPARE(harness::Board()->ImageClouds->pixmap().deviceIndependentSize().toSize(), QSize(400, 300));
+    QCOMPARE(harness::Help()->ImageHelpMain->pixmap().deviceIndependentSize().toSize(), QSize(547, 390));
+    QCOMPARE(harness::Panel()->ImageCow->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+    QVERIFY(!harness::Welcome()->BitBtnWelcomeOK->icon().isNull());
+    QVERIFY(!harness::Board()->windowIcon().isNull());
     QCOMPARE(look::PicturesRead(), QStringList());
 }
 

@@ -51,6 +51,14 @@ QDir Out;
 bool Failed = false;
 // The models the windows draw.
 Startup::Models *Game = nullptr;
+// The program's windows, as start-up makes them.
+Startup::Windows *Program = nullptr;
+TFormMain *Board() { return Program->board.get(); }
+TFormWelcome *Welcome() { return Program->welcome.get(); }
+TFormPanel *Panel() { return &Board()->Panel(); }
+TFormHelp *Help() { return &Board()->Help(); }
+TFormExample *Example() { return &Help()->Example(); }
+TFormAbout *About() { return &Board()->About(); }
 
 void Settle()
 {
@@ -84,32 +92,32 @@ void ShootWindows()
 {
     // The main window before the first game, on the Brain's first turn, and
     // with an answer given and the player's guess half keyed.
-    FormMain->show();
+    Board()->show();
     Settle();
-    Save(FormMain->grab(), QStringLiteral("FormMain"));
-    FormMain->MenuNewClick();
+    Save(Board()->grab(), QStringLiteral("FormMain"));
+    Board()->MenuNewClick();
     Settle();
-    Save(FormMain->grab(), QStringLiteral("FormMain-brain-turn"));
+    Save(Board()->grab(), QStringLiteral("FormMain-brain-turn"));
     // 0 bulls, 0 cows always leaves candidates, so no dialog comes up.
-    FormMain->ButtonClick(0);
-    FormMain->ButtonClick(0);
+    Board()->ButtonClick(0);
+    Board()->ButtonClick(0);
     Settle();
-    Save(FormMain->grab(), QStringLiteral("FormMain-answer"));
-    FormMain->BitBtnOKClick();
-    FormMain->ButtonClick(1);
-    FormMain->ButtonClick(2);
+    Save(Board()->grab(), QStringLiteral("FormMain-answer"));
+    Board()->BitBtnOKClick();
+    Board()->ButtonClick(1);
+    Board()->ButtonClick(2);
     Settle();
-    Save(FormMain->grab(), QStringLiteral("FormMain-guess"));
-    FormMain->hide();
+    Save(Board()->grab(), QStringLiteral("FormMain-guess"));
+    Board()->hide();
 
-    for (QWidget *dialog : FormMain->OutcomeDialogs())
+    for (QWidget *dialog : Board()->OutcomeDialogs())
         Shoot(dialog, dialog->objectName());
-    Shoot(FormWelcome, QStringLiteral("FormWelcome"));
+    Shoot(Welcome(), QStringLiteral("FormWelcome"));
 
     // The rules window at the top, the middle and the end of its page.
-    FormHelp->show();
+    Help()->show();
     Settle();
-    QScrollBar *bar = FormHelp->ScrollBoxHelpRules->verticalScrollBar();
+    QScrollBar *bar = Help()->ScrollBoxHelpRules->verticalScrollBar();
     const struct {
         const char *suffix;
         int value;
@@ -117,16 +125,16 @@ void ShootWindows()
     for (const auto &place : places) {
         bar->setValue(place.value);
         Settle();
-        Save(FormHelp->grab(), QStringLiteral("FormHelp") + QString::fromLatin1(place.suffix));
+        Save(Help()->grab(), QStringLiteral("FormHelp") + QString::fromLatin1(place.suffix));
     }
     bar->setValue(0);
     // And its whole page at once.
-    Save(FormHelp->Page->grab(), QStringLiteral("FormHelp-page"));
-    FormHelp->hide();
+    Save(Help()->Page->grab(), QStringLiteral("FormHelp-page"));
+    Help()->hide();
 
-    Shoot(FormExample, QStringLiteral("FormExample"));
-    Shoot(FormAbout, QStringLiteral("FormAbout"));
-    Shoot(FormPanel, QStringLiteral("FormPanel"));
+    Shoot(Example(), QStringLiteral("FormExample"));
+    Shoot(About(), QStringLiteral("FormAbout"));
+    Shoot(Panel(), QStringLiteral("FormPanel"));
 }
 
 // ---- The controls of every window, as text ----
@@ -258,8 +266,8 @@ void DumpWindow(QWidget *window)
 
 void DumpControls()
 {
-    QList<QWidget *> windows{FormMain};
-    windows << FormMain->OutcomeDialogs() << FormWelcome << FormHelp << FormExample << FormAbout << FormPanel;
+    QList<QWidget *> windows{Board()};
+    windows << Board()->OutcomeDialogs() << Welcome() << Help() << Example() << About() << Panel();
     for (QWidget *window : windows)
         DumpWindow(window);
 }
@@ -448,11 +456,11 @@ void StagePanel()
 QPixmap HelpMain()
 {
     StageMainWindow();
-    FormMain->show();
+    Board()->show();
     Settle();
     QPoint client;
-    const QPixmap window = WithFrame(FormMain, &client);
-    FormMain->hide();
+    const QPixmap window = WithFrame(Board(), &client);
+    Board()->hide();
 
     QPixmap picture = Canvas(QSize(547, 390));
     picture.fill(look::White);
@@ -460,13 +468,13 @@ QPixmap HelpMain()
     // Centred between the notes on either side, below the two notes on top.
     const QPoint at((547 - Width(window)) / 2, 38);
     painter.drawPixmap(at, window);
-    const Placed board{FormMain, at + client};
+    const Placed board{Board(), at + client};
 
     // The picture shows centred in its frame at page 56, 480, cut by 55
     // pixels at the left and 7 at the top.
     const QPoint toPicture(-56 + 55, -480 + 7);
-    QLabel *const *note = FormHelp->LabelHelpMain;
-    TFormMain *m = FormMain;
+    QLabel *const *note = Help()->LabelHelpMain;
+    TFormMain *m = Board();
     const int line = m->LabelH1->fontMetrics().height();
 
     const QRect history = board.rect(m->LabelH1);
@@ -500,16 +508,16 @@ QPixmap HelpPanel()
 {
     StageMainWindow();   // "Авто" reads the Brain's guess from here
     StagePanel();
-    FormPanel->show();
-    FormPanel->activateWindow();
+    Panel()->show();
+    Panel()->activateWindow();
     Settle();
     // The focus shows as it does after moving it with the keyboard.
-    FormPanel->BitBtnAuto->setFocus(Qt::TabFocusReason);
-    FormPanel->setAttribute(Qt::WA_KeyboardFocusChange);
+    Panel()->BitBtnAuto->setFocus(Qt::TabFocusReason);
+    Panel()->setAttribute(Qt::WA_KeyboardFocusChange);
     Settle();
     QPoint client;
-    const QPixmap window = WithFrame(FormPanel, &client);
-    FormPanel->hide();
+    const QPixmap window = WithFrame(Panel(), &client);
+    Panel()->hide();
 
     QPixmap picture = Canvas(QSize(547, 258));
     picture.fill(look::White);
@@ -518,12 +526,12 @@ QPixmap HelpPanel()
     // (from x 448), centred vertically.
     const QPoint at(115 + (448 - 115 - Width(window)) / 2, (258 - Height(window)) / 2);
     painter.drawPixmap(at, window);
-    const Placed panel{FormPanel, at + client};
+    const Placed panel{Panel(), at + client};
 
     // The picture fills its frame at page 0, 1130.
     const QPoint toPicture(0, -1130);
-    QLabel *const *note = FormHelp->LabelHelpPanel;
-    TFormPanel *p = FormPanel;
+    QLabel *const *note = Help()->LabelHelpPanel;
+    TFormPanel *p = Panel();
 
     const QRect number = panel.rect(p->EditPanelYour);
     Leader(painter, BesideLine(note[1], toPicture), QPoint(number.left() + 2, number.center().y() - 2));
@@ -562,7 +570,8 @@ int main(int argc, char **argv)
     Startup::SetUpApplication();
     Startup::Models models;
     Game = &models;
-    Startup::CreateWindows(models);
+    Startup::Windows windows(models);
+    Program = &windows;
 
     if (arguments[1] == QStringLiteral("--windows")) {
         ShootWindows();
