@@ -172,6 +172,26 @@ inline void ForgetFirstShows()
     look::ForgetFirstShows();
 }
 
+// The control of `window` with the object name `name`, at any depth: a
+// widget, a menu or a menu's action.  A name the window does not hold ends
+// the test program at once, naming both, rather than failing later on a
+// null pointer.
+template <typename T = QWidget>
+T *Find(const QObject *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("%s holds no %s named %s", qPrintable(window->objectName()),
+               T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+template <typename T = QWidget>
+T *Find(const QObject *window, const char *name)
+{
+    return Find<T>(window, QString::fromLatin1(name));
+}
+
 // The top-level window with the given object name, or nullptr.
 template <typename T = QWidget>
 T *Window(const QString &name)
