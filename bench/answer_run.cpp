@@ -1,8 +1,8 @@
 // How long the board takes to answer the OK button: a game is started, the
 // answer "0 bulls, 0 cows" (which always leaves candidates, so no dialog
-// comes up) is keyed, and the time from BitBtnOK->click() until the board
-// has been painted again is measured, in a new game every time.  Two ways
-// of painting: as the event loop does it (the pending updates of the
+// comes up) is keyed, and the time from a click on OK (BitBtnOK) until the
+// board has been painted again is measured, in a new game every time.  Two
+// ways of painting: as the event loop does it (the pending updates of the
 // changed controls, one processEvents) and a full repaint of the window.
 // Prints medians only; it never fails.  Run offscreen.
 #include <QApplication>
@@ -19,9 +19,22 @@
 
 namespace {
 
-// The board, as start-up makes it.
+// The board, as start-up makes it, and the two of its buttons the
+// measurement presses, found by their object names before any timing.
 TFormMain *TheBoard = nullptr;
 TFormMain *Board() { return TheBoard; }
+QPushButton *Zero = nullptr;   // Button0
+QPushButton *Ok = nullptr;     // BitBtnOK
+
+// The button of the board with the object name `name`; a name the board
+// does not hold stops the bench at once.
+QPushButton *FindButton(const char *name)
+{
+    auto *found = Board()->findChild<QPushButton *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("answer_run: %s holds no QPushButton named %s", qPrintable(Board()->objectName()), name);
+    return found;
+}
 
 constexpr int Repetitions = 300;
 constexpr int WarmUp = 20;
@@ -51,10 +64,10 @@ void Settle()
 bool ReadyAnswer()
 {
     Board()->MenuNewClick();
-    Board()->Button[0]->click();
-    Board()->Button[0]->click();
+    Zero->click();
+    Zero->click();
     Settle();
-    return Board()->BitBtnOK->isEnabled();
+    return Ok->isEnabled();
 }
 
 double Median(std::vector<double> values)
@@ -80,7 +93,7 @@ Figures Measure(PaintCounter &counter, Paint paint)
             return {0, 0, false};
         counter.count = 0;
         const auto start = std::chrono::steady_clock::now();
-        Board()->BitBtnOK->click();
+        Ok->click();
         paint();
         const auto end = std::chrono::steady_clock::now();
         if (i >= WarmUp) {
@@ -109,7 +122,11 @@ int main(int argc, char **argv)
     Startup::Models models;
     models.match.setPlayerName("Хочу Чаю");
     Startup::Windows windows(models);
-    TheBoard = windows.board.get();
+    TheBoard = &windows.Board();
+    // Every window made, as start-up has them before the board shows.
+    TheBoard->Prepare();
+    Zero = FindButton("Button0");
+    Ok = FindButton("BitBtnOK");
     Board()->show();
     Settle();
 

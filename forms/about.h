@@ -12,6 +12,17 @@ class TFormAbout : public look::FixedDialog
 public:
     TFormAbout();
 
+    void BitBtnAboutOKClick();
+    void BitBtnAboutOKKeyPress(QChar key);
+
+protected:
+    // What the board has still to say is said before the dialog opens.
+    void BeforeShow() override;
+    void FormShow() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // The controls; tests and tools find them by their object names.
     QLabel *ImageLogo = nullptr;
     QLabel *LabelAboutVersion = nullptr;
     QLabel *LabelAboutPlatform = nullptr;
@@ -27,13 +38,4 @@ public:
     QLabel *LabelAboutICQ = nullptr;
     QPushButton *BitBtnAboutOK = nullptr;
     QLabel *LabelAboutFree = nullptr;
-
-    void BitBtnAboutOKClick();
-    void BitBtnAboutOKKeyPress(QChar key);
-
-protected:
-    // What the board has still to say is said before the dialog opens.
-    void BeforeShow() override;
-    void FormShow() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };

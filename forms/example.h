@@ -13,10 +13,12 @@ class TFormExample : public look::FixedWindow
 public:
     TFormExample();
 
+    // "OK": closes (hides) the window.
+    void BitBtnExampleClick();
+
+private:
+    // The controls; tests and tools find them by their object names.
     QFrame *Bevel1 = nullptr;
     QLabel *Label[13] = {};   // Label1 .. Label12 (index 0 unused)
     QPushButton *BitBtnExample = nullptr;
-
-    // "OK": closes (hides) the window.
-    void BitBtnExampleClick();
 };

@@ -20,6 +20,13 @@ public:
     // made and destroyed with the rules.
     TFormExample &Example() { return *m_example; }
 
+    // The link "пример": shows the example window, or brings it forward.
+    void LabelHelpExampleClick();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
     // The scroll box and its page; all positions below are page coordinates.
     QScrollArea *ScrollBoxHelpRules = nullptr;
     QWidget *Page = nullptr;
@@ -40,13 +47,6 @@ public:
     QLabel *LabelPanel2 = nullptr;
     QLabel *ImageRules = nullptr;
 
-    // The link "пример": shows the example window, or brings it forward.
-    void LabelHelpExampleClick();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
     std::unique_ptr<TFormExample> m_example;
     bool m_linkPressed = false;
 };

@@ -29,41 +29,6 @@ public:
     TFormMain(match::Match &match, match::Notepad &notepad);
     ~TFormMain() override;
 
-    // Controls, reached by name by the tests and tools.
-    QWidget *Client = nullptr;   // the client area below the menu bar
-    QLabel *ImageClouds = nullptr;
-    QFrame *BevelMain = nullptr;
-    QFrame *BevelHumanBig = nullptr;
-    QFrame *BevelComputerBig = nullptr;
-    QFrame *BevelEditHuman = nullptr;
-    QFrame *Bevel1 = nullptr;
-    QFrame *Bevel2 = nullptr;
-    QFrame *BevelTalker = nullptr;
-    QLabel *LabelHuman = nullptr;
-    QLabel *LabelScore = nullptr;
-    QLabel *LabelComputer = nullptr;
-    QLabel *LabelComputerBC = nullptr;
-    QLabel *LabelCompuerNumber = nullptr;
-    QLabel *LabelComputerNumberValue = nullptr;
-    QLabel *LabelEditComputer1 = nullptr;
-    QLabel *LabelEditComputer2 = nullptr;
-    QLabel *LabelC1 = nullptr;
-    QLabel *LabelEditHuman = nullptr;
-    QLabel *LabelH1 = nullptr;
-    QLabel *LabelTalker = nullptr;
-    QPushButton *BitBtnOK = nullptr;
-    QPushButton *BitBtnNo = nullptr;
-    QPushButton *Button[10] = {};   // Button0 .. Button9
-
-    QMenu *MMenuFile = nullptr;
-    QAction *MenuNew = nullptr;
-    QAction *MenuExit = nullptr;
-    QMenu *MMenuPanel = nullptr;
-    QAction *MenuPanel = nullptr;
-    QMenu *MMenuHelp = nullptr;
-    QAction *MenuHelp = nullptr;
-    QAction *MenuAbout = nullptr;
-
     // The windows the board opens: the panel, the rules (which open the
     // example), the about window, and the dialogs it shows for the match's
     // outcomes (the Brain's find, a contradiction, a win, a draw, a loss).
@@ -102,6 +67,41 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls; tests and tools find them by their object names.
+    QWidget *Client = nullptr;   // the client area below the menu bar
+    QLabel *ImageClouds = nullptr;
+    QFrame *BevelMain = nullptr;
+    QFrame *BevelHumanBig = nullptr;
+    QFrame *BevelComputerBig = nullptr;
+    QFrame *BevelEditHuman = nullptr;
+    QFrame *Bevel1 = nullptr;
+    QFrame *Bevel2 = nullptr;
+    QFrame *BevelTalker = nullptr;
+    QLabel *LabelHuman = nullptr;
+    QLabel *LabelScore = nullptr;
+    QLabel *LabelComputer = nullptr;
+    QLabel *LabelComputerBC = nullptr;
+    QLabel *LabelCompuerNumber = nullptr;
+    QLabel *LabelComputerNumberValue = nullptr;
+    QLabel *LabelEditComputer1 = nullptr;
+    QLabel *LabelEditComputer2 = nullptr;
+    QLabel *LabelC1 = nullptr;
+    QLabel *LabelEditHuman = nullptr;
+    QLabel *LabelH1 = nullptr;
+    QLabel *LabelTalker = nullptr;
+    QPushButton *BitBtnOK = nullptr;
+    QPushButton *BitBtnNo = nullptr;
+    QPushButton *Button[10] = {};   // Button0 .. Button9
+
+    QMenu *MMenuFile = nullptr;
+    QAction *MenuNew = nullptr;
+    QAction *MenuExit = nullptr;
+    QMenu *MMenuPanel = nullptr;
+    QAction *MenuPanel = nullptr;
+    QMenu *MMenuHelp = nullptr;
+    QAction *MenuHelp = nullptr;
+    QAction *MenuAbout = nullptr;
+
     // Label texts with their sized-to-text labels kept fitted.
     static void SetText(QLabel *label, const QString &text);
     void FormShow();

@@ -22,21 +22,6 @@ public:
     TFormPanel(match::Notepad &notepad, match::Match &match);
     ~TFormPanel() override;
 
-    // Controls, by name; arrays are indexed by the number in the name.
-    QLineEdit *EditPanelYour = nullptr;
-    QLineEdit *EditPanel[5] = {};          // EditPanel1 .. EditPanel4
-    QPushButton *BitBtnQuestion = nullptr;
-    QPushButton *BitBtnPanelOh = nullptr;
-    QPushButton *BitBtnPanelPoint = nullptr;
-    QPushButton *BitBtnDelete = nullptr;
-    QPushButton *ButtonPanel[10] = {};     // ButtonPanel1 .. ButtonPanel9
-    QFrame *BevelCow = nullptr;
-    QLabel *ImageCow = nullptr;
-    QFrame *BevelRamka = nullptr;
-    QLabel *LabelPanel[10] = {};           // LabelPanel1 .. LabelPanel9
-    QPushButton *BitBtnAuto = nullptr;
-    QPushButton *BitBtnPanelClose = nullptr;
-
     // Handlers.
     void EditPanelYourEnter();
     void EditPanelEnter(int slot);         // EditPanel1Enter .. EditPanel4Enter
@@ -59,6 +44,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls, arrays indexed by the number in the name; tests and
+    // tools find them by their object names.
+    QLineEdit *EditPanelYour = nullptr;
+    QLineEdit *EditPanel[5] = {};          // EditPanel1 .. EditPanel4
+    QPushButton *BitBtnQuestion = nullptr;
+    QPushButton *BitBtnPanelOh = nullptr;
+    QPushButton *BitBtnPanelPoint = nullptr;
+    QPushButton *BitBtnDelete = nullptr;
+    QPushButton *ButtonPanel[10] = {};     // ButtonPanel1 .. ButtonPanel9
+    QFrame *BevelCow = nullptr;
+    QLabel *ImageCow = nullptr;
+    QFrame *BevelRamka = nullptr;
+    QLabel *LabelPanel[10] = {};           // LabelPanel1 .. LabelPanel9
+    QPushButton *BitBtnAuto = nullptr;
+    QPushButton *BitBtnPanelClose = nullptr;
+
     void notepadChanged(match::Notepad::Part part, int index) override;
 
     match::Notepad &m_notepad;

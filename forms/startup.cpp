@@ -19,13 +19,20 @@
 
 namespace Startup {
 
-Windows::Windows(Models &models)
+Windows::Windows(Models &models) : m_models(models)
 {
     if (models.match.state().playerName.empty())
         models.match.setPlayerName(Texts::DefaultPlayerName().toStdString());
-    board = std::make_unique<TFormMain>(models.match, models.notepad);
-    welcome = std::make_unique<TFormWelcome>(models.match);
-    board->Prepare();
+    m_board = std::make_unique<TFormMain>(models.match, models.notepad);
+    m_welcome = std::make_unique<TFormWelcome>(models.match);
+    m_board->Prepare();
+}
+
+TFormMain &Windows::Board()
+{
+    if (!m_board)
+        m_board = std::make_unique<TFormMain>(m_models.match, m_models.notepad);
+    return *m_board;
 }
 
 Windows::~Windows() = default;
@@ -204,8 +211,8 @@ int Start(Windows &windows)
 {
     // The player's name is asked before any other window appears; the
     // dialog's result does not matter.
-    windows.welcome->exec();
-    windows.board->show();
+    windows.Welcome().exec();
+    windows.Board().show();
     return QApplication::exec();
 }
 

@@ -34,14 +34,22 @@ bool AsksForStyle(int argc, char **argv);
 // is kept, in the program's colours.
 void SetUpApplication(bool styleAsked = false);
 // The program's windows, drawing `models`: the board, which makes and owns
-// every window it opens, and the welcome dialog.  They are built hidden, the
-// board first, and the match gets the name the board shows before the
-// player gives one.  They must go before the application object does.
-struct Windows {
+// every window it opens, and the welcome dialog, all made hidden; the match
+// gets the name the board shows before the player gives one.  They must go
+// before the application object does.
+class Windows
+{
+public:
     explicit Windows(Models &models);
     ~Windows();
-    std::unique_ptr<TFormMain> board;
-    std::unique_ptr<TFormWelcome> welcome;
+
+    TFormWelcome &Welcome() { return *m_welcome; }
+    TFormMain &Board();
+
+private:
+    Models &m_models;
+    std::unique_ptr<TFormMain> m_board;
+    std::unique_ptr<TFormWelcome> m_welcome;
 };
 
 // The welcome dialog, then the main window and the event loop until the

@@ -15,10 +15,6 @@ class TFormWelcome : public look::FixedDialog
 public:
     explicit TFormWelcome(match::Match &match);
 
-    QLabel *LabelWellcome = nullptr;
-    QLineEdit *EditWelcome = nullptr;
-    QPushButton *BitBtnWelcomeOK = nullptr;
-
     void EditWelcomeKeyPress(QChar key);
     void BitBtnWelcomeOKClick();
 
@@ -29,5 +25,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The controls; tests and tools find them by their object names.
+    QLabel *LabelWellcome = nullptr;
+    QLineEdit *EditWelcome = nullptr;
+    QPushButton *BitBtnWelcomeOK = nullptr;
+
     match::Match &m_match;
 };

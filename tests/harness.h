@@ -102,10 +102,13 @@ inline void QuietNotes(const QStringList &beginnings = {})
 
 // A world of the test's own: the models (the random source, which a test
 // seeds, the Brain's table, the notepad and the match) and the program's
-// windows as start-up makes them, hidden.
+// windows, hidden.
 struct World {
     Startup::Models models;
     Startup::Windows windows{models};
+    // Every window made, as they all are by the time the player can open
+    // them.
+    World() { windows.Board().Prepare(); }
 };
 
 // The world the test works in.  Kept where the test program's end can
@@ -140,8 +143,8 @@ inline World &Current()
 inline Startup::Models &Game() { return Current().models; }
 
 // The windows of the test's world.
-inline TFormMain *Board() { return Current().windows.board.get(); }
-inline TFormWelcome *Welcome() { return Current().windows.welcome.get(); }
+inline TFormMain *Board() { return &Current().windows.Board(); }
+inline TFormWelcome *Welcome() { return &Current().windows.Welcome(); }
 inline TFormPanel *Panel() { return &Board()->Panel(); }
 inline TFormHelp *Help() { return &Board()->Help(); }
 inline TFormExample *Example() { return &Help()->Example(); }

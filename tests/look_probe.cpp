@@ -49,7 +49,19 @@ namespace {
 Startup::Models *Game = nullptr;
 // The program's windows, as start-up makes them.
 Startup::Windows *Program = nullptr;
-TFormMain *Board() { return Program->board.get(); }
+TFormMain *Board() { return &Program->Board(); }
+
+// The control of `window` with the object name `name`, at any depth.  A
+// name the window does not hold stops the probe at once, naming both.
+template <typename T = QWidget>
+T *Find(const QWidget *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("look_probe: %s holds no %s named %s", qPrintable(window->objectName()),
+               T::staticMetaObject.className(), name);
+    return found;
+}
 
 QDir Out;
 
@@ -234,10 +246,11 @@ bool Pictures()
     Board()->MenuNewClick();
     Settle();
     saved &= Save(Board()->grab(), QStringLiteral("FormMain-game"));
-    Board()->MMenuFile->popup(Board()->mapToGlobal(QPoint(0, 0)));
+    QMenu *menu = Find<QMenu>(Board(), "MMenuFile");
+    menu->popup(Board()->mapToGlobal(QPoint(0, 0)));
     Settle();
-    saved &= Save(Board()->MMenuFile->grab(), QStringLiteral("MMenuFile"));
-    Board()->MMenuFile->hide();
+    saved &= Save(menu->grab(), QStringLiteral("MMenuFile"));
+    menu->hide();
 
     // A hint over the main window.
     QToolTip::showText(Board()->mapToGlobal(QPoint(100, 100)), QStringLiteral("Подсказка"), Board());
@@ -297,6 +310,9 @@ int main(int argc, char **argv)
     Game = &models;
     Startup::Windows windows(models);
     Program = &windows;
+    // Every window made, as start-up has them all by the time the player can
+    // open them.
+    Board()->Prepare();
 
     ThemeChanges changes;
     app.installEventFilter(&changes);

@@ -108,7 +108,24 @@ const match::State &Board()
 
 QWidget *TheAnnouncer()
 {
-    return harness::Board()->findChild<QWidget *>(QStringLiteral("Announcer"));
+    return harness::Find(harness::Board(), "Announcer");
+}
+
+// The panel's control named `name`.
+template <typename T = QWidget>
+T *OnPanel(const QString &name)
+{
+    return harness::Find<T>(harness::Panel(), name);
+}
+
+// The outcome dialog the board shows under the object name `name`, or
+// nullptr.
+QWidget *OutcomeDialog(const QString &name)
+{
+    for (QWidget *dialog : harness::Board()->OutcomeDialogs())
+        if (dialog->objectName() == name)
+            return dialog;
+    return nullptr;
 }
 
 // Lets the event under way finish, so that what it said is announced.
@@ -145,9 +162,9 @@ class TestAnnounce : public QObject
     Q_OBJECT
 
 private slots:
-    // A seed fixed by a case that failed half-way is not left to the next.
-    void cleanup() { harness::Game().random.clearFixedSeed(); }
     void initTestCase();
+    void init();
+    void cleanupTestCase();
     void mainWindowSaysHowToBegin();
     void spokenForms_data();
     void spokenForms();
@@ -164,17 +181,34 @@ private slots:
 
 void TestAnnounce::initTestCase()
 {
-    harness::CreateProgramWindows();
-    harness::Board()->show();
-    harness::Board()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(harness::Board()));
+    harness::QuietNotes();
+    Startup::SetUpApplication();
+}
+
+// Every test starts in a world of its own: a new board, shown and active,
+// before its first game, whose announcer speaks of the new match and has
+// said what the board's first showing said.  A seed fixed by a case that
+// failed half-way goes with the world it was fixed in.
+void TestAnnounce::init()
+{
+    harness::FreshWorld();
+    QVERIFY(harness::Activate(harness::Board()));
+    Settle();
+}
+
+// The windows go while the application that shows them still exists.
+void TestAnnounce::cleanupTestCase()
+{
+    harness::EndWorld();
 }
 
 // The main window, as it appears, says what its message line says.
 void TestAnnounce::mainWindowSaysHowToBegin()
 {
-    harness::LoadMatchBeforeFirstGame();
-    Settle();   // what loading the match said is out
+    // The board's first showing, in init(), said it.
+    QCOMPARE(Announce::Count(), 1);
+    QCOMPARE(Announce::Last(), harness::StartMessage);
+    // And so does every showing after.
     harness::Board()->hide();
     const int before = Announce::Count();
     harness::Board()->show();
@@ -279,12 +313,11 @@ void TestAnnounce::boardNames()
 
     QWidget *window = harness::Board();
     if (label.contains(u'/')) {
-        window = harness::Window(label.section(u'/', 0, 0));
+        window = OutcomeDialog(label.section(u'/', 0, 0));
         label = label.section(u'/', 1);
     }
     QVERIFY(window);
-    auto *control = window->findChild<QLabel *>(label);
-    QVERIFY(control);
+    auto *control = harness::Find<QLabel>(window, label);
     match::Match &game = harness::Game().match;
     const match::State saved = game.state();
     game.load(WithLabel(saved, label, text, highlighted));
@@ -329,7 +362,7 @@ void TestAnnounce::marksSayTheirColour()
     const QStringList colours{QStringLiteral("синяя"), QStringLiteral("серая"), QStringLiteral("зелёная"),
                               QStringLiteral("красная"), QStringLiteral("синяя")};
     for (int digit : {1, 5, 9}) {
-        QLabel *mark = harness::Panel()->LabelPanel[digit];
+        auto *mark = OnPanel<QLabel>(QStringLiteral("LabelPanel%1").arg(digit));
         for (const QString &colour : colours) {
             QCOMPARE(Name(mark), QStringLiteral("Цифра %1, %2").arg(digit).arg(colour));
             harness::Panel()->LabelPanelMouseDown(digit);
@@ -337,26 +370,26 @@ void TestAnnounce::marksSayTheirColour()
         // The rules window has paragraph labels of the same names; they read as their text.
     }
     harness::Game().notepad.reset();
-    QCOMPARE(Name(harness::Panel()->LabelPanel[3]), QStringLiteral("Цифра 3, синяя"));
-    QCOMPARE(Name(harness::Help()->findChild<QLabel *>(QStringLiteral("LabelPanel1"))),
-             harness::Help()->findChild<QLabel *>(QStringLiteral("LabelPanel1"))->text());
+    QCOMPARE(Name(OnPanel<QLabel>(QStringLiteral("LabelPanel3"))), QStringLiteral("Цифра 3, синяя"));
+    auto *paragraph = harness::Find<QLabel>(harness::Help(), "LabelPanel1");
+    QCOMPARE(Name(paragraph), paragraph->text());
 }
 
 void TestAnnounce::controlsWithoutTextAreNamed()
 {
-    QCOMPARE(Name(harness::Panel()->EditPanelYour), QStringLiteral("Ваше число"));
+    QCOMPARE(Name(OnPanel<QLineEdit>(QStringLiteral("EditPanelYour"))), QStringLiteral("Ваше число"));
     for (int slot = 1; slot <= 4; ++slot)
-        QCOMPARE(Name(harness::Panel()->EditPanel[slot]), QStringLiteral("Поле %1").arg(slot));
-    QCOMPARE(Name(harness::Panel()->BitBtnQuestion), QStringLiteral("Вопросительный знак"));
-    QCOMPARE(Name(harness::Panel()->BitBtnPanelOh), QStringLiteral("Восклицательный знак"));
-    QCOMPARE(Name(harness::Panel()->BitBtnPanelPoint), QStringLiteral("Звёздочка"));
+        QCOMPARE(Name(OnPanel<QLineEdit>(QStringLiteral("EditPanel%1").arg(slot))), QStringLiteral("Поле %1").arg(slot));
+    QCOMPARE(Name(OnPanel<QPushButton>(QStringLiteral("BitBtnQuestion"))), QStringLiteral("Вопросительный знак"));
+    QCOMPARE(Name(OnPanel<QPushButton>(QStringLiteral("BitBtnPanelOh"))), QStringLiteral("Восклицательный знак"));
+    QCOMPARE(Name(OnPanel<QPushButton>(QStringLiteral("BitBtnPanelPoint"))), QStringLiteral("Звёздочка"));
     // Hints stay tooltips and descriptions.
-    QCOMPARE(harness::Panel()->EditPanel[2]->toolTip(), QStringLiteral("Сюда вы можете поместить одну цифру"));
-    QCOMPARE(Description(harness::Panel()->EditPanel[2]), QStringLiteral("Сюда вы можете поместить одну цифру"));
+    auto *slot2 = OnPanel<QLineEdit>(QStringLiteral("EditPanel2"));
+    QCOMPARE(slot2->toolTip(), QStringLiteral("Сюда вы можете поместить одну цифру"));
+    QCOMPARE(Description(slot2), QStringLiteral("Сюда вы можете поместить одну цифру"));
     // Every picture of the rules page says what it shows.
     for (const char *picture : {"ImageIcon", "ImageRules", "ImageHelpMain", "ImageHelpPanel"}) {
-        auto *image = harness::Help()->findChild<QLabel *>(QString::fromLatin1(picture));
-        QVERIFY2(image, picture);
+        auto *image = harness::Find<QLabel>(harness::Help(), picture);
         QVERIFY2(Name(image).size() > 10, qPrintable(Name(image)));
     }
 }
@@ -374,19 +407,20 @@ void TestAnnounce::announcerIsNeverSeen()
     QVERIFY(!iface->state().focusable);
     // The board's tab stops are what they were, in their order.
     QStringList stops;
-    QWidget *w = harness::Board()->BitBtnOK;
+    QWidget *const ok = harness::Find<QPushButton>(harness::Board(), "BitBtnOK");
+    QWidget *w = ok;
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             stops << w->objectName();
         w = w->nextInFocusChain();
-    } while (w != harness::Board()->BitBtnOK);
+    } while (w != ok);
     QCOMPARE(stops, QStringList({"BitBtnOK", "BitBtnNo", "Button0", "Button1", "Button2", "Button3", "Button4",
                                  "Button5", "Button6", "Button7", "Button8", "Button9"}));
     // A whole announcement later it is still hidden and the focus is where it was.
     harness::Board()->MenuNewClick();
     Settle();
     QVERIFY(!announcer->isVisible());
-    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnNo);
+    QCOMPARE(harness::Board()->focusWidget(), harness::Find(harness::Board(), "BitBtnNo"));
 }
 
 void TestAnnounce::gameIsHeard()
@@ -454,8 +488,10 @@ void TestAnnounce::gameIsHeard()
     // The new game's first guess is drawn twice before the board is seen
     // again; the one heard is the one on the board.
     QCOMPARE(Announce::Last(), QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2")
-                                   .arg(Spaced(harness::Board()->LabelComputerNumberValue->text().toStdString()), BrainAsks));
-    harness::Game().random.clearFixedSeed();
+                                   .arg(Spaced(harness::Find<QLabel>(harness::Board(), "LabelComputerNumberValue")
+                                                   ->text()
+                                                   .toStdString()),
+                                        BrainAsks));
 }
 
 namespace {
@@ -545,8 +581,9 @@ void TestAnnounce::boardIsHeardBeforeItsDialog()
                                                    : s.brainSecret.text;
         s.message = match::Message::PlayerGuesses;
         const engine::Answer a = engine::ScoreText(s.guess, s.brainSecret.text);
-        for (QString &step : order)
-            step = step.arg(QStringLiteral("Ответ Мозга: %1: %2.").arg(Spaced(s.guess), Texts::Spoken::Answer(a.bulls, a.cows)));
+        // Only the board's news has a place for it; the dialog's line has none.
+        order[0] = order[0].arg(
+            QStringLiteral("Ответ Мозга: %1: %2.").arg(Spaced(s.guess), Texts::Spoken::Answer(a.bulls, a.cows)));
     }
     harness::Game().match.load(s);
     Settle();
@@ -559,9 +596,6 @@ void TestAnnounce::boardIsHeardBeforeItsDialog()
         shown = recorder.order.mid(0, 2);
     }
     QCOMPARE(shown, order);
-
-    harness::Board()->MenuNewClick();
-    Settle();
 }
 
 QTEST_MAIN(TestAnnounce)

@@ -26,17 +26,16 @@ using harness::StartMessage;
 
 namespace {
 
-void HideOthers()
-{
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window != harness::Board())
-            window->hide();
-}
+// The board's client area, below the menu bar.
+QWidget *Client() { return harness::Find(harness::Board(), "Client"); }
+
+// A label of the board.
+QLabel *Label(const char *name) { return harness::Find<QLabel>(harness::Board(), name); }
 
 // The colour at a point of the client area as the window paints it.
 QColor PaintedAt(QPoint p)
 {
-    return harness::Board()->Client->grab().toImage().pixelColor(p);
+    return Client()->grab().toImage().pixelColor(p);
 }
 
 } // namespace
@@ -48,7 +47,6 @@ class TestBoard : public QObject
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void window();
     void controls_data();
     void controls();
@@ -66,44 +64,38 @@ private slots:
     void endingTheProgram();
 };
 
-void TestBoard::initTestCase()
+void TestBoard::initTestCase() { harness::CreateProgramWindows(); }
+
+// Every test starts from a world of its own, with the board on the screen
+// and active, and the match before its first game.
+void TestBoard::init()
 {
-    harness::CreateProgramWindows();
+    harness::FreshWorld();
     QVERIFY(harness::Activate(harness::Board()));
-}
-
-// Every test starts from a match before its first game.
-void TestBoard::init() { harness::LoadMatchBeforeFirstGame(); }
-
-void TestBoard::cleanup()
-{
-    HideOthers();
-    if (!harness::Board()->isVisible())
-        QVERIFY(harness::Activate(harness::Board()));
 }
 
 void TestBoard::window()
 {
     QCOMPARE(harness::Board()->objectName(), QStringLiteral("FormMain"));
     QCOMPARE(harness::Board()->windowTitle(), QStringLiteral("Verdolin"));
-    QCOMPARE(harness::Board()->centralWidget(), harness::Board()->Client);
-    QCOMPARE(harness::Board()->Client->size(), QSize(350, 271));
+    QCOMPARE(harness::Board()->centralWidget(), Client());
+    QCOMPARE(Client()->size(), QSize(350, 271));
     QCOMPARE(harness::Board()->minimumSize(), harness::Board()->maximumSize());
     QVERIFY(!(harness::Board()->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(harness::Board()->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!harness::Board()->windowIcon().isNull());
     QCOMPARE(harness::Board()->font().family(), look::Family(QStringLiteral("MS Sans Serif")));
     QCOMPARE(harness::Board()->font().pixelSize(), 11);
-    QCOMPARE(harness::Board()->ImageClouds->geometry(), QRect(-2, -8, 400, 300));
-    QCOMPARE(harness::Board()->ImageClouds->pixmap().size(), QSize(400, 300));
+    QCOMPARE(Label("ImageClouds")->geometry(), QRect(-2, -8, 400, 300));
+    QCOMPARE(Label("ImageClouds")->pixmap().size(), QSize(400, 300));
     // Before the first game.
     QCOMPARE(harness::Game().match.state().turn, match::Side::None);
-    QCOMPARE(harness::Board()->LabelTalker->text(), StartMessage);
-    for (QLabel *label : harness::Board()->Client->findChildren<QLabel *>()) {
+    QCOMPARE(Label("LabelTalker")->text(), StartMessage);
+    for (QLabel *label : Client()->findChildren<QLabel *>()) {
         QVERIFY2(!look::IsOpaque(label), qPrintable(label->objectName()));
         QCOMPARE(label->textFormat(), Qt::PlainText);
     }
-    for (QPushButton *button : harness::Board()->Client->findChildren<QPushButton *>())
+    for (QPushButton *button : Client()->findChildren<QPushButton *>())
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
 }
 
@@ -164,8 +156,7 @@ void TestBoard::controls()
     QFETCH(QColor, color);
     QFETCH(QString, hint);
 
-    auto *control = harness::Board()->Client->findChild<QWidget *>(name);
-    QVERIFY(control);
+    QWidget *control = harness::Find(Client(), name);
     QCOMPARE(control->toolTip(), hint);
     if (geometry.width() == 0)
         QCOMPARE(control->pos(), geometry.topLeft());
@@ -214,8 +205,7 @@ void TestBoard::buttons()
     QFETCH(QColor, color);
     QFETCH(bool, glyph);
 
-    auto *button = harness::Board()->Client->findChild<QPushButton *>(name);
-    QVERIFY(button);
+    auto *button = harness::Find<QPushButton>(Client(), name);
     QCOMPARE(button->geometry(), geometry);
     QCOMPARE(button->text(), caption);
     QCOMPARE(button->font().family(), look::Family(QStringLiteral("MS Sans Serif")));
@@ -255,8 +245,7 @@ void TestBoard::menu()
     QFETCH(QKeySequence, shortcut);
     QFETCH(QString, hint);
 
-    auto *action = harness::Board()->findChild<QAction *>(name);
-    QVERIFY(action);
+    auto *action = harness::Find<QAction>(harness::Board(), name);
     QCOMPARE(action->text(), caption);
     QCOMPARE(action->shortcut(), shortcut);
     QCOMPARE(action->statusTip(), hint);
@@ -272,8 +261,8 @@ void TestBoard::menu()
     for (QAction *top : harness::Board()->menuBar()->actions())
         titles << top->text();
     QCOMPARE(titles, (QStringList{QStringLiteral("&Игра"), QStringLiteral("П&анель"), QStringLiteral("&Помощь")}));
-    QVERIFY(harness::Board()->MMenuFile->actions().at(1)->isSeparator());
-    QVERIFY(harness::Board()->MMenuHelp->actions().at(1)->isSeparator());
+    QVERIFY(harness::Find<QMenu>(harness::Board(), "MMenuFile")->actions().at(1)->isSeparator());
+    QVERIFY(harness::Find<QMenu>(harness::Board(), "MMenuHelp")->actions().at(1)->isSeparator());
 }
 
 // A name bar or the alert shows its colour only while its label is opaque.
@@ -285,9 +274,9 @@ void TestBoard::highlightPaintedOnlyWhenOpaque()
         QColor color;
     };
     const Case cases[] = {
-        {harness::Board()->LabelComputer, {194, 12}, look::Lime},
-        {harness::Board()->LabelHuman, {9, 24}, look::Lime},
-        {harness::Board()->LabelTalker, {334, 254}, look::Red},
+        {Label("LabelComputer"), {194, 12}, look::Lime},
+        {Label("LabelHuman"), {9, 24}, look::Lime},
+        {Label("LabelTalker"), {334, 254}, look::Red},
     };
     for (const Case &c : cases) {
         look::SetOpaque(c.label, false);
@@ -301,7 +290,7 @@ void TestBoard::highlightPaintedOnlyWhenOpaque()
 // The board's boxes have fixed sizes: a font with other metrics must fail here.
 void TestBoard::textsFitTheirBoxes()
 {
-    QLabel *talker = harness::Board()->LabelTalker;
+    QLabel *talker = Label("LabelTalker");
     const QString before = talker->text();
     // Every message the board ever shows fits the message line's two lines.
     for (const QString &message : harness::BoardMessages) {
@@ -313,20 +302,20 @@ void TestBoard::textsFitTheirBoxes()
     auto fitsOneLine = [](QLabel *label, const QString &text) {
         return QFontMetrics(label->font()).horizontalAdvance(text) <= label->width();
     };
-    QVERIFY(fitsOneLine(harness::Board()->LabelHuman, QStringLiteral("Хочу Чаю")));
-    QVERIFY(fitsOneLine(harness::Board()->LabelScore, QStringLiteral("99 : 99")));
-    QVERIFY(fitsOneLine(harness::Board()->LabelCompuerNumber, harness::Board()->LabelCompuerNumber->text()));
-    QVERIFY(fitsOneLine(harness::Board()->LabelComputer, QStringLiteral("Мозг")));
-    QVERIFY(fitsOneLine(harness::Board()->LabelEditHuman, QStringLiteral("8888")));
+    QVERIFY(fitsOneLine(Label("LabelHuman"), QStringLiteral("Хочу Чаю")));
+    QVERIFY(fitsOneLine(Label("LabelScore"), QStringLiteral("99 : 99")));
+    QVERIFY(fitsOneLine(Label("LabelCompuerNumber"), Label("LabelCompuerNumber")->text()));
+    QVERIFY(fitsOneLine(Label("LabelComputer"), QStringLiteral("Мозг")));
+    QVERIFY(fitsOneLine(Label("LabelEditHuman"), QStringLiteral("8888")));
     // The heads stand over their fields inside the Brain's column.
-    QVERIFY(harness::Board()->LabelComputerBC->geometry().right() < harness::Board()->BevelComputerBig->geometry().right());
+    QVERIFY(Label("LabelComputerBC")->geometry().right() < harness::Find<QFrame>(harness::Board(), "BevelComputerBig")->geometry().right());
 }
 
 // A name wider than its box stays centred: both ends are cut off, and
 // nothing of it is drawn outside the box.
 void TestBoard::longNameCutAtBothEnds()
 {
-    QLabel *name = harness::Board()->LabelHuman;
+    QLabel *name = Label("LabelHuman");
     match::Match &game = harness::Game().match;
     const std::string before = game.state().playerName;
     game.setPlayerName("WWWWWWWW");
@@ -334,7 +323,7 @@ void TestBoard::longNameCutAtBothEnds()
     QVERIFY(QFontMetrics(name->font()).horizontalAdvance(name->text()) > name->width());
     QCOMPARE(name->geometry(), QRect(8, 10, 77, 16));
     QVERIFY(name->alignment() & Qt::AlignHCenter);
-    const QImage board = harness::Board()->Client->grab().toImage();
+    const QImage board = Client()->grab().toImage();
     auto inkInColumn = [&](int x) {
         for (int y = name->y(); y < name->y() + name->height(); ++y)
             if (board.pixelColor(x, y) == look::Navy)
@@ -352,7 +341,7 @@ void TestBoard::longNameCutAtBothEnds()
 // on a line of its own, even the widest one.
 void TestBoard::historiesTakeOneLinePerEntry()
 {
-    const QFontMetrics metrics(harness::Board()->LabelC1->font());
+    const QFontMetrics metrics(Label("LabelC1")->font());
     QChar wide = u'1';
     for (QChar d : QStringLiteral("123456789"))
         if (metrics.horizontalAdvance(d) > metrics.horizontalAdvance(wide))
@@ -363,8 +352,8 @@ void TestBoard::historiesTakeOneLinePerEntry()
             wideCount = d;
     const QString number(4, wide);
     const QString score = QString(wideCount) + QStringLiteral("б.") + wideCount + QStringLiteral("к. ");
-    for (auto [label, gap] : {std::pair{harness::Board()->LabelC1, QStringLiteral("   ")},
-                              std::pair{harness::Board()->LabelH1, QStringLiteral("  ")}}) {
+    for (auto [label, gap] : {std::pair{Label("LabelC1"), QStringLiteral("   ")},
+                              std::pair{Label("LabelH1"), QStringLiteral("  ")}}) {
         label->setText(QStringLiteral("8"));
         const int line = label->heightForWidth(label->width());
         QString history;
@@ -398,7 +387,7 @@ void TestBoard::shortcutsFromEveryWindow()
     // Ctrl+N from the rules window starts a game on the board.
     QTest::keyClick(harness::Help(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(harness::Game().match.state().turn, match::Side::Brain);
-    QCOMPARE(harness::Board()->LabelComputerNumberValue->text().size(), 4);
+    QCOMPARE(Label("LabelComputerNumberValue")->text().size(), 4);
 }
 
 void TestBoard::aboutIsModal()
@@ -446,14 +435,16 @@ void TestBoard::endingTheProgram()
     QVERIFY(harness::Activate(how.startsWith(QStringLiteral("panel")) ? static_cast<QWidget *>(harness::Panel()) : harness::Board()));
     QTimer::singleShot(0, harness::Board(), [how] {
         if (how == QStringLiteral("menu"))
-            harness::Board()->MenuExit->trigger();
+            harness::Find<QAction>(harness::Board(), "MenuExit")->trigger();
         else if (how == QStringLiteral("close"))
             harness::Board()->close();
         else
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow(),
                             Qt::Key_Q, Qt::ControlModifier);
     });
-    QTimer::singleShot(3000, qApp, [] { QCoreApplication::exit(99); });
+    // Ends a loop that would not end; gone with the test.
+    QObject guard;
+    QTimer::singleShot(3000, &guard, [] { QCoreApplication::exit(99); });
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!harness::Board()->isVisible());
 }

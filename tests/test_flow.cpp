@@ -37,6 +37,28 @@ const engine::CandidateTable &Table()
     return harness::Game().table;
 }
 
+// The board's controls, found by their object names.
+QLabel *Label(const char *name)
+{
+    return harness::Find<QLabel>(harness::Board(), name);
+}
+
+QPushButton *Ok()
+{
+    return harness::Find<QPushButton>(harness::Board(), "BitBtnOK");
+}
+
+QPushButton *Cancel()
+{
+    return harness::Find<QPushButton>(harness::Board(), "BitBtnNo");
+}
+
+// The keypad's button of digit `d` (Button0 .. Button9).
+QPushButton *Digit(int d)
+{
+    return harness::Find<QPushButton>(harness::Board(), QStringLiteral("Button%1").arg(d));
+}
+
 // One outcome or find dialog as it stood while open.
 struct Shown {
     QString dialog;
@@ -55,8 +77,8 @@ public:
     DialogAnswerer()
     {
         seen = [this](QDialog *dialog) {
-            Shown s{dialog->objectName(), harness::Board()->LabelTalker->text(), QString(), harness::Board()->LabelH1->text(),
-                    harness::Board()->LabelScore->text()};
+            Shown s{dialog->objectName(), Label("LabelTalker")->text(), QString(), Label("LabelH1")->text(),
+                    Label("LabelScore")->text()};
             for (const char *number : {"LabelYourNumber", "LabelNumber"})
                 if (auto *label = dialog->findChild<QLabel *>(QString::fromLatin1(number)))
                     s.shownNumber = label->text();
@@ -100,7 +122,7 @@ void Press(Qt::Key key)
 // guess on the board.
 QString TruthFor(const QString &mine)
 {
-    const engine::Answer a = harness::Score(harness::Board()->LabelComputerNumberValue->text(), mine);
+    const engine::Answer a = harness::Score(Label("LabelComputerNumberValue")->text(), mine);
     return QString::number(a.bulls) + QString::number(a.cows);
 }
 
@@ -118,7 +140,7 @@ QStringList Entries(const QString &history)
 bool Enabled(int from, int to)
 {
     for (int d = from; d <= to; ++d)
-        if (!harness::Board()->Button[d]->isEnabled())
+        if (!Digit(d)->isEnabled())
             return false;
     return true;
 }
@@ -126,7 +148,7 @@ bool Enabled(int from, int to)
 bool Disabled(int from, int to)
 {
     for (int d = from; d <= to; ++d)
-        if (harness::Board()->Button[d]->isEnabled())
+        if (Digit(d)->isEnabled())
             return false;
     return true;
 }
@@ -136,32 +158,32 @@ void VerifyBrainAsks()
 {
     QCOMPARE(S().turn, Side::Brain);
     QVERIFY(!S().lastChance);
-    QCOMPARE(harness::Board()->LabelComputerNumberValue->text(), QString::fromStdString(S().brainGuess.text));
-    QVERIFY(look::IsOpaque(harness::Board()->LabelComputer));
-    QVERIFY(!look::IsOpaque(harness::Board()->LabelHuman));
+    QCOMPARE(Label("LabelComputerNumberValue")->text(), QString::fromStdString(S().brainGuess.text));
+    QVERIFY(look::IsOpaque(Label("LabelComputer")));
+    QVERIFY(!look::IsOpaque(Label("LabelHuman")));
     QVERIFY(Enabled(0, 4));
     QVERIFY(Disabled(5, 9));
-    QVERIFY(!harness::Board()->BitBtnOK->isEnabled());
-    QVERIFY(harness::Board()->BitBtnNo->isEnabled());
-    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnNo);
-    QCOMPARE(harness::Board()->LabelTalker->text(), BrainAsks);
-    QVERIFY(!look::IsOpaque(harness::Board()->LabelTalker));
-    QVERIFY(harness::Board()->LabelEditComputer1->text().isEmpty());
-    QVERIFY(harness::Board()->LabelEditComputer2->text().isEmpty());
+    QVERIFY(!Ok()->isEnabled());
+    QVERIFY(Cancel()->isEnabled());
+    QCOMPARE(harness::Board()->focusWidget(), Cancel());
+    QCOMPARE(Label("LabelTalker")->text(), BrainAsks);
+    QVERIFY(!look::IsOpaque(Label("LabelTalker")));
+    QVERIFY(Label("LabelEditComputer1")->text().isEmpty());
+    QVERIFY(Label("LabelEditComputer2")->text().isEmpty());
 }
 
 void VerifyHumanTurn(bool lastChance)
 {
     QCOMPARE(S().turn, Side::Player);
     QCOMPARE(S().lastChance, lastChance);
-    QVERIFY(harness::Board()->LabelComputerNumberValue->text().isEmpty());
-    QVERIFY(look::IsOpaque(harness::Board()->LabelHuman));
-    QVERIFY(!look::IsOpaque(harness::Board()->LabelComputer));
-    QVERIFY(!harness::Board()->Button[0]->isEnabled());
+    QVERIFY(Label("LabelComputerNumberValue")->text().isEmpty());
+    QVERIFY(look::IsOpaque(Label("LabelHuman")));
+    QVERIFY(!look::IsOpaque(Label("LabelComputer")));
+    QVERIFY(!Digit(0)->isEnabled());
     QVERIFY(Enabled(1, 9));
-    QVERIFY(!harness::Board()->BitBtnOK->isEnabled());
-    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnNo);
-    QCOMPARE(harness::Board()->LabelTalker->text(), HumanPrompt);
+    QVERIFY(!Ok()->isEnabled());
+    QCOMPARE(harness::Board()->focusWidget(), Cancel());
+    QCOMPARE(Label("LabelTalker")->text(), HumanPrompt);
 }
 
 } // namespace
@@ -173,6 +195,7 @@ class TestFlow : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanupTestCase();
     void beforeFirstGame();
     void outcomes_data();
     void outcomes();
@@ -191,28 +214,31 @@ private slots:
 
 void TestFlow::initTestCase()
 {
-    harness::CreateProgramWindows();
-    harness::Board()->show();
-    harness::Board()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(harness::Board()));
+    harness::QuietNotes();
+    Startup::SetUpApplication();
 }
 
-// Every test starts from the board as start-up leaves it, whatever ran
-// before: shown and active, before the first game, the score 0 : 0.
+// Every test starts in a world of its own, whatever ran before: the board
+// as start-up leaves it, shown and active, before the first game, the
+// score 0 : 0, the random source on a fixed seed.
 void TestFlow::init()
 {
-    harness::LoadMatchBeforeFirstGame();
-    harness::Board()->show();
-    harness::Board()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(harness::Board()));
+    harness::FreshWorld();
+    QVERIFY(harness::Activate(harness::Board()));
     harness::Game().random.setFixedSeed(20261215);
+}
+
+// The windows go while the application that shows them still exists.
+void TestFlow::cleanupTestCase()
+{
+    harness::EndWorld();
 }
 
 void TestFlow::beforeFirstGame()
 {
     QCOMPARE(S().turn, Side::None);
-    for (QPushButton *b : harness::Board()->Button)
-        QVERIFY(!b->isEnabled());
+    for (int d = 0; d <= 9; ++d)
+        QVERIFY(!Digit(d)->isEnabled());
     // Nothing on the board responds before the first game.
     harness::Board()->activateWindow();
     for (Qt::Key key : {Qt::Key_1, Qt::Key_0, Qt::Key_5, Qt::Key_Escape, Qt::Key_Backspace})
@@ -221,18 +247,21 @@ void TestFlow::beforeFirstGame()
         harness::Board()->ButtonClick(d);
     harness::Board()->BitBtnOKClick();
     harness::Board()->BitBtnNoClick();
-    QVERIFY(harness::Board()->LabelEditComputer1->text().isEmpty());
-    QVERIFY(harness::Board()->LabelEditHuman->text().isEmpty());
-    QCOMPARE(harness::Board()->LabelTalker->text(), harness::StartMessage);
-    QCOMPARE(harness::Board()->LabelScore->text(), QStringLiteral("0 : 0"));
+    QVERIFY(Label("LabelEditComputer1")->text().isEmpty());
+    QVERIFY(Label("LabelEditHuman")->text().isEmpty());
+    QCOMPARE(Label("LabelTalker")->text(), harness::StartMessage);
+    QCOMPARE(Label("LabelScore")->text(), QStringLiteral("0 : 0"));
 }
 
 // Each row is a game: answers "aBC" to the Brain, guesses "hit" (the
-// Brain's number) or "miss", from a board before its first game.
+// Brain's number) or "miss", from a board before its first game with the
+// score the row gives; the score after it shows what the game added.
 void TestFlow::outcomes_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QStringList>("dialogs");
+    QTest::addColumn<int>("humanWinsBefore");
+    QTest::addColumn<int>("brainWinsBefore");
     QTest::addColumn<int>("humanWins");
     QTest::addColumn<int>("brainWins");
     QTest::addColumn<QString>("talker");
@@ -242,27 +271,37 @@ void TestFlow::outcomes_data()
     const QString lost = harness::LostMessage;
     const QString drawn = harness::DrawMessage;
     const QString contradicted = harness::ErrorMessage;
-    QTest::newRow("first win of the run") << "a00 hit" << QStringList{"FormWin"} << 1 << 0 << won << "";
+    QTest::newRow("first win of the match")
+        << "a00 hit" << QStringList{"FormWin"} << 0 << 0 << 1 << 0 << won << "";
     // Every row's first game is the first of the seed series set by init().
     QTest::newRow("found at once, last move missed")
-        << "a40 miss" << QStringList{"FormYourNumber", "FormOver"} << 0 << 1 << lost << "6584";
+        << "a40 miss" << QStringList{"FormYourNumber", "FormOver"} << 1 << 0 << 1 << 1 << lost << "6584";
     QTest::newRow("found at once, last move hit is a draw only")
-        << "a40 hit" << QStringList{"FormYourNumber", "FormCompromis"} << 0 << 0 << drawn << "";
+        << "a40 hit" << QStringList{"FormYourNumber", "FormCompromis"} << 1 << 1 << 1 << 1 << drawn << "";
     QTest::newRow("three bulls one cow contradicts at once")
-        << "a31" << QStringList{"FormYourError"} << 0 << 0 << contradicted << "";
+        << "a31" << QStringList{"FormYourError"} << 1 << 1 << 1 << 1 << contradicted << "";
     // Two guesses without a common digit, both answered 0 0, leave one digit for four places.
     QTest::newRow("contradiction on a later answer")
-        << "a00 miss a00" << QStringList{"FormYourError"} << 0 << 0 << contradicted << "";
+        << "a00 miss a00" << QStringList{"FormYourError"} << 1 << 1 << 1 << 1 << contradicted << "";
 }
 
 void TestFlow::outcomes()
 {
     QFETCH(QString, script);
     QFETCH(QStringList, dialogs);
+    QFETCH(int, humanWinsBefore);
+    QFETCH(int, brainWinsBefore);
     QFETCH(int, humanWins);
     QFETCH(int, brainWins);
     QFETCH(QString, talker);
     QFETCH(QString, brainNumber);
+
+    // The match before its first game, with the score the row starts from.
+    match::State start = S();
+    start.playerWins = humanWinsBefore;
+    start.brainWins = brainWinsBefore;
+    harness::Game().match.load(start);
+    QCOMPARE(Label("LabelScore")->text(), QStringLiteral("%1 : %2").arg(humanWinsBefore).arg(brainWinsBefore));
 
     harness::Board()->MenuNewClick();
     DialogAnswerer answerer;
@@ -272,13 +311,13 @@ void TestFlow::outcomes()
         if (step.startsWith(u'a')) {
             QCOMPARE(S().turn, Side::Brain);
             lastGuess = QString::fromStdString(S().brainGuess.text);
-            const QString before = harness::Board()->LabelC1->text();
+            const QString before = Label("LabelC1")->text();
             Keys(step.mid(1));
-            QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnOK);
+            QCOMPARE(harness::Board()->focusWidget(), Ok());
             Press(Qt::Key_Return);
             // The entry stands in the history, unless a contradiction reset the board.
             if (!answerer.names().contains(QStringLiteral("FormYourError")))
-                QCOMPARE(harness::Board()->LabelC1->text(),
+                QCOMPARE(Label("LabelC1")->text(),
                          before + lastGuess + QStringLiteral("   ") + step.at(1) + QStringLiteral("б.") + step.at(2)
                              + QStringLiteral("к. "));
         } else {
@@ -305,12 +344,12 @@ void TestFlow::outcomes()
     }
     QCOMPARE(S().playerWins, humanWins);
     QCOMPARE(S().brainWins, brainWins);
-    QCOMPARE(harness::Board()->LabelScore->text(), QStringLiteral("%1 : %2").arg(humanWins).arg(brainWins));
-    QCOMPARE(last.score, harness::Board()->LabelScore->text());
+    QCOMPARE(Label("LabelScore")->text(), QStringLiteral("%1 : %2").arg(humanWins).arg(brainWins));
+    QCOMPARE(last.score, Label("LabelScore")->text());
 
     // The next game is already on the board, the Brain to move.
-    QVERIFY(harness::Board()->LabelC1->text().isEmpty());
-    QVERIFY(harness::Board()->LabelH1->text().isEmpty());
+    QVERIFY(Label("LabelC1")->text().isEmpty());
+    QVERIFY(Label("LabelH1")->text().isEmpty());
     QCOMPARE(harness::Game().match.outcome(), match::Outcome::None);
     QCOMPARE(Table().count, engine::CandidateCapacity);
     VerifyBrainAsks();
@@ -342,7 +381,7 @@ void TestFlow::claimWithoutAsking()
             QCOMPARE(answerer.names(), QStringList{QStringLiteral("FormYourNumber")});
             QCOMPARE(answerer.shown.first().shownNumber, left);
             QCOMPARE(answerer.shown.first().talker, harness::FoundMessage);
-            QVERIFY(harness::Board()->LabelC1->text().endsWith(left + QStringLiteral("   4б.0к. ")));
+            QVERIFY(Label("LabelC1")->text().endsWith(left + QStringLiteral("   4б.0к. ")));
             VerifyHumanTurn(true);
             // A hit in the last move is a draw; the score stays.
             const int humans = S().playerWins;
@@ -378,9 +417,9 @@ void TestFlow::wholeGamesByKeyboard()
             const int outcomesBefore = int(answerer.shown.size());
             if (S().turn == Side::Brain) {
                 const QString guess = QString::fromStdString(S().brainGuess.text);
-                QVERIFY2(!harness::Board()->LabelC1->text().contains(guess), "the Brain repeated a guess");
+                QVERIFY2(!Label("LabelC1")->text().contains(guess), "the Brain repeated a guess");
                 Keys(TruthFor(mine));
-                QCOMPARE(harness::Board()->LabelTalker->text(), Confirm);
+                QCOMPARE(Label("LabelTalker")->text(), Confirm);
                 Press(Qt::Key_Return);
             } else {
                 // The player tries numbers in order, hitting at the sixth try.
@@ -394,18 +433,18 @@ void TestFlow::wholeGamesByKeyboard()
                     if (clean.size() < 4 && !clean.contains(c))
                         clean += c;
                 Keys(clean);
-                QCOMPARE(harness::Board()->LabelEditHuman->text(), clean);
+                QCOMPARE(Label("LabelEditHuman")->text(), clean);
                 Press(Qt::Key_Return);
             }
             if (int(answerer.shown.size()) > outcomesBefore
                 && answerer.shown.last().dialog != QStringLiteral("FormYourNumber"))
                 break;
-            for (const QString &entry : Entries(harness::Board()->LabelC1->text()))
+            for (const QString &entry : Entries(Label("LabelC1")->text()))
                 QVERIFY2(brainEntry.match(entry).hasMatch(), qPrintable(entry));
-            for (const QString &entry : Entries(harness::Board()->LabelH1->text()))
+            for (const QString &entry : Entries(Label("LabelH1")->text()))
                 QVERIFY2(humanEntry.match(entry).hasMatch(), qPrintable(entry));
             // Every live candidate scores each earlier answer against its guess.
-            for (const QString &entry : Entries(harness::Board()->LabelC1->text())) {
+            for (const QString &entry : Entries(Label("LabelC1")->text())) {
                 const engine::Digits g = harness::DigitsOf(QStringView(entry).left(4));
                 const engine::Answer a{entry.at(7).digitValue(), entry.at(10).digitValue()};
                 for (const engine::Digits &candidate : harness::LiveEntries(Table()))
@@ -431,14 +470,14 @@ void TestFlow::wholeGameByMouse()
     for (int move = 0; move < 30 && !answerer.names().contains(QStringLiteral("FormWin")); ++move) {
         if (S().turn == Side::Brain) {
             for (QChar c : TruthFor(mine))
-                click(harness::Board()->Button[c.digitValue()]);
+                click(Digit(c.digitValue()));
         } else {
             // Every third guess hits the Brain's number.
             const QString guess = move % 3 == 2 ? QString::fromStdString(S().brainSecret.text) : AMiss();
             for (QChar c : guess)
-                click(harness::Board()->Button[c.digitValue()]);
+                click(Digit(c.digitValue()));
         }
-        click(harness::Board()->BitBtnOK);
+        click(Ok());
     }
     QVERIFY(!answerer.shown.isEmpty());
     VerifyBrainAsks();
@@ -488,51 +527,51 @@ void TestFlow::keyRouter()
         else
             Key(c);
     }
-    QCOMPARE(harness::Board()->LabelEditComputer1->text(), bulls);
-    QCOMPARE(harness::Board()->LabelEditComputer2->text(), cows);
-    QCOMPARE(harness::Board()->LabelEditHuman->text(), guess);
+    QCOMPARE(Label("LabelEditComputer1")->text(), bulls);
+    QCOMPARE(Label("LabelEditComputer2")->text(), cows);
+    QCOMPARE(Label("LabelEditHuman")->text(), guess);
 
     // The keypad follows the entry; OK takes the focus once it is complete.
     const bool complete = brainTurn ? !cows.isEmpty() : guess.size() == 4;
-    QCOMPARE(harness::Board()->BitBtnOK->isEnabled(), complete);
-    QCOMPARE(harness::Board()->focusWidget(), complete ? harness::Board()->BitBtnOK : harness::Board()->BitBtnNo);
+    QCOMPARE(Ok()->isEnabled(), complete);
+    QCOMPARE(harness::Board()->focusWidget(), complete ? Ok() : Cancel());
     if (brainTurn) {
         QCOMPARE(Enabled(0, 4), !complete);
         QVERIFY(Disabled(5, 9));
     } else {
-        QVERIFY(!harness::Board()->Button[0]->isEnabled());
+        QVERIFY(!Digit(0)->isEnabled());
         for (int d = 1; d <= 9; ++d)
-            QCOMPARE(harness::Board()->Button[d]->isEnabled(), !complete && !guess.contains(QChar(u'0' + d)));
+            QCOMPARE(Digit(d)->isEnabled(), !complete && !guess.contains(QChar(u'0' + d)));
     }
 }
 
 void TestFlow::sumRefusedAndCancelled()
 {
     harness::Board()->MenuNewClick();
-    const QString c1 = harness::Board()->LabelC1->text();
+    const QString c1 = Label("LabelC1")->text();
     Keys(QStringLiteral("32"));
-    QCOMPARE(harness::Board()->LabelTalker->text(), Confirm);
+    QCOMPARE(Label("LabelTalker")->text(), Confirm);
     Press(Qt::Key_Return);
-    QCOMPARE(harness::Board()->LabelTalker->text(), SumRefusal);
-    QVERIFY(look::IsOpaque(harness::Board()->LabelTalker));
-    QVERIFY(harness::Board()->LabelEditComputer1->text().isEmpty());
-    QVERIFY(harness::Board()->LabelEditComputer2->text().isEmpty());
+    QCOMPARE(Label("LabelTalker")->text(), SumRefusal);
+    QVERIFY(look::IsOpaque(Label("LabelTalker")));
+    QVERIFY(Label("LabelEditComputer1")->text().isEmpty());
+    QVERIFY(Label("LabelEditComputer2")->text().isEmpty());
     QVERIFY(Enabled(0, 4));
-    QVERIFY(!harness::Board()->BitBtnOK->isEnabled());
-    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnNo);
-    QCOMPARE(harness::Board()->LabelC1->text(), c1);
+    QVERIFY(!Ok()->isEnabled());
+    QCOMPARE(harness::Board()->focusWidget(), Cancel());
+    QCOMPARE(Label("LabelC1")->text(), c1);
     QCOMPARE(S().turn, Side::Brain);
-    QVERIFY(look::IsOpaque(harness::Board()->LabelComputer));
+    QVERIFY(look::IsOpaque(Label("LabelComputer")));
 
     // The alert stays through a new entry until the confirm prompt lowers it.
     Key(u'1');
-    QVERIFY(look::IsOpaque(harness::Board()->LabelTalker));
+    QVERIFY(look::IsOpaque(Label("LabelTalker")));
     Key(u'2');
-    QCOMPARE(harness::Board()->LabelTalker->text(), Confirm);
-    QVERIFY(!look::IsOpaque(harness::Board()->LabelTalker));
+    QCOMPARE(Label("LabelTalker")->text(), Confirm);
+    QVERIFY(!look::IsOpaque(Label("LabelTalker")));
 
     // Cancel on the Brain's turn brings the prompt back.
-    harness::Board()->BitBtnNo->click();
+    Cancel()->click();
     VerifyBrainAsks();
 }
 
@@ -541,24 +580,24 @@ void TestFlow::repeatedDigitRefused()
     harness::Board()->MenuNewClick();
     Keys(QStringLiteral("00"));
     Press(Qt::Key_Return);
-    const QString h1 = harness::Board()->LabelH1->text();
+    const QString h1 = Label("LabelH1")->text();
     // The keypad never builds such a guess; the match is given one as if it had.
     match::State keyed = S();
     keyed.guess = "1231";
     keyed.ok = true;
     harness::Game().match.load(keyed);
-    QCOMPARE(harness::Board()->LabelEditHuman->text(), QStringLiteral("1231"));
-    QVERIFY(harness::Board()->BitBtnOK->isEnabled());
-    harness::Board()->BitBtnOK->click();
-    QVERIFY(harness::Board()->LabelEditHuman->text().isEmpty());
-    QCOMPARE(harness::Board()->LabelH1->text(), h1);
-    QCOMPARE(harness::Board()->LabelTalker->text(), RepeatRefusal);
-    QVERIFY(look::IsOpaque(harness::Board()->LabelTalker));
+    QCOMPARE(Label("LabelEditHuman")->text(), QStringLiteral("1231"));
+    QVERIFY(Ok()->isEnabled());
+    Ok()->click();
+    QVERIFY(Label("LabelEditHuman")->text().isEmpty());
+    QCOMPARE(Label("LabelH1")->text(), h1);
+    QCOMPARE(Label("LabelTalker")->text(), RepeatRefusal);
+    QVERIFY(look::IsOpaque(Label("LabelTalker")));
     QCOMPARE(S().turn, Side::Player);
     QVERIFY(Enabled(1, 9));
-    QVERIFY(!harness::Board()->Button[0]->isEnabled());
-    QVERIFY(!harness::Board()->BitBtnOK->isEnabled());
-    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnNo);
+    QVERIFY(!Digit(0)->isEnabled());
+    QVERIFY(!Ok()->isEnabled());
+    QCOMPARE(harness::Board()->focusWidget(), Cancel());
 }
 
 void TestFlow::cancelOnPlayersTurn()
@@ -567,26 +606,32 @@ void TestFlow::cancelOnPlayersTurn()
     Keys(QStringLiteral("00"));
     Press(Qt::Key_Return);
     Keys(QStringLiteral("1234"));
-    harness::Board()->BitBtnNo->click();
-    QVERIFY(harness::Board()->LabelEditHuman->text().isEmpty());
+    Cancel()->click();
+    QVERIFY(Label("LabelEditHuman")->text().isEmpty());
     VerifyHumanTurn(false);
 }
 
 void TestFlow::newGameMidGameKeepsScore()
 {
+    // A match with a score of its own, so that a new game clearing it shows.
+    match::State scored = S();
+    scored.playerWins = 2;
+    scored.brainWins = 3;
+    harness::Game().match.load(scored);
     DialogAnswerer answerer;
     harness::Board()->MenuNewClick();
     Keys(QStringLiteral("40"));
     Press(Qt::Key_Return);   // the Brain has found the number: the last move
     QVERIFY(S().lastChance);
     Keys(QStringLiteral("12"));
-    const QString score = harness::Board()->LabelScore->text();
+    const QString score = Label("LabelScore")->text();
+    QCOMPARE(score, QStringLiteral("2 : 3"));
     // Ctrl+N acts from the board at any moment and asks nothing.
     QTest::keyClick(harness::Board(), Qt::Key_N, Qt::ControlModifier);
-    QCOMPARE(harness::Board()->LabelScore->text(), score);
-    QVERIFY(harness::Board()->LabelC1->text().isEmpty());
-    QVERIFY(harness::Board()->LabelH1->text().isEmpty());
-    QVERIFY(harness::Board()->LabelEditHuman->text().isEmpty());
+    QCOMPARE(Label("LabelScore")->text(), score);
+    QVERIFY(Label("LabelC1")->text().isEmpty());
+    QVERIFY(Label("LabelH1")->text().isEmpty());
+    QVERIFY(Label("LabelEditHuman")->text().isEmpty());
     QCOMPARE(answerer.names(), QStringList{QStringLiteral("FormYourNumber")});
     VerifyBrainAsks();
 }

@@ -33,9 +33,23 @@ bool English() { return Expected() == u"en"_s; }
 // The one of a row's two texts that the running language shows.
 QString InLanguage(const QString &russian, const QString &english) { return English() ? english : russian; }
 
+// The windows of the test's world: the board, the welcome dialog, and
+// every window the board opens, the outcome dialogs included.
+QList<QWidget *> Windows()
+{
+    QList<QWidget *> windows{harness::Board(), harness::Welcome(), harness::Panel(), harness::Help(),
+                             harness::Example(), harness::About()};
+    windows << harness::Board()->OutcomeDialogs();
+    return windows;
+}
+
+// The window of the test's world with that object name, or nullptr.
 QWidget *Top(const QString &name)
 {
-    return harness::Window<QWidget>(name);
+    for (QWidget *window : Windows())
+        if (window->objectName() == name)
+            return window;
+    return nullptr;
 }
 
 match::Entry Entry(const char *guess, int bulls, int cows) { return {guess, bulls, cows}; }
@@ -101,9 +115,8 @@ QStringList TextsOf(QWidget *window)
 QStringList AllWindowTexts()
 {
     QStringList texts;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName().startsWith(u"Form"_s))
-            texts << TextsOf(window);
+    for (QWidget *window : Windows())
+        texts << TextsOf(window);
     return texts;
 }
 
@@ -216,13 +229,9 @@ private slots:
         harness::CreateProgramWindows();
     }
 
-    // A new game's board: the default name and the start message.
-    void cleanup()
-    {
-        match::State state;
-        state.playerName = Texts::DefaultPlayerName().toStdString();
-        harness::Game().match.load(state);
-    }
+    // Every test starts from a fresh world: windows never shown, a match
+    // before its first game under the default name, an empty notepad.
+    void init() { harness::FreshWorld(); }
 
     // The first of the desktop's languages with a translation wins; a
     // region falls back to its language; none of them known: Russian.
@@ -317,18 +326,21 @@ private slots:
         QWidget *top = Top(window);
         QVERIFY(top);
         QString shown;
-        if (control.isEmpty())
+        if (control.isEmpty()) {
             shown = top->windowTitle();
-        else if (auto *action = top->findChild<QAction *>(control))
-            shown = action->text();
-        else if (auto *menu = top->findChild<QMenu *>(control))
-            shown = menu->title();
-        else if (auto *label = top->findChild<QLabel *>(control))
-            shown = label->text();
-        else if (auto *button = top->findChild<QAbstractButton *>(control))
-            shown = button->text();
-        else
-            QFAIL("no such control");
+        } else {
+            QObject *found = harness::Find<QObject>(top, control);
+            if (auto *action = qobject_cast<QAction *>(found))
+                shown = action->text();
+            else if (auto *menu = qobject_cast<QMenu *>(found))
+                shown = menu->title();
+            else if (auto *label = qobject_cast<QLabel *>(found))
+                shown = label->text();
+            else if (auto *button = qobject_cast<QAbstractButton *>(found))
+                shown = button->text();
+            else
+                QFAIL("the control shows no text");
+        }
         QCOMPARE(shown, InLanguage(russian, english));
     }
 
@@ -336,10 +348,10 @@ private slots:
     void histories()
     {
         harness::Game().match.load(MiddleOfGame(match::Message::BrainAsks));
-        QCOMPARE(harness::Board()->LabelC1->text(),
+        QCOMPARE(harness::Find<QLabel>(harness::Board(), "LabelC1")->text(),
                  InLanguage(u"5492   0б.1к. 2768   0б.2к. 8231   1б.2к. 6389   4б.0к. "_s,
                             u"5492   0b.1c 2768   0b.2c 8231   1b.2c 6389   4b.0c "_s));
-        QCOMPARE(harness::Board()->LabelH1->text(),
+        QCOMPARE(harness::Find<QLabel>(harness::Board(), "LabelH1")->text(),
                  InLanguage(u"5678  1б.1к. 1234  0б.0к. 3192  2б.0к. 3517  1б.3к. "_s,
                             u"5678  1b.1c 1234  0b.0c 3192  2b.0c 3517  1b.3c "_s));
     }
@@ -441,11 +453,12 @@ private slots:
     // The panel's fields and marks are named for a screen reader.
     void panelNames()
     {
-        QCOMPARE(harness::Panel()->EditPanel[1]->accessibleName(), InLanguage(u"Поле 1"_s, u"Slot 1"_s));
-        QCOMPARE(harness::Panel()->EditPanelYour->accessibleName(), InLanguage(u"Ваше число"_s, u"Your number"_s));
-        harness::Game().notepad.load(match::Notepad::State{});
-        auto *mark = harness::Panel()->findChild<QLabel *>(u"LabelPanel1"_s);
-        QVERIFY(mark);
+        // The rules window has labels of the same names: only the panel's.
+        QCOMPARE(harness::Find<QLineEdit>(harness::Panel(), "EditPanel1")->accessibleName(),
+                 InLanguage(u"Поле 1"_s, u"Slot 1"_s));
+        QCOMPARE(harness::Find<QLineEdit>(harness::Panel(), "EditPanelYour")->accessibleName(),
+                 InLanguage(u"Ваше число"_s, u"Your number"_s));
+        const QLabel *mark = harness::Find<QLabel>(harness::Panel(), "LabelPanel1");
         QCOMPARE(Announce::NameOf(mark), InLanguage(u"Цифра 1, синяя"_s, u"Digit 1, blue"_s));
     }
 
@@ -475,9 +488,8 @@ private slots:
     void textsFitTheirBoxes()
     {
         QStringList wrong;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->objectName().startsWith(u"Form"_s))
-                wrong << Overflows(window);
+        for (QWidget *window : Windows())
+            wrong << Overflows(window);
         for (match::Message message : AllMessages) {
             match::State state = MiddleOfGame(message);
             // The widest answers fill each history.
@@ -494,7 +506,8 @@ private slots:
     // Russian on a Russian or C desktop, in English on an English one.
     void qtMenus()
     {
-        std::unique_ptr<QMenu> menu(harness::Welcome()->EditWelcome->createStandardContextMenu());
+        auto *field = harness::Find<QLineEdit>(harness::Welcome(), "EditWelcome");
+        std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
         QStringList items;
         for (QAction *action : menu->actions())
             if (!action->isSeparator())

@@ -23,22 +23,108 @@
 
 namespace {
 
+// The panel's control with that object name.  The rules window has labels
+// named as the panel's marks, so the search stays inside the panel.
 template <typename T = QWidget>
 T *PanelControl(const QString &name)
 {
-    T *control = harness::Panel()->findChild<T *>(name);
-    if (!control)
-        qFatal("no control %s on the panel", qPrintable(name));
-    return control;
+    return harness::Find<T>(harness::Panel(), name);
+}
+
+QLineEdit *NumberField()
+{
+    return PanelControl<QLineEdit>(QStringLiteral("EditPanelYour"));
+}
+
+// The slots, 1 to 4.
+QLineEdit *SlotField(int slot)
+{
+    return PanelControl<QLineEdit>(QStringLiteral("EditPanel%1").arg(slot));
+}
+
+QPushButton *PanelButton(const QString &name)
+{
+    return PanelControl<QPushButton>(name);
+}
+
+// The panel's digit buttons, 1 to 9.
+QPushButton *DigitButton(int digit)
+{
+    return PanelButton(QStringLiteral("ButtonPanel%1").arg(digit));
+}
+
+// The marks on the digits 1 to 9.
+QLabel *MarkLabel(int digit)
+{
+    return PanelControl<QLabel>(QStringLiteral("LabelPanel%1").arg(digit));
+}
+
+// The board's control with that object name.
+template <typename T = QWidget>
+T *BoardControl(const QString &name)
+{
+    return harness::Find<T>(harness::Board(), name);
+}
+
+QLabel *BoardLabel(const QString &name)
+{
+    return BoardControl<QLabel>(name);
+}
+
+QPushButton *BoardButton(const QString &name)
+{
+    return BoardControl<QPushButton>(name);
+}
+
+QPushButton *AutoButton()
+{
+    return PanelButton(QStringLiteral("BitBtnAuto"));
+}
+
+QPushButton *OkButton()
+{
+    return BoardButton(QStringLiteral("BitBtnOK"));
+}
+
+QPushButton *CancelButton()
+{
+    return BoardButton(QStringLiteral("BitBtnNo"));
+}
+
+// The board's answer to the Brain's guess, its guess and its history.
+QLabel *BullsLabel()
+{
+    return BoardLabel(QStringLiteral("LabelEditComputer1"));
+}
+
+QLabel *CowsLabel()
+{
+    return BoardLabel(QStringLiteral("LabelEditComputer2"));
+}
+
+QLabel *BrainGuessLabel()
+{
+    return BoardLabel(QStringLiteral("LabelComputerNumberValue"));
+}
+
+QLabel *BrainHistoryLabel()
+{
+    return BoardLabel(QStringLiteral("LabelC1"));
+}
+
+// The board's keypad, 0 to 9.
+QPushButton *KeypadButton(int digit)
+{
+    return BoardButton(QStringLiteral("Button%1").arg(digit));
 }
 
 // All five fields as "number|slot1|slot2|slot3|slot4", for comparing the
 // whole panel at once.
 QString Fields()
 {
-    QStringList texts{harness::Panel()->EditPanelYour->text()};
+    QStringList texts{NumberField()->text()};
     for (int slot = 1; slot <= 4; ++slot)
-        texts << harness::Panel()->EditPanel[slot]->text();
+        texts << SlotField(slot)->text();
     return texts.join(u'|');
 }
 
@@ -108,12 +194,12 @@ const match::State &Board()
 QPushButton *InputButton(QChar c)
 {
     if (c == u'?')
-        return harness::Panel()->BitBtnQuestion;
+        return PanelButton(QStringLiteral("BitBtnQuestion"));
     if (c == u'!')
-        return harness::Panel()->BitBtnPanelOh;
+        return PanelButton(QStringLiteral("BitBtnPanelOh"));
     if (c == u'*')
-        return harness::Panel()->BitBtnPanelPoint;
-    return harness::Panel()->ButtonPanel[c.digitValue()];
+        return PanelButton(QStringLiteral("BitBtnPanelPoint"));
+    return DigitButton(c.digitValue());
 }
 
 // The room a field has for its text: the style's contents rectangle less
@@ -129,7 +215,7 @@ QSize TextRoom(const QLineEdit *edit)
 
 QColor Mark(int digit)
 {
-    return look::TextColor(harness::Panel()->LabelPanel[digit]);
+    return look::TextColor(MarkLabel(digit));
 }
 
 
@@ -196,7 +282,7 @@ void TestPanel::firstShowAndFocus()
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     const QPoint centred = look::CenteredPosition(harness::Panel()->frameGeometry().size(), screen);
     QCOMPARE(harness::Panel()->pos(), centred);
-    QCOMPARE(QApplication::focusWidget(), harness::Panel()->EditPanel[1]);
+    QCOMPARE(QApplication::focusWidget(), SlotField(1));
     QCOMPARE(PanelTarget(), QStringLiteral("1"));
 
     // The first key goes to the first slot, not into the number.
@@ -205,38 +291,36 @@ void TestPanel::firstShowAndFocus()
 
     // The number field becomes the target by the mouse; a button then keeps
     // the focus, and a reopened panel gives it back without a new target.
-    QTest::mouseClick(harness::Panel()->EditPanelYour, Qt::LeftButton);
+    QTest::mouseClick(NumberField(), Qt::LeftButton);
     QCOMPARE(PanelTarget(), QStringLiteral("Your"));
-    QTest::mouseClick(harness::Panel()->ButtonPanel[7], Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), harness::Panel()->ButtonPanel[7]);
+    QTest::mouseClick(DigitButton(7), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), DigitButton(7));
     QCOMPARE(Fields(), QStringLiteral("7| 5|||"));
 
     harness::Panel()->move(40, 30);
-    harness::Panel()->BitBtnPanelClose->click();
+    PanelButton(QStringLiteral("BitBtnPanelClose"))->click();
     QVERIFY(!harness::Panel()->isVisible());
     QVERIFY(harness::Activate(harness::Panel()));
     QCOMPARE(harness::Panel()->pos(), QPoint(40, 30));
-    QCOMPARE(QApplication::focusWidget(), harness::Panel()->ButtonPanel[7]);
+    QCOMPARE(QApplication::focusWidget(), DigitButton(7));
     QCOMPARE(PanelTarget(), QStringLiteral("Your"));
 
     // A slot clicked last is given back too, and stays the target.
-    QTest::mouseClick(harness::Panel()->EditPanel[3], Qt::LeftButton);
+    QTest::mouseClick(SlotField(3), Qt::LeftButton);
     harness::Panel()->close();
     QVERIFY(harness::Activate(harness::Panel()));
-    QCOMPARE(QApplication::focusWidget(), harness::Panel()->EditPanel[3]);
+    QCOMPARE(QApplication::focusWidget(), SlotField(3));
     QCOMPARE(PanelTarget(), QStringLiteral("3"));
-
-    SetFields(QStringLiteral("||||"));
 }
 
 void TestPanel::tabVisitsSlotsAndAuto()
 {
     QVERIFY(harness::Activate(harness::Panel()));
-    harness::Panel()->EditPanel[1]->setFocus(Qt::MouseFocusReason);
-    QCOMPARE(QApplication::focusWidget(), harness::Panel()->EditPanel[1]);
+    SlotField(1)->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), SlotField(1));
 
-    const QList<QWidget *> forward{harness::Panel()->EditPanel[2], harness::Panel()->EditPanel[3], harness::Panel()->EditPanel[4],
-                                   harness::Panel()->BitBtnAuto, harness::Panel()->EditPanel[1]};
+    const QList<QWidget *> forward{SlotField(2), SlotField(3), SlotField(4),
+                                   AutoButton(), SlotField(1)};
     const QStringList targets{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                               QStringLiteral("4"), QStringLiteral("1")};
     for (qsizetype i = 0; i < forward.size(); ++i) {
@@ -264,31 +348,34 @@ void TestPanel::window()
     QVERIFY(!harness::Panel()->windowIcon().isNull());
     QVERIFY(!harness::Panel()->testAttribute(Qt::WA_DeleteOnClose));
 
-    QCOMPARE(harness::Panel()->BevelCow->geometry(), QRect(14, 46, 43, 41));
-    QCOMPARE(harness::Panel()->BevelRamka->geometry(), QRect(158, 50, 131, 27));
-    QCOMPARE(harness::Panel()->BevelRamka->frameShadow(), QFrame::Sunken);
-    QCOMPARE(harness::Panel()->ImageCow->geometry(), QRect(20, 52, 32, 32));
-    QVERIFY(!harness::Panel()->ImageCow->pixmap().isNull());
+    const QFrame *bevelCow = PanelControl<QFrame>(QStringLiteral("BevelCow"));
+    const QFrame *bevelRamka = PanelControl<QFrame>(QStringLiteral("BevelRamka"));
+    const QLabel *imageCow = PanelControl<QLabel>(QStringLiteral("ImageCow"));
+    QCOMPARE(bevelCow->geometry(), QRect(14, 46, 43, 41));
+    QCOMPARE(bevelRamka->geometry(), QRect(158, 50, 131, 27));
+    QCOMPARE(bevelRamka->frameShadow(), QFrame::Sunken);
+    QCOMPARE(imageCow->geometry(), QRect(20, 52, 32, 32));
+    QVERIFY(!imageCow->pixmap().isNull());
 
     // The fields' backgrounds: the number on the 3-D highlight, the slots
     // on the ordinary edit background.
     const QPalette app = QApplication::palette();
-    QCOMPARE(harness::Panel()->EditPanelYour->palette().color(QPalette::Base), app.color(QPalette::Light));
-    QCOMPARE(harness::Panel()->EditPanel[2]->palette().color(QPalette::Base), app.color(QPalette::Base));
-    QVERIFY(harness::Panel()->EditPanelYour->isReadOnly());
-    QCOMPARE(harness::Panel()->EditPanelYour->maxLength(), 4);
+    QCOMPARE(NumberField()->palette().color(QPalette::Base), app.color(QPalette::Light));
+    QCOMPARE(SlotField(2)->palette().color(QPalette::Base), app.color(QPalette::Base));
+    QVERIFY(NumberField()->isReadOnly());
+    QCOMPARE(NumberField()->maxLength(), 4);
     for (int slot = 1; slot <= 4; ++slot) {
-        QVERIFY(harness::Panel()->EditPanel[slot]->isReadOnly());
-        QCOMPARE(harness::Panel()->EditPanel[slot]->maxLength(), 3);
+        QVERIFY(SlotField(slot)->isReadOnly());
+        QCOMPARE(SlotField(slot)->maxLength(), 3);
     }
 
     // The widest contents fit without scrolling in the substitute face.
     for (QChar c : QStringLiteral("123456789?!*")) {
-        const QFontMetrics number(harness::Panel()->EditPanelYour->font());
-        QVERIFY(number.horizontalAdvance(QString(4, c)) <= TextRoom(harness::Panel()->EditPanelYour).width());
-        const QFontMetrics slot(harness::Panel()->EditPanel[1]->font());
-        QVERIFY(slot.horizontalAdvance(QStringLiteral(" ") + c) <= TextRoom(harness::Panel()->EditPanel[1]).width());
-        QVERIFY(slot.height() <= TextRoom(harness::Panel()->EditPanel[1]).height());
+        const QFontMetrics number(NumberField()->font());
+        QVERIFY(number.horizontalAdvance(QString(4, c)) <= TextRoom(NumberField()).width());
+        const QFontMetrics slot(SlotField(1)->font());
+        QVERIFY(slot.horizontalAdvance(QStringLiteral(" ") + c) <= TextRoom(SlotField(1)).width());
+        QVERIFY(slot.height() <= TextRoom(SlotField(1)).height());
     }
 }
 
@@ -400,8 +487,8 @@ void TestPanel::input()
 
     // The same entry by the keyboard, with the focus on a field or on a
     // button, and by the panel's buttons.
-    for (QWidget *receiver : {static_cast<QWidget *>(harness::Panel()->EditPanelYour),
-                              static_cast<QWidget *>(harness::Panel()->ButtonPanel[5])}) {
+    for (QWidget *receiver : {static_cast<QWidget *>(NumberField()),
+                              static_cast<QWidget *>(DigitButton(5))}) {
         SetFields(before);
         SetTarget(target);
         QTest::keyClicks(receiver, typed);
@@ -501,8 +588,7 @@ void TestPanel::markCycle()
     QFETCH(QColor, start);
     QFETCH(QColor, expected);
 
-    Pad().reset();
-    QLabel *mark = harness::Panel()->LabelPanel[digit];
+    QLabel *mark = MarkLabel(digit);
     SetMark(digit, start);
     QCOMPARE(Mark(digit), start);
     const auto mouse = Qt::MouseButton(button);
@@ -554,24 +640,25 @@ void TestPanel::autoAnswer()
         board.digits[static_cast<std::size_t>(d)] = true;
     board.cancel = true;
     harness::Game().match.load(board);
-    harness::Board()->BitBtnNo->setFocus();
+    CancelButton()->setFocus();
     SetFields(number + QStringLiteral("||||"));
     const QString fields = Fields();
 
-    harness::Panel()->BitBtnAuto->click();
+    AutoButton()->click();
 
-    QCOMPARE(harness::Board()->LabelEditComputer1->text(), bulls);
-    QCOMPARE(harness::Board()->LabelEditComputer2->text(), cows);
+    QCOMPARE(BullsLabel()->text(), bulls);
+    QCOMPARE(CowsLabel()->text(), cows);
     const bool entered = !bulls.isEmpty();
     for (int d = 0; d <= 9; ++d)
-        QCOMPARE(harness::Board()->Button[d]->isEnabled(), !entered && d <= 4);
-    QCOMPARE(harness::Board()->BitBtnOK->isEnabled(), entered);
-    QCOMPARE(harness::Board()->focusWidget(), entered ? harness::Board()->BitBtnOK : harness::Board()->BitBtnNo);
+        QCOMPARE(KeypadButton(d)->isEnabled(), !entered && d <= 4);
+    QCOMPARE(OkButton()->isEnabled(), entered);
+    QCOMPARE(harness::Board()->focusWidget(), entered ? OkButton() : CancelButton());
     // Nothing else changes, on either window.
-    QCOMPARE(harness::Board()->LabelTalker->text(), harness::SumRefusal);
-    QVERIFY(look::IsOpaque(harness::Board()->LabelTalker));
-    QVERIFY(harness::Board()->BitBtnNo->isEnabled());
-    QCOMPARE(harness::Board()->LabelComputerNumberValue->text(), guess);
+    const QLabel *talker = BoardLabel(QStringLiteral("LabelTalker"));
+    QCOMPARE(talker->text(), harness::SumRefusal);
+    QVERIFY(look::IsOpaque(talker));
+    QVERIFY(CancelButton()->isEnabled());
+    QCOMPARE(BrainGuessLabel()->text(), guess);
     QCOMPARE(Board().turn, match::Side::Brain);
     QCOMPARE(Fields(), fields);
 }
@@ -580,21 +667,21 @@ void TestPanel::autoKeepsFocusOnPanel()
 {
     QVERIFY(harness::Activate(harness::Board()));
     harness::Board()->MenuNewClick();
-    QCOMPARE(QApplication::focusWidget(), harness::Board()->BitBtnNo);
-    const QString guess = harness::Board()->LabelComputerNumberValue->text();
+    QCOMPARE(QApplication::focusWidget(), CancelButton());
+    const QString guess = BrainGuessLabel()->text();
     SetFields(harness::Other(guess) + QStringLiteral("||||"));
 
     QVERIFY(harness::Activate(harness::Panel()));
-    QTest::mouseClick(harness::Panel()->BitBtnAuto, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), harness::Panel()->BitBtnAuto);
-    QCOMPARE(harness::Board()->focusWidget(), harness::Board()->BitBtnOK);
+    QTest::mouseClick(AutoButton(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), AutoButton());
+    QCOMPARE(harness::Board()->focusWidget(), OkButton());
 
     // Back on the main window, OK has the focus and Enter confirms.
     QVERIFY(harness::Activate(harness::Board()));
-    QCOMPARE(QApplication::focusWidget(), harness::Board()->BitBtnOK);
-    QTest::keyClick(harness::Board()->BitBtnOK, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), OkButton());
+    QTest::keyClick(OkButton(), Qt::Key_Return);
     QCOMPARE(Board().turn, match::Side::Player);
-    QVERIFY(harness::Board()->LabelC1->text().startsWith(guess));
+    QVERIFY(BrainHistoryLabel()->text().startsWith(guess));
 }
 
 void TestPanel::afterAuto_data()
@@ -610,35 +697,36 @@ void TestPanel::afterAuto()
 
     harness::Board()->MenuNewClick();
     QCOMPARE(Board().turn, match::Side::Brain);
-    const QString guess = harness::Board()->LabelComputerNumberValue->text();
+    const QString guess = BrainGuessLabel()->text();
     // Not the guess itself, so that the answer is no win for the Brain.
     const QString number = harness::Other(guess);
     SetFields(number + QStringLiteral("||||"));
-    harness::Panel()->BitBtnAuto->click();
+    AutoButton()->click();
 
     const engine::Answer answer = harness::Score(guess, number);
-    QCOMPARE(harness::Board()->LabelEditComputer1->text(), QString::number(answer.bulls));
-    QCOMPARE(harness::Board()->LabelEditComputer2->text(), QString::number(answer.cows));
+    QCOMPARE(BullsLabel()->text(), QString::number(answer.bulls));
+    QCOMPARE(CowsLabel()->text(), QString::number(answer.cows));
 
     // Digit keys add nothing to a complete answer.
     harness::Board()->MainKeyPress(u'1');
-    QCOMPARE(harness::Board()->LabelEditComputer1->text(), QString::number(answer.bulls));
+    QCOMPARE(BullsLabel()->text(), QString::number(answer.bulls));
 
     if (confirm) {
-        harness::Board()->BitBtnOK->click();
+        OkButton()->click();
         QCOMPARE(Board().turn, match::Side::Player);
-        QCOMPARE(harness::Board()->LabelC1->text(), QStringLiteral("%1   %2б.%3к. ").arg(guess).arg(answer.bulls).arg(answer.cows));
-        QCOMPARE(harness::Board()->LabelComputerNumberValue->text(), QString());
+        QCOMPARE(BrainHistoryLabel()->text(),
+                 QStringLiteral("%1   %2б.%3к. ").arg(guess).arg(answer.bulls).arg(answer.cows));
+        QCOMPARE(BrainGuessLabel()->text(), QString());
     } else {
-        harness::Board()->BitBtnNo->click();
+        CancelButton()->click();
         QCOMPARE(Board().turn, match::Side::Brain);
-        QCOMPARE(harness::Board()->LabelEditComputer1->text(), QString());
-        QCOMPARE(harness::Board()->LabelEditComputer2->text(), QString());
+        QCOMPARE(BullsLabel()->text(), QString());
+        QCOMPARE(CowsLabel()->text(), QString());
         for (int d = 0; d <= 9; ++d)
-            QCOMPARE(harness::Board()->Button[d]->isEnabled(), d <= 4);
-        QVERIFY(!harness::Board()->BitBtnOK->isEnabled());
-        QCOMPARE(harness::Board()->LabelC1->text(), QString());
-        QCOMPARE(harness::Board()->LabelComputerNumberValue->text(), guess);
+            QCOMPARE(KeypadButton(d)->isEnabled(), d <= 4);
+        QVERIFY(!OkButton()->isEnabled());
+        QCOMPARE(BrainHistoryLabel()->text(), QString());
+        QCOMPARE(BrainGuessLabel()->text(), guess);
     }
 }
 

@@ -234,6 +234,19 @@ private:
     QList<Move> m_moves;
 };
 
+// The window of the test's world with that object name: the board, the
+// welcome dialog, or one of the windows the board opens; nullptr if none.
+QWidget *WorldWindow(const QString &name)
+{
+    QList<QWidget *> windows{harness::Board(), harness::Welcome(), harness::Panel(), harness::Help(),
+                             harness::Example(), harness::About()};
+    windows << harness::Board()->OutcomeDialogs();
+    for (QWidget *window : std::as_const(windows))
+        if (window->objectName() == name)
+            return window;
+    return nullptr;
+}
+
 } // namespace
 
 class TestPlacement : public QObject
@@ -242,6 +255,7 @@ class TestPlacement : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void firstShow_data();
     void firstShow();
@@ -265,6 +279,12 @@ void TestPlacement::initTestCase()
     harness::CreateProgramWindows();
 }
 
+// Every test starts from a fresh world, whose windows were never shown.
+void TestPlacement::init()
+{
+    harness::FreshWorld();
+}
+
 void TestPlacement::cleanup()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -283,7 +303,7 @@ void TestPlacement::firstShow_data()
 void TestPlacement::firstShow()
 {
     QFETCH(QString, name);
-    QWidget *window = harness::Window(name);
+    QWidget *window = WorldWindow(name);
     QVERIFY(window);
 
     m_observer->Forget();
@@ -324,14 +344,14 @@ void TestPlacement::laterShow()
 {
     QFETCH(QString, name);
     QFETCH(bool, everyShow);
-    QWidget *window = harness::Window(name);
+    QWidget *window = WorldWindow(name);
     QVERIFY(window);
 
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
     AWAIT(m_observer->Frame(client) != client, Patience);
-    // Every window stands centred here, shown before by firstShow.
+    // Every window stands centred at its first show.
     const QPoint centred = m_observer->Centred(m_observer->Geometry(m_observer->Frame(client)).size());
     AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), centred, Patience);
 
@@ -370,10 +390,10 @@ void TestPlacement::overTheBoard()
 {
     QFETCH(QString, name);
     QFETCH(bool, dialog);
-    QWidget *window = harness::Window(name);
+    QWidget *window = WorldWindow(name);
     QVERIFY(window);
 
-    // The window manager has let go of the board hidden after the last case.
+    // The board, never shown yet, is no window the window manager holds.
     const auto board = xcb_window_t(harness::Board()->winId());
     AWAIT(m_observer->Frame(board) == board, Patience);
     harness::Board()->show();
@@ -382,9 +402,8 @@ void TestPlacement::overTheBoard()
     // Dragged off the centre, so that a dialog centred on the board would show.
     m_observer->MoveFrame(board, QPoint(40, 30));
     AWAIT(m_observer->Geometry(m_observer->Frame(board)).topLeft() == QPoint(40, 30), Patience);
-    // Every window's first show comes anew.
-    harness::ForgetFirstShows();
 
+    // The window's first show, in this fresh world.
     m_observer->Forget();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -50,8 +50,25 @@ QColor Named(const QString &name)
     return QApplication::palette().color(QPalette::WindowText);
 }
 
-QScrollBar *Bar() { return harness::Help()->ScrollBoxHelpRules->verticalScrollBar(); }
-QWidget *Viewport() { return harness::Help()->ScrollBoxHelpRules->viewport(); }
+// The rules window's scroll box, its page, and a control of the page.
+QScrollArea *Box() { return harness::Find<QScrollArea>(harness::Help(), "ScrollBoxHelpRules"); }
+QWidget *Page() { return harness::Find(harness::Help(), "PageHelpRules"); }
+QLabel *OnPage(const char *name) { return harness::Find<QLabel>(Page(), name); }
+
+// A label of the example window.
+QLabel *InExample(const QString &name) { return harness::Find<QLabel>(harness::Example(), name); }
+QPushButton *ExampleButton() { return harness::Find<QPushButton>(harness::Example(), "BitBtnExample"); }
+
+// The world's rules window or example window, by its object name.
+QWidget *NamedWindow(const QString &name)
+{
+    if (name == u"FormHelp")
+        return harness::Help();
+    return harness::Example();
+}
+
+QScrollBar *Bar() { return Box()->verticalScrollBar(); }
+QWidget *Viewport() { return Box()->viewport(); }
 
 // Where a page control stands in the visible part of the scroll box.
 int VisibleTop(const QWidget *control) { return control->mapTo(Viewport(), QPoint(0, 0)).y(); }
@@ -70,11 +87,11 @@ private slots:
         harness::CreateProgramWindows();
     }
 
-    void cleanup()
+    // Every test starts from a world of its own: both windows hidden and
+    // never shown, the page scrolled to its top.
+    void init()
     {
-        harness::Example()->hide();
-        harness::Help()->hide();
-        Bar()->setValue(0);
+        harness::FreshWorld();
     }
 
     // Every label of both windows: place, text, colour, face, opacity, and
@@ -180,9 +197,10 @@ private slots:
         QFETCH(QString, text);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
 
-        harness::Window(window)->show();
-        auto *label = harness::Window(window)->findChild<QLabel *>(name);
-        QVERIFY(label);
+        QWidget *shown = NamedWindow(window);
+        QCOMPARE(shown->objectName(), window);
+        shown->show();
+        auto *label = harness::Find<QLabel>(shown, name);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
 
@@ -229,9 +247,8 @@ private slots:
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
-        auto *head = harness::Help()->Page->findChild<QLabel *>(first);
-        auto *tail = harness::Help()->Page->findChild<QLabel *>(second);
-        QVERIFY(head && tail);
+        auto *head = harness::Find<QLabel>(Page(), first);
+        auto *tail = harness::Find<QLabel>(Page(), second);
         QCOMPARE(Lines(head), 3);
         const int pitch = head->fontMetrics().height();
         const int gap = tail->y() - (head->y() + 3 * pitch);
@@ -255,7 +272,7 @@ private slots:
         QFETCH(bool, releaseOnLink);
         QFETCH(bool, shown);
         harness::Help()->show();
-        QLabel *link = harness::Help()->LabelHelpExample;
+        QLabel *link = OnPage("LabelHelpExample");
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         const QWidget *before = harness::Example();
         for (int i = 0; i < clicks; ++i) {
@@ -272,7 +289,7 @@ private slots:
         if (!shown)
             return;
         QVERIFY(QTest::qWaitForWindowActive(harness::Example()));
-        QCOMPARE(harness::Example()->focusWidget(), harness::Example()->BitBtnExample);
+        QCOMPARE(harness::Example()->focusWidget(), ExampleButton());
         QVERIFY(!(harness::Example()->windowFlags() & Qt::WindowStaysOnTopHint));
         QVERIFY(!harness::Example()->isModal());
 
@@ -286,14 +303,14 @@ private slots:
     void exampleAnswersAreScores()
     {
         const QRegularExpression number(u"\"(\\d{4})\""_s);
-        const auto secret = number.match(harness::Example()->Label[1]->text());
+        const auto secret = number.match(InExample(u"Label1"_s)->text());
         QVERIFY(secret.hasMatch());
         const QString hidden = secret.captured(1);
 
         const QRegularExpression entry(u"^(\\d{4}) - (\\d)б\\.(\\d)к\\.$"_s);
         int guesses = 0;
         for (int index : {3, 5, 7, 9, 11}) {
-            QLabel *label = harness::Example()->Label[index];
+            QLabel *label = InExample(u"Label%1"_s.arg(index));
             const QStringList entries = label->text().split(u' ', Qt::SkipEmptyParts).join(u' ')
                                             .split(u"к. "_s);
             QCOMPARE(Lines(label), int(entries.size()));
@@ -324,7 +341,7 @@ private slots:
     {
         QFETCH(int, key);
         harness::Example()->show();
-        QPushButton *button = harness::Example()->BitBtnExample;
+        QPushButton *button = ExampleButton();
         QCOMPARE(button->text(), u"OK   "_s);
         // The button is the window's only focusable control.
         for (QWidget *child : harness::Example()->findChildren<QWidget *>())
@@ -339,16 +356,16 @@ private slots:
     void pageFitsTheScrollBox()
     {
         harness::Help()->show();
-        QScrollArea *box = harness::Help()->ScrollBoxHelpRules;
+        QScrollArea *box = Box();
         QCOMPARE(box->geometry(), QRect(0, 0, 567, 385));
-        QCOMPARE(harness::Help()->Page->height(), 1388);
-        QCOMPARE(harness::Help()->Page->width(), Viewport()->width());
+        QCOMPARE(Page()->height(), 1388);
+        QCOMPARE(Page()->width(), Viewport()->width());
         QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
         QVERIFY(Bar()->isVisible());
         QVERIFY(Bar()->hasTracking());
         QCOMPARE(Bar()->maximum(), 1388 - Viewport()->height());
-        QCOMPARE(harness::Help()->ImageHelpPanel->geometry().bottom() + 1, 1388);
-        QCOMPARE(harness::Help()->Page->palette().color(QPalette::Window), look::White);
+        QCOMPARE(OnPage("ImageHelpPanel")->geometry().bottom() + 1, 1388);
+        QCOMPARE(Page()->palette().color(QPalette::Window), look::White);
     }
 
     // Keys and the wheel move the page; at either end the first or the last
@@ -376,11 +393,11 @@ private slots:
         QFETCH(int, wheel);
         QFETCH(QString, expect);
         harness::Help()->show();
-        QCOMPARE(harness::Help()->focusWidget(), harness::Help()->ScrollBoxHelpRules);
+        QCOMPARE(harness::Help()->focusWidget(), Box());
         const int start = fromEnd ? Bar()->maximum() : 0;
         Bar()->setValue(start);
         if (key) {
-            QTest::keyClick(harness::Help()->ScrollBoxHelpRules, Qt::Key(key));
+            QTest::keyClick(Box(), Qt::Key(key));
         } else {
             const QPointF at(100, 100);
             QWheelEvent event(at, Viewport()->mapToGlobal(at), QPoint(), QPoint(0, wheel), Qt::NoButton,
@@ -389,14 +406,14 @@ private slots:
         }
         if (expect == u"end") {
             QCOMPARE(Bar()->value(), Bar()->maximum());
-            QCOMPARE(VisibleTop(harness::Help()->ImageHelpPanel) + harness::Help()->ImageHelpPanel->height(),
+            QCOMPARE(VisibleTop(OnPage("ImageHelpPanel")) + OnPage("ImageHelpPanel")->height(),
                      Viewport()->height());
         } else if (expect == u"top") {
             QCOMPARE(Bar()->value(), 0);
-            QCOMPARE(VisibleTop(harness::Help()->ImageIcon), 8);
+            QCOMPARE(VisibleTop(OnPage("ImageIcon")), 8);
         } else if (expect == u"down") {
             QVERIFY(Bar()->value() > start);
-            QCOMPARE(VisibleTop(harness::Help()->ImageIcon), 8 - Bar()->value());
+            QCOMPARE(VisibleTop(OnPage("ImageIcon")), 8 - Bar()->value());
         } else {
             QVERIFY(Bar()->value() < start);
         }
@@ -407,20 +424,20 @@ private slots:
     void pictures()
     {
         harness::Help()->show();
-        QCOMPARE(harness::Help()->ImageIcon->geometry(), QRect(12, 8, 32, 32));
-        QCOMPARE(harness::Help()->ImageIcon->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
-        QCOMPARE(harness::Help()->ImageRules->geometry(), QRect(154, 10, 229, 43));
-        QCOMPARE(harness::Help()->ImageRules->pixmap().deviceIndependentSize().toSize(), QSize(229, 43));
+        QCOMPARE(OnPage("ImageIcon")->geometry(), QRect(12, 8, 32, 32));
+        QCOMPARE(OnPage("ImageIcon")->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+        QCOMPARE(OnPage("ImageRules")->geometry(), QRect(154, 10, 229, 43));
+        QCOMPARE(OnPage("ImageRules")->pixmap().deviceIndependentSize().toSize(), QSize(229, 43));
 
         const QPixmap main = look::Picture(u"helpmain"_s);
         QCOMPARE(main.size(), QSize(547, 390));
-        QCOMPARE(harness::Help()->ImageHelpMain->geometry(), QRect(56, 480, 437, 376));
-        QCOMPARE(Rgb(harness::Help()->ImageHelpMain->grab()), Rgb(main).copy(55, 7, 437, 376));
+        QCOMPARE(OnPage("ImageHelpMain")->geometry(), QRect(56, 480, 437, 376));
+        QCOMPARE(Rgb(OnPage("ImageHelpMain")->grab()), Rgb(main).copy(55, 7, 437, 376));
 
         const QPixmap panel = look::Picture(u"helppanel"_s);
         QCOMPARE(panel.size(), QSize(547, 258));
-        QCOMPARE(harness::Help()->ImageHelpPanel->geometry(), QRect(0, 1130, 547, 258));
-        QCOMPARE(Rgb(harness::Help()->ImageHelpPanel->grab()), Rgb(panel));
+        QCOMPARE(OnPage("ImageHelpPanel")->geometry(), QRect(0, 1130, 547, 258));
+        QCOMPARE(Rgb(OnPage("ImageHelpPanel")->grab()), Rgb(panel));
     }
 
     // Both windows: caption and size, the first show centres, later shows
@@ -440,8 +457,9 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QPoint, before);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
-        QWidget *window = harness::Window(name);
-        QVERIFY(window);
+        QWidget *window = NamedWindow(name);
+        QCOMPARE(window->objectName(), name);
+        QCOMPARE(harness::Window(name), window);
         QCOMPARE(window->windowTitle(), caption);
         QCOMPARE(window->size(), client);
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));

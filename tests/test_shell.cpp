@@ -76,10 +76,24 @@ void Perform(QDialog *dialog, const QString &steps)
         if (step == QStringLiteral("close"))
             dialog->close();
         else if (step.startsWith(QStringLiteral("click=")))
-            QTest::mouseClick(dialog->findChild<QPushButton *>(step.mid(6)), Qt::LeftButton);
+            QTest::mouseClick(harness::Find<QPushButton>(dialog, step.mid(6)), Qt::LeftButton);
         else
             QTest::keyClick(dialog->focusWidget(), keys.value(step));
     }
+}
+
+// The window of the test's world with the object name `name`: the welcome
+// dialog, the board or a window the board opens; nullptr if none is.
+template <typename T = QWidget>
+T *WorldWindow(const QString &name)
+{
+    QList<QWidget *> windows = harness::Board()->OutcomeDialogs();
+    windows << harness::Welcome() << harness::About() << harness::Panel() << harness::Help()
+            << harness::Board();
+    for (QWidget *window : std::as_const(windows))
+        if (window->objectName() == name)
+            return qobject_cast<T *>(window);
+    return nullptr;
 }
 
 // What a modal showing looked like from inside and how it ended.
@@ -125,7 +139,7 @@ class TestShell : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
+    void init();
 
     void windows_data();
     void windows();
@@ -159,11 +173,10 @@ void TestShell::initTestCase()
     harness::CreateProgramWindows();
 }
 
-void TestShell::cleanup()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->hide();
-}
+// Every test, and every row of a table, starts from a world of its own:
+// the windows as start-up builds them, never shown, the match before its
+// first game.
+void TestShell::init() { harness::FreshWorld(); }
 
 void TestShell::windows_data()
 {
@@ -185,7 +198,7 @@ void TestShell::windows()
     QFETCH(QString, caption);
     QFETCH(QSize, client);
 
-    QDialog *dialog = harness::Window<QDialog>(QString::fromLatin1(QTest::currentDataTag()));
+    QDialog *dialog = WorldWindow<QDialog>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), caption);
     QCOMPARE(dialog->size(), client);
@@ -318,7 +331,10 @@ void TestShell::controls_data()
 }
 
 // Every control as laid out: kind, place, text, face and colour, and its
-// text held whole inside its box and the box inside the window.
+// text held whole inside its box and the box inside the window.  The
+// windows are as start-up builds them: the number rows show the number
+// they were built with, which every Ask() replaces with its own, and the
+// name field the suggested name, which typing replaces.
 void TestShell::controls()
 {
     QFETCH(QString, kind);
@@ -329,10 +345,9 @@ void TestShell::controls()
     QFETCH(QColor, color);
 
     const QStringList path = QString::fromLatin1(QTest::currentDataTag()).split(u'/');
-    QDialog *dialog = harness::Window<QDialog>(path[0]);
+    QDialog *dialog = WorldWindow<QDialog>(path[0]);
     QVERIFY(dialog);
-    auto *control = dialog->findChild<QWidget *>(path[1]);
-    QVERIFY(control);
+    QWidget *control = harness::Find(dialog, path[1]);
 
     QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
     if (autoSize)
@@ -373,12 +388,11 @@ void TestShell::controls()
 
 void TestShell::aboutPictures()
 {
-    auto *logo = harness::About()->findChild<QLabel *>(QStringLiteral("ImageLogo"));
-    QVERIFY(logo);
+    auto *logo = harness::Find<QLabel>(harness::About(), "ImageLogo");
     QCOMPARE(logo->geometry(), QRect(8, 8, 100, 100));
     QCOMPARE(logo->pixmap().deviceIndependentSize().toSize(), QSize(100, 100));
     // "Freeware" and "Open Source" on a line each.
-    const QLabel *free = harness::About()->LabelAboutFree;
+    const QLabel *free = harness::Find<QLabel>(harness::About(), "LabelAboutFree");
     const int lines = free->heightForWidth(free->width()) / free->fontMetrics().lineSpacing();
     QCOMPARE(lines, 2);
 }
@@ -457,7 +471,7 @@ void TestShell::buttonsAndKeys()
     QFETCH(int, result);
     QFETCH(bool, answersNo);
 
-    QDialog *window = harness::Window<QDialog>(dialog);
+    QDialog *window = WorldWindow<QDialog>(dialog);
     QVERIFY(window);
     harness::Board()->show();
 
@@ -499,14 +513,13 @@ void TestShell::playerName()
     QFETCH(QString, steps);
     QFETCH(QString, name);
 
-    harness::Game().match.setPlayerName(SuggestedName.toStdString());
-    harness::Welcome()->EditWelcome->setText(SuggestedName);
-
+    // The fresh world suggests the default name.
+    auto *field = harness::Find<QLineEdit>(harness::Welcome(), "EditWelcome");
     QString selected;
     QTimer::singleShot(0, harness::Welcome(), [&] {
         // The whole suggestion is selected, so typing replaces it.
-        selected = harness::Welcome()->EditWelcome->selectedText();
-        Type(harness::Welcome()->EditWelcome, typed);
+        selected = field->selectedText();
+        Type(field, typed);
         Perform(harness::Welcome(), steps);
         if (harness::Welcome()->isVisible())
             harness::Welcome()->close();
@@ -515,8 +528,9 @@ void TestShell::playerName()
 
     QCOMPARE(selected, SuggestedName);
     QCOMPARE(QString::fromStdString(harness::Game().match.state().playerName), name);
-    QCOMPARE(harness::Board()->LabelHuman->text(), name);
-    QCOMPARE(harness::Board()->LabelHuman->textFormat(), Qt::PlainText);
+    const auto *shown = harness::Find<QLabel>(harness::Board(), "LabelHuman");
+    QCOMPARE(shown->text(), name);
+    QCOMPARE(shown->textFormat(), Qt::PlainText);
 }
 
 void TestShell::typedChar_data()
@@ -646,7 +660,7 @@ void TestShell::placement()
     QFETCH(bool, everyShow);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QDialog *dialog = harness::Window<QDialog>(name);
+    QDialog *dialog = WorldWindow<QDialog>(name);
     QVERIFY(dialog);
     harness::ForgetFirstShows();
     dialog->move(3, 4);
@@ -682,7 +696,7 @@ void TestShell::parentWindow_data()
 void TestShell::parentWindow()
 {
     QFETCH(bool, overBoard);
-    QWidget *window = harness::Window(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget *window = WorldWindow(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(window);
     const Qt::WindowFlags flags = window->windowFlags();
 
@@ -709,20 +723,29 @@ void TestShell::startUp()
     QVERIFY(QGuiApplication::quitOnLastWindowClosed() == false);
     QStringList visibleWithWelcome;
     bool welcomeWasModal = false;
+    bool mainShown = false;
+    QPoint mainAt;
     QTimer::singleShot(0, harness::Welcome(), [&] {
         welcomeWasModal = QApplication::activeModalWidget() == harness::Welcome();
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->isVisible() && window != harness::Welcome())
                 visibleWithWelcome << window->objectName();
-        harness::Welcome()->BitBtnWelcomeOK->click();
-        QTimer::singleShot(0, harness::Board(), [] { harness::Board()->close(); });
+        harness::Find<QPushButton>(harness::Welcome(), "BitBtnWelcomeOK")->click();
+        // Once the dialog is answered the board shows and the event loop
+        // runs; there the board is noted and closed.
+        QTimer::singleShot(0, harness::Board(), [&] {
+            mainShown = harness::Board()->isVisible();
+            mainAt = harness::Board()->pos();
+            harness::Board()->close();
+        });
     });
-    QPoint mainAt;
-    QTimer::singleShot(0, harness::Board(), [&] { mainAt = harness::Board()->pos(); });
-    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(99); });
+    // Ends a loop that would not end; gone with the test.
+    QObject guard;
+    QTimer::singleShot(5000, &guard, [] { QCoreApplication::exit(99); });
     QCOMPARE(Startup::Start(harness::Current().windows), 0);
     QVERIFY(welcomeWasModal);
     QCOMPARE(visibleWithWelcome, QStringList());
+    QVERIFY(mainShown);
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     QCOMPARE(mainAt, look::CenteredPosition(harness::Board()->frameGeometry().size(), screen));
     QVERIFY(!harness::Board()->isVisible());

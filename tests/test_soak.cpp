@@ -186,30 +186,100 @@ QString TargetName(match::Target target)
     return target == match::Target::Number ? QStringLiteral("Your") : QString::number(int(target));
 }
 
+// The controls of the board and the panel that the soak reads and presses,
+// found by their object names inside their own window once per world: the
+// soak looks at them after every one of its many events.
+struct Controls {
+    // The board.
+    QLabel *bulls = nullptr, *cows = nullptr, *guess = nullptr, *shown = nullptr;
+    QLabel *c1 = nullptr, *h1 = nullptr, *talker = nullptr, *score = nullptr;
+    QLabel *human = nullptr, *computer = nullptr;
+    std::array<QPushButton *, 10> digits{};   // Button0 .. Button9
+    QPushButton *ok = nullptr, *cancel = nullptr;
+    QAction *menuNew = nullptr, *menuPanel = nullptr;
+    // The panel.
+    QLineEdit *number = nullptr;
+    std::array<QLineEdit *, 5> fields{};           // EditPanel1 .. EditPanel4
+    std::array<QLabel *, 10> marks{};              // LabelPanel1 .. LabelPanel9
+    std::array<QPushButton *, 10> panelDigits{};   // ButtonPanel1 .. ButtonPanel9
+    QPushButton *question = nullptr, *oh = nullptr, *point = nullptr, *erase = nullptr;
+    QPushButton *autoAnswer = nullptr, *close = nullptr;
+};
+
+Controls ControlsOf(TFormMain *board, TFormPanel *panel)
+{
+    using harness::Find;
+    Controls c;
+    c.bulls = Find<QLabel>(board, "LabelEditComputer1");
+    c.cows = Find<QLabel>(board, "LabelEditComputer2");
+    c.guess = Find<QLabel>(board, "LabelEditHuman");
+    c.shown = Find<QLabel>(board, "LabelComputerNumberValue");
+    c.c1 = Find<QLabel>(board, "LabelC1");
+    c.h1 = Find<QLabel>(board, "LabelH1");
+    c.talker = Find<QLabel>(board, "LabelTalker");
+    c.score = Find<QLabel>(board, "LabelScore");
+    c.human = Find<QLabel>(board, "LabelHuman");
+    c.computer = Find<QLabel>(board, "LabelComputer");
+    for (int d = 0; d <= 9; ++d)
+        c.digits[d] = Find<QPushButton>(board, QStringLiteral("Button%1").arg(d));
+    c.ok = Find<QPushButton>(board, "BitBtnOK");
+    c.cancel = Find<QPushButton>(board, "BitBtnNo");
+    c.menuNew = Find<QAction>(board, "MenuNew");
+    c.menuPanel = Find<QAction>(board, "MenuPanel");
+    c.number = Find<QLineEdit>(panel, "EditPanelYour");
+    for (int slot = 1; slot <= 4; ++slot)
+        c.fields[slot] = Find<QLineEdit>(panel, QStringLiteral("EditPanel%1").arg(slot));
+    for (int d = 1; d <= 9; ++d) {
+        c.marks[d] = Find<QLabel>(panel, QStringLiteral("LabelPanel%1").arg(d));
+        c.panelDigits[d] = Find<QPushButton>(panel, QStringLiteral("ButtonPanel%1").arg(d));
+    }
+    c.question = Find<QPushButton>(panel, "BitBtnQuestion");
+    c.oh = Find<QPushButton>(panel, "BitBtnPanelOh");
+    c.point = Find<QPushButton>(panel, "BitBtnPanelPoint");
+    c.erase = Find<QPushButton>(panel, "BitBtnDelete");
+    c.autoAnswer = Find<QPushButton>(panel, "BitBtnAuto");
+    c.close = Find<QPushButton>(panel, "BitBtnPanelClose");
+    return c;
+}
+
+// The controls of the current world's windows, found again when the world
+// is a new one.
+const Controls &Ui()
+{
+    static Controls controls;
+    static QPointer<TFormMain> of;
+    if (!of || of.data() != harness::Board()) {
+        controls = ControlsOf(harness::Board(), harness::Panel());
+        of = harness::Board();
+    }
+    return controls;
+}
+
 Board Snap()
 {
     Board b;
     const match::State &m = Match();
+    const Controls &ui = Ui();
     b.turn = m.turn == match::Side::Brain ? Computer : m.turn == match::Side::Player ? Human : QString();
     b.lastChance = m.lastChance ? Yes : No;
     b.restart = harness::Game().match.outcome() != match::Outcome::None ? Yes : No;
-    b.bulls = harness::Board()->LabelEditComputer1->text();
-    b.cows = harness::Board()->LabelEditComputer2->text();
-    b.guess = harness::Board()->LabelEditHuman->text();
-    b.shown = harness::Board()->LabelComputerNumberValue->text();
-    b.c1 = harness::Board()->LabelC1->text();
-    b.h1 = harness::Board()->LabelH1->text();
-    b.talker = harness::Board()->LabelTalker->text();
-    b.score = harness::Board()->LabelScore->text();
-    b.alert = look::IsOpaque(harness::Board()->LabelTalker);
-    b.humanLit = look::IsOpaque(harness::Board()->LabelHuman);
-    b.computerLit = look::IsOpaque(harness::Board()->LabelComputer);
+    b.bulls = ui.bulls->text();
+    b.cows = ui.cows->text();
+    b.guess = ui.guess->text();
+    b.shown = ui.shown->text();
+    b.c1 = ui.c1->text();
+    b.h1 = ui.h1->text();
+    b.talker = ui.talker->text();
+    b.score = ui.score->text();
+    b.alert = look::IsOpaque(ui.talker);
+    b.humanLit = look::IsOpaque(ui.human);
+    b.computerLit = look::IsOpaque(ui.computer);
     for (int d = 0; d <= 9; ++d)
-        if (harness::Board()->Button[d]->isEnabled())
+        if (ui.digits[d]->isEnabled())
             b.enabled |= 1u << d;
-    if (harness::Board()->BitBtnOK->isEnabled())
+    if (ui.ok->isEnabled())
         b.enabled |= OkBit;
-    if (harness::Board()->BitBtnNo->isEnabled())
+    if (ui.cancel->isEnabled())
         b.enabled |= CancelBit;
     b.focus = harness::Board()->focusWidget();
     b.humanWins = m.playerWins;
@@ -218,12 +288,12 @@ Board Snap()
     b.brainGuess = QString::fromStdString(m.brainGuess.text);
     b.candidates = harness::Game().table.count;
     b.panelShown = harness::Panel()->isVisible();
-    b.panelNumber = harness::Panel()->EditPanelYour->text();
+    b.panelNumber = ui.number->text();
     b.target = TargetName(harness::Game().notepad.target());
     for (int slot = 1; slot <= 4; ++slot)
-        b.panelSlots[slot] = harness::Panel()->EditPanel[slot]->text();
+        b.panelSlots[slot] = ui.fields[slot]->text();
     for (int d = 1; d <= 9; ++d)
-        b.marks[d] = look::TextColor(harness::Panel()->LabelPanel[d]).rgb();
+        b.marks[d] = look::TextColor(ui.marks[d]).rgb();
     return b;
 }
 
@@ -453,7 +523,7 @@ Outside::Outside()
             for (QLineEdit *field : NamedChildren<QLineEdit>(window))
                 m_panelFields << field;
             for (int d = 1; d <= 9; ++d)
-                m_marks << window->findChild<QLabel *>(QStringLiteral("LabelPanel%1").arg(d));
+                m_marks << harness::Find<QLabel>(window, QStringLiteral("LabelPanel%1").arg(d));
         }
     }
     Listen();
@@ -808,12 +878,12 @@ Action ButtonAction(const QWidget *w)
     const auto *button = qobject_cast<const QPushButton *>(w);
     if (!button || !button->isEnabled())
         return {};
-    if (button == harness::Board()->BitBtnOK)
+    if (button == Ui().ok)
         return {Act::Ok};
-    if (button == harness::Board()->BitBtnNo)
+    if (button == Ui().cancel)
         return {Act::Cancel};
     for (int d = 0; d <= 9; ++d)
-        if (button == harness::Board()->Button[d])
+        if (button == Ui().digits[d])
             return {Act::Digit, d, false};
     return {};
 }
@@ -849,7 +919,7 @@ Action Soak::PressDigit(int digit)
 {
     if (Chance(75))
         return TypeMain(Qt::Key(Qt::Key_0 + digit), QString::number(digit));
-    return ClickMainButton(harness::Board()->Button[digit]);
+    return ClickMainButton(Ui().digits[digit]);
 }
 
 Action Soak::ConfirmEntry()
@@ -859,7 +929,7 @@ Action Soak::ConfirmEntry()
         return TypeMain(Chance(50) ? Qt::Key_Return : Qt::Key_Enter, QStringLiteral("\r"));
     if (how < 65)
         return TypeMain(Qt::Key_Space, QStringLiteral(" "));
-    return ClickMainButton(harness::Board()->BitBtnOK);
+    return ClickMainButton(Ui().ok);
 }
 
 void Soak::ClickPanel(QWidget *control, Qt::MouseButton button)
@@ -879,8 +949,8 @@ Action Soak::Advance()
     if (turn.isEmpty())
         return Chance(30) ? NewGame() : DigitKey();
     if (turn == Computer) {
-        const QString bulls = harness::Board()->LabelEditComputer1->text();
-        const QString cows = harness::Board()->LabelEditComputer2->text();
+        const QString bulls = Ui().bulls->text();
+        const QString cows = Ui().cows->text();
         if (!bulls.isEmpty() && !cows.isEmpty()) {
             // Other keys got in between: mostly the player notices.
             if (bulls + cows != m_answer && Chance(70))
@@ -894,7 +964,7 @@ Action Soak::Advance()
             return TypeMain(Qt::Key_Escape, QStringLiteral("\x1b"));
         return PressDigit(m_answer[1].digitValue());
     }
-    const QString guess = harness::Board()->LabelEditHuman->text();
+    const QString guess = Ui().guess->text();
     if (guess.size() == 4)
         return ConfirmEntry();
     if (!m_guessPlan.startsWith(guess)) {
@@ -954,7 +1024,7 @@ Action Soak::OtherKey()
 Action Soak::ClickMain()
 {
     const int pick = Below(12);
-    QPushButton *button = pick < 10 ? harness::Board()->Button[pick] : pick == 10 ? harness::Board()->BitBtnOK : harness::Board()->BitBtnNo;
+    QPushButton *button = pick < 10 ? Ui().digits[pick] : pick == 10 ? Ui().ok : Ui().cancel;
     return ClickMainButton(button);
 }
 
@@ -967,7 +1037,7 @@ Action Soak::NewGame()
         QTest::keyClick(MainFocus(), Qt::Key_N, Qt::ControlModifier);
     } else if (how == 1) {
         m_detail = QStringLiteral("menu New");
-        harness::Board()->MenuNew->trigger();
+        Ui().menuNew->trigger();
     } else {
         harness::FocusWindow(harness::Panel());
         m_detail = QStringLiteral("Ctrl+N on the panel's %1").arg(Name(PanelFocus()));
@@ -995,7 +1065,7 @@ Action Soak::TogglePanel()
         break;
     case 1:
         m_detail = QStringLiteral("menu Panel");
-        harness::Board()->MenuPanel->trigger();
+        Ui().menuPanel->trigger();
         break;
     default:
         if (!shown) {
@@ -1007,7 +1077,7 @@ Action Soak::TogglePanel()
             QTest::keyClick(PanelFocus(), Qt::Key_F2);
         } else if (Chance(50)) {
             m_detail = QStringLiteral("click BitBtnPanelClose");
-            ClickPanel(harness::Panel()->BitBtnPanelClose);
+            ClickPanel(Ui().close);
         } else {
             m_detail = QStringLiteral("the panel's close box");
             harness::Panel()->close();
@@ -1044,9 +1114,9 @@ Action Soak::PanelKey()
     m_detail = QStringLiteral("%1 on the panel's %2").arg(KeyName(key, text, {}), Name(focus));
     Action action{Act::PanelOnly};
     if (key == Qt::Key_Space || key == Qt::Key_Return) {
-        if (focus == harness::Panel()->BitBtnAuto)
-            action = {Act::Auto, -1, true, harness::Panel()->EditPanelYour->text()};
-        else if (focus == harness::Panel()->BitBtnPanelClose)
+        if (focus == Ui().autoAnswer)
+            action = {Act::Auto, -1, true, Ui().number->text()};
+        else if (focus == Ui().close)
             action = {Act::TogglePanel};
     }
     QTest::sendKeyEvent(QTest::Click, focus, key, text,
@@ -1058,29 +1128,29 @@ Action Soak::PanelClick()
 {
     if (!harness::Panel()->isVisible())
         return ShowPanel();
-    TFormPanel *p = harness::Panel();
+    const Controls &p = Ui();
     const int pick = Below(27);
     QWidget *control = nullptr;
     Action action{Act::PanelOnly};
     Qt::MouseButton button = Qt::LeftButton;
     if (pick < 9) {
-        control = p->LabelPanel[pick + 1];
+        control = p.marks[pick + 1];
         action = {Act::Mark, pick + 1};
         const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
         button = buttons[Below(3)];
     } else if (pick < 18) {
-        control = p->ButtonPanel[pick - 8];
+        control = p.panelDigits[pick - 8];
     } else {
-        QWidget *others[] = {p->EditPanelYour, p->EditPanel[1], p->EditPanel[2], p->EditPanel[3], p->EditPanel[4],
-                             p->BitBtnQuestion, p->BitBtnPanelOh, p->BitBtnPanelPoint, p->BitBtnDelete};
+        QWidget *others[] = {p.number,   p.fields[1], p.fields[2], p.fields[3], p.fields[4],
+                             p.question, p.oh,        p.point,     p.erase};
         control = others[pick - 18];
     }
     if (Chance(6)) {
-        control = p->BitBtnAuto;
+        control = p.autoAnswer;
         button = Qt::LeftButton;
-        action = {Act::Auto, -1, false, p->EditPanelYour->text()};
+        action = {Act::Auto, -1, false, p.number->text()};
     } else if (Chance(2)) {
-        control = p->BitBtnPanelClose;
+        control = p.close;
         button = Qt::LeftButton;
         action = {Act::TogglePanel};
     }
@@ -1103,21 +1173,21 @@ Action Soak::AutoAnswer()
         while (number.size() < length)
             number += PanelChars.at(Below(int(PanelChars.size())));
     }
-    ClickPanel(harness::Panel()->EditPanelYour);
-    ClickPanel(harness::Panel()->BitBtnDelete);
+    ClickPanel(Ui().number);
+    ClickPanel(Ui().erase);
     for (QChar c : number) {
-        QWidget *button = c == u'?'   ? harness::Panel()->BitBtnQuestion
-                          : c == u'!' ? harness::Panel()->BitBtnPanelOh
-                          : c == u'*' ? harness::Panel()->BitBtnPanelPoint
-                                      : harness::Panel()->ButtonPanel[c.digitValue()];
+        QWidget *button = c == u'?'   ? Ui().question
+                          : c == u'!' ? Ui().oh
+                          : c == u'*' ? Ui().point
+                                      : Ui().panelDigits[c.digitValue()];
         ClickPanel(button);
     }
     m_detail = QStringLiteral("number %1, then Auto").arg(number);
-    if (harness::Panel()->EditPanelYour->text() != number) {
+    if (Ui().number->text() != number) {
         m_pendingError = QStringLiteral("the panel's number reads \"%1\" after keying \"%2\" with its buttons")
-                            .arg(harness::Panel()->EditPanelYour->text(), number);
+                            .arg(Ui().number->text(), number);
     }
-    ClickPanel(harness::Panel()->BitBtnAuto);
+    ClickPanel(Ui().autoAnswer);
     ++m_autos;
     return {Act::Auto, -1, false, number};
 }
@@ -1137,9 +1207,9 @@ void Soak::Poll()
         m_outside.Opened(dialog);
         Seen seen{dialog, Snap(), QString(), m_outside.State()};
         if (IsDialog(dialog, "FormYourNumber"))
-            seen.shown = dialog->findChild<QLabel *>(QStringLiteral("LabelYourNumber"))->text();
+            seen.shown = harness::Find<QLabel>(dialog, "LabelYourNumber")->text();
         else if (IsDialog(dialog, "FormOver"))
-            seen.shown = dialog->findChild<QLabel *>(QStringLiteral("LabelNumber"))->text();
+            seen.shown = harness::Find<QLabel>(dialog, "LabelNumber")->text();
         m_seen.append(seen);
         if (IsDialog(dialog, "FormWin")) {
             ++m_wins;
@@ -1176,8 +1246,8 @@ void Soak::Poll()
     QPushButton *no = nullptr;
     for (const Buttons &b : all) {
         if (IsDialog(dialog, b.dialog)) {
-            yes = dialog->findChild<QPushButton *>(QString::fromLatin1(b.yes));
-            no = b.no ? dialog->findChild<QPushButton *>(QString::fromLatin1(b.no)) : nullptr;
+            yes = harness::Find<QPushButton>(dialog, b.yes);
+            no = b.no ? harness::Find<QPushButton>(dialog, b.no) : nullptr;
         }
     }
     if (!yes) {
@@ -1329,7 +1399,7 @@ QString Soak::CheckBoard(const Board &x)
             EXPECT(digitsEnabled(d) == !complete,
                    "Button0 to Button4 are enabled exactly while the answer is incomplete");
         EXPECT(ok == complete, "OK is enabled exactly when both answer fields hold a digit");
-        EXPECT(!complete || x.focus == harness::Board()->BitBtnOK, "a complete answer puts the focus on OK");
+        EXPECT(!complete || x.focus == Ui().ok, "a complete answer puts the focus on OK");
         EXPECT(x.talker == BrainAsks || x.talker == Confirm || x.talker == SumRefusal,
                "the Brain's turn shows its prompt, the confirm prompt or the sum refusal");
     } else {
@@ -1346,7 +1416,7 @@ QString Soak::CheckBoard(const Board &x)
             EXPECT(digitsEnabled(d) == !(x.guess.contains(QChar(u'0' + d)) || x.guess.size() == 4),
                    "a digit button is disabled exactly when its digit is used or the guess is complete");
         EXPECT(ok == (x.guess.size() == 4), "OK is enabled exactly at four digits");
-        EXPECT(x.guess.size() < 4 || x.focus == harness::Board()->BitBtnOK, "a complete guess puts the focus on OK");
+        EXPECT(x.guess.size() < 4 || x.focus == Ui().ok, "a complete guess puts the focus on OK");
         EXPECT(x.talker == HumanPrompt || x.talker == RepeatRefusal, "the player's turn shows the player's prompt");
         const bool found = m_c1Entries.last().counts == Counts{4, 0};
         EXPECT((x.lastChance == Yes) == found, "the last move comes exactly after the Brain has found a number");
@@ -1363,7 +1433,7 @@ QString Soak::CheckFresh(const Board &a)
     EXPECT(a.bulls.isEmpty() && a.cows.isEmpty() && a.guess.isEmpty(), "a new game starts with empty entry fields");
     EXPECT(a.candidates == engine::CandidateCapacity, "a new game starts with every number possible");
     EXPECT(a.talker == BrainAsks && !a.alert, "a new game shows the Brain's prompt");
-    EXPECT(a.focus == harness::Board()->BitBtnNo, "a new game puts the focus on Cancel");
+    EXPECT(a.focus == Ui().cancel, "a new game puts the focus on Cancel");
     for (int slot = 1; slot <= 4; ++slot)
         EXPECT(a.panelSlots[slot].isEmpty(), "a new game empties the panel's slots");
     for (int d = 1; d <= 9; ++d)
@@ -1398,7 +1468,7 @@ QString Soak::CheckSubmit(const Board &b, const Board &a)
         EXPECT(a.turn == Human && a.lastChance == No, "after the answer the player guesses");
         EXPECT(a.c1 == c1 && a.h1 == b.h1, "the columns stand after the answer");
     }
-    EXPECT(a.guess.isEmpty() && a.talker == HumanPrompt && a.focus == harness::Board()->BitBtnNo,
+    EXPECT(a.guess.isEmpty() && a.talker == HumanPrompt && a.focus == Ui().cancel,
            "the player's turn starts with an empty guess, the prompt and the focus on Cancel");
     return QString();
 }
@@ -1440,13 +1510,13 @@ QString Soak::CheckGuess(const Board &b, const Board &a)
         EXPECT(a.c1 == b.c1 + only + ClaimTail, "the claim is entered in the Brain's column");
         EXPECT(a.turn == Human && a.lastChance == Yes, "after the claim the player has the last move");
         EXPECT(a.h1 == h1, "the player's column stands after the claim");
-        EXPECT(a.talker == HumanPrompt && a.focus == harness::Board()->BitBtnNo,
+        EXPECT(a.talker == HumanPrompt && a.focus == Ui().cancel,
                "the last move starts with the player's prompt");
         return QString();
     }
     EXPECT(m_seen.isEmpty(), "a miss with more than one number left shows no dialog");
     EXPECT(a.turn == Computer && a.c1 == b.c1 && a.h1 == h1, "after a miss the Brain asks again");
-    EXPECT(a.talker == BrainAsks && !a.alert && a.focus == harness::Board()->BitBtnNo,
+    EXPECT(a.talker == BrainAsks && !a.alert && a.focus == Ui().cancel,
            "the Brain's turn starts with its prompt and the focus on Cancel");
     return QString();
 }
@@ -1540,7 +1610,7 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
                "Auto enters the counts of the panel's number against the Brain's guess");
         EXPECT((a.enabled & 0x3ffu) == 0 && (a.enabled & OkBit) && (a.enabled & CancelBit),
                "after Auto the digits are off and OK is on");
-        EXPECT(a.focus == harness::Board()->BitBtnOK, "Auto makes OK the board's focused control");
+        EXPECT(a.focus == Ui().ok, "Auto makes OK the board's focused control");
         EXPECT(a.talker == b.talker && a.alert == b.alert, "Auto leaves the message line alone");
         EXPECT(a.turn == b.turn && a.c1 == b.c1 && a.h1 == b.h1 && a.shown == b.shown, "Auto submits nothing");
         return QString();
@@ -1576,7 +1646,7 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
         }
         EXPECT(a.turn == b.turn && a.c1 == b.c1 && a.h1 == b.h1 && a.shown == b.shown, "Cancel submits nothing");
         EXPECT(a.bulls.isEmpty() && a.cows.isEmpty() && a.guess.isEmpty(), "Cancel discards the whole entry");
-        EXPECT(a.focus == harness::Board()->BitBtnNo, "Cancel keeps the focus on Cancel");
+        EXPECT(a.focus == Ui().cancel, "Cancel keeps the focus on Cancel");
         EXPECT(a.talker == (b.turn == Computer ? BrainAsks : HumanPrompt), "Cancel brings back the prompt");
         return QString();
     case Act::Ok:
@@ -1586,7 +1656,7 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
                 EXPECT(m_seen.isEmpty() && a.c1 == b.c1 && a.turn == b.turn, "an answer above 4 is refused");
                 EXPECT(a.bulls.isEmpty() && a.cows.isEmpty(), "a refused answer is cleared");
                 EXPECT(a.talker == SumRefusal && a.alert, "a refused answer raises the alert");
-                EXPECT(a.focus == harness::Board()->BitBtnNo, "a refused answer puts the focus on Cancel");
+                EXPECT(a.focus == Ui().cancel, "a refused answer puts the focus on Cancel");
                 return QString();
             }
             return CheckSubmit(b, a);
@@ -1674,6 +1744,7 @@ class TestSoak : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void soak();
 };
 
@@ -1683,7 +1754,14 @@ void TestSoak::initTestCase()
     // no control takes: the soak sends those on purpose.
     harness::QuietNotes({QStringLiteral("Mouse event \""),
                          QStringLiteral("Keyboard event not accepted by receiving widget")});
-    harness::CreateProgramWindows();
+    Startup::SetUpApplication();
+}
+
+// A session is one long game of the program's: it starts in a world of its
+// own, the board shown and active before the first game.
+void TestSoak::init()
+{
+    harness::FreshWorld();
     harness::Board()->show();
     harness::Board()->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(harness::Board()));

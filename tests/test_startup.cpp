@@ -1,8 +1,8 @@
 // Start-up does no work for what is not on the screen: no picture file is
-// read before the window that shows it is shown, the icons read only the
-// sizes asked for and give the pixels Qt's own file icons give, the button
-// glyphs keep their transparent ground, fitted labels take the size Qt
-// would give them, and the designed faces come out in their stand-ins.
+// read before the window that shows it is shown, the icons read only the sizes asked for and
+// give the pixels Qt's own file icons give, the button glyphs keep their
+// transparent ground, fitted labels take the size Qt would give them, and
+// the designed faces come out in their stand-ins.
 #include <QtTest>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSet>
 
 #include "forms/about.h"
@@ -37,6 +38,53 @@ QStringList ReadSince(const QStringList &before)
     return look::PicturesRead().mid(before.size());
 }
 
+// What a test of the pictures read needs: a process that has read none
+// yet, as the program's own process at its start.  The process keeps what
+// it has read for its whole life, so where a test before has read some,
+// the test (or its data row) runs again alone, in a new process of this
+// test program, and passes or fails there.  Says whether the test is to
+// run here.
+bool RunsHere(QString *failure)
+{
+    if (look::PicturesRead().isEmpty())
+        return true;
+    QString name = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag())
+        name += u':' + QString::fromUtf8(QTest::currentDataTag());
+    QProcess alone;
+    alone.setProcessChannelMode(QProcess::MergedChannels);
+    alone.start(QCoreApplication::applicationFilePath(), {name});
+    if (!alone.waitForFinished(60000) || alone.exitStatus() != QProcess::NormalExit || alone.exitCode() != 0)
+        *failure = name + QStringLiteral(" failed in a process of its own:\n")
+                   + QString::fromUtf8(alone.readAll());
+    return false;
+}
+
+#define IN_A_PROCESS_THAT_HAS_READ_NO_PICTURE()                                                     \
+    do {                                                                                             \
+        QString failure;                                                                             \
+        if (!RunsHere(&failure)) {                                                                   \
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));                                        \
+            return;                                                                                  \
+        }                                                                                            \
+    } while (false)
+
+// The program's windows that exist, by name.
+QStringList ProgramWindows()
+{
+    QStringList names;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (!window->parentWidget() && window->objectName().startsWith(QLatin1String("Form")))
+            names << window->objectName();
+    names.sort();
+    return names;
+}
+
+const QStringList AllWindows{
+    "FormAbout",     "FormCompromis", "FormExample",    "FormHelp", "FormMain",      "FormOver",
+    "FormPanel",     "FormWelcome",   "FormWin",        "FormYourError", "FormYourNumber",
+};
+
 } // namespace
 
 class TestStartup : public QObject
@@ -45,9 +93,9 @@ class TestStartup : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
-    // Runs first: it needs windows never shown before.
     void nothingReadBeforeShown();
     void picturesAtFirstShow_data();
     void picturesAtFirstShow();
@@ -71,7 +119,13 @@ private slots:
 
 void TestStartup::initTestCase()
 {
-    harness::CreateProgramWindows();
+    harness::QuietNotes();
+    Startup::SetUpApplication();
+}
+
+void TestStartup::init()
+{
+    harness::FreshWorld();
 }
 
 void TestStartup::cleanup()
@@ -84,55 +138,78 @@ void TestStartup::cleanup()
 // the right size, and not one picture file has been read.
 void TestStartup::nothingReadBeforeShown()
 {
+    IN_A_PROCESS_THAT_HAS_READ_NO_PICTURE();
+    QCOMPARE(ProgramWindows(), AllWindows);
     QCOMPARE(look::PicturesRead(), QStringList());
-    QCOMPARE(harness::Board()->ImageClouds->pixmap().deviceIndependentSize().toSize(), QSize(400, 300));
-    QCOMPARE(harness::Help()->ImageHelpMain->pixmap().deviceIndependentSize().toSize(), QSize(547, 390));
-    QCOMPARE(harness::Panel()->ImageCow->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
-    QVERIFY(!harness::Welcome()->BitBtnWelcomeOK->icon().isNull());
+    QCOMPARE(harness::Find<QLabel>(harness::Board(), "ImageClouds")->pixmap().deviceIndependentSize().toSize(),
+             QSize(400, 300));
+    QCOMPARE(harness::Find<QLabel>(harness::Help(), "ImageHelpMain")->pixmap().deviceIndependentSize().toSize(),
+             QSize(547, 390));
+    QCOMPARE(harness::Find<QLabel>(harness::Panel(), "ImageCow")->pixmap().deviceIndependentSize().toSize(),
+             QSize(32, 32));
+    QVERIFY(!harness::Find<QPushButton>(harness::Welcome(), "BitBtnWelcomeOK")->icon().isNull());
     QVERIFY(!harness::Board()->windowIcon().isNull());
     QCOMPARE(look::PicturesRead(), QStringList());
 }
 
-// Each window in turn, in the order a player might open them: the files
-// its first show and first paint read, and nothing else.
-// `label` names a picture label of the window and `picture` what it shows.
+// Each window in the order a player might open them: the files its first
+// show and first paint read, and nothing else.  `before` are the windows
+// the player opened first, `label` names a picture label of the window and
+// `picture` what it shows.
 void TestStartup::picturesAtFirstShow_data()
 {
+    QTest::addColumn<QStringList>("before");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("read");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("welcome") << "FormWelcome" << QStringList{"tick.png"} << QString() << QString();
-    QTest::newRow("main") << "FormMain" << QStringList{"clouds.png", "cross.png"} << "ImageClouds" << "clouds";
-    QTest::newRow("about") << "FormAbout" << QStringList{"logo.png"} << "ImageLogo" << "logo";
-    QTest::newRow("rules") << "FormHelp" << QStringList{"icon-32.png", "helpmain.png", "helppanel.png", "title.png"}
-                           << "ImageRules" << "title";
-    QTest::newRow("example") << "FormExample" << QStringList{} << QString() << QString();
-    QTest::newRow("panel") << "FormPanel" << QStringList{} << "ImageCow" << QString();
-    QTest::newRow("about again") << "FormAbout" << QStringList{} << "ImageLogo" << "logo";
+    QStringList before;
+    auto row = [&before](const char *name, const char *window, const QStringList &read, const QString &label,
+                         const QString &picture) {
+        QTest::newRow(name) << before << QString::fromLatin1(window) << read << label << picture;
+        before << QString::fromLatin1(window);
+    };
+    row("welcome", "FormWelcome", {"tick.png"}, QString(), QString());
+    row("main", "FormMain", {"clouds.png", "cross.png"}, "ImageClouds", "clouds");
+    row("about", "FormAbout", {"logo.png"}, "ImageLogo", "logo");
+    row("rules", "FormHelp", {"icon-32.png", "helpmain.png", "helppanel.png", "title.png"}, "ImageRules", "title");
+    row("example", "FormExample", {}, QString(), QString());
+    row("panel", "FormPanel", {}, "ImageCow", QString());
+    row("about again", "FormAbout", {}, "ImageLogo", "logo");
 }
 
 void TestStartup::picturesAtFirstShow()
 {
+    QFETCH(QStringList, before);
     QFETCH(QString, window);
     QFETCH(QStringList, read);
     QFETCH(QString, label);
     QFETCH(QString, picture);
+    IN_A_PROCESS_THAT_HAS_READ_NO_PICTURE();
+    auto showAndHide = [](QWidget *shown) {
+        shown->show();
+        const bool exposed = QTest::qWaitForWindowExposed(shown);
+        QCoreApplication::processEvents();
+        return exposed;
+    };
+    for (const QString &opened : std::as_const(before)) {
+        QWidget *first = harness::Window(opened);
+        QVERIFY(first);
+        QVERIFY(showAndHide(first));
+        first->hide();
+    }
     QWidget *shown = harness::Window(window);
     QVERIFY(shown);
-    const QStringList before = look::PicturesRead();
-    shown->show();
-    QVERIFY(QTest::qWaitForWindowExposed(shown));
-    QCoreApplication::processEvents();
-    QStringList got = ReadSince(before);
+    const QStringList readBefore = look::PicturesRead();
+    QVERIFY(showAndHide(shown));
+    QStringList got = ReadSince(readBefore);
     got.sort();
     read.sort();
     QCOMPARE(got, read);
     if (label.isEmpty())
         return;
     // The label now holds the real picture, not its blank.
-    const auto *image = shown->findChild<QLabel *>(label);
-    QVERIFY(image);
+    const auto *image = harness::Find<QLabel>(shown, label);
     const QPixmap want = picture.isEmpty() ? look::AppIcon().pixmap(QSize(32, 32)) : look::Picture(picture);
     QCOMPARE(Rgba(image->pixmap()), Rgba(want));
 }

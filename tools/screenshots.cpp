@@ -53,12 +53,30 @@ bool Failed = false;
 Startup::Models *Game = nullptr;
 // The program's windows, as start-up makes them.
 Startup::Windows *Program = nullptr;
-TFormMain *Board() { return Program->board.get(); }
-TFormWelcome *Welcome() { return Program->welcome.get(); }
+TFormMain *Board() { return &Program->Board(); }
+TFormWelcome *Welcome() { return &Program->Welcome(); }
 TFormPanel *Panel() { return &Board()->Panel(); }
 TFormHelp *Help() { return &Board()->Help(); }
 TFormExample *Example() { return &Help()->Example(); }
 TFormAbout *About() { return &Board()->About(); }
+
+// The control of `window` with the object name `name`, at any depth.  A
+// name the window does not hold stops the tool at once, naming both.
+template <typename T = QWidget>
+T *Find(const QWidget *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("screenshots: %s holds no %s named %s", qPrintable(window->objectName()),
+               T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+template <typename T = QWidget>
+T *Find(const QWidget *window, const char *name)
+{
+    return Find<T>(window, QString::fromLatin1(name));
+}
 
 void Settle()
 {
@@ -117,7 +135,7 @@ void ShootWindows()
     // The rules window at the top, the middle and the end of its page.
     Help()->show();
     Settle();
-    QScrollBar *bar = Help()->ScrollBoxHelpRules->verticalScrollBar();
+    QScrollBar *bar = Find<QScrollArea>(Help(), "ScrollBoxHelpRules")->verticalScrollBar();
     const struct {
         const char *suffix;
         int value;
@@ -129,7 +147,7 @@ void ShootWindows()
     }
     bar->setValue(0);
     // And its whole page at once.
-    Save(Help()->Page->grab(), QStringLiteral("FormHelp-page"));
+    Save(Find(Help(), "PageHelpRules")->grab(), QStringLiteral("FormHelp-page"));
     Help()->hide();
 
     Shoot(Example(), QStringLiteral("FormExample"));
@@ -473,34 +491,36 @@ QPixmap HelpMain()
     // The picture shows centred in its frame at page 56, 480, cut by 55
     // pixels at the left and 7 at the top.
     const QPoint toPicture(-56 + 55, -480 + 7);
-    QLabel *const *note = Help()->LabelHelpMain;
-    TFormMain *m = Board();
-    const int line = m->LabelH1->fontMetrics().height();
+    // The notes by number, LabelHelpMain1 .. LabelHelpMain9, and the board's
+    // controls they point at.
+    const auto note = [](int n) { return Find<QLabel>(Help(), QStringLiteral("LabelHelpMain%1").arg(n)); };
+    const auto control = [](const char *name) { return Find(Board(), name); };
+    const int line = control("LabelH1")->fontMetrics().height();
 
-    const QRect history = board.rect(m->LabelH1);
-    Leader(painter, BesideLine(note[1], toPicture), QPoint(history.left() + 1, history.top() + line + line / 2));
-    const QRect guess = board.rect(m->BevelEditHuman);
-    Leader(painter, BesideLine(note[2], toPicture), QPoint(guess.left(), guess.center().y()));
-    const QRect name = board.rect(m->LabelHuman);
-    Leader(painter, BesideLine(note[3], toPicture), QPoint(name.left() + 4, name.center().y()));
-    const QRect score = board.rect(m->LabelScore);
-    Leader(painter, BelowNote(note[4], toPicture, 6), QPoint(score.center().x() + 8, score.top() + 3));
-    const QRect brain = board.rect(m->LabelComputer);
-    Leader(painter, BelowNote(note[5], toPicture, 24), QPoint(brain.center().x() + 30, brain.top() + 2));
-    const QRect value = board.rect(m->LabelComputerNumberValue);
+    const QRect history = board.rect(control("LabelH1"));
+    Leader(painter, BesideLine(note(1), toPicture), QPoint(history.left() + 1, history.top() + line + line / 2));
+    const QRect guess = board.rect(control("BevelEditHuman"));
+    Leader(painter, BesideLine(note(2), toPicture), QPoint(guess.left(), guess.center().y()));
+    const QRect name = board.rect(control("LabelHuman"));
+    Leader(painter, BesideLine(note(3), toPicture), QPoint(name.left() + 4, name.center().y()));
+    const QRect score = board.rect(control("LabelScore"));
+    Leader(painter, BelowNote(note(4), toPicture, 6), QPoint(score.center().x() + 8, score.top() + 3));
+    const QRect brain = board.rect(control("LabelComputer"));
+    Leader(painter, BelowNote(note(5), toPicture, 24), QPoint(brain.center().x() + 30, brain.top() + 2));
+    const QRect value = board.rect(control("LabelComputerNumberValue"));
     // Under the Brain's name bar, above its column's frame, and down just
     // left of the heads "быков  коров", so the line crosses no text.
-    const QRect heads = board.rect(m->LabelComputerBC);
-    const int under = (brain.bottom() + board.rect(m->BevelComputerBig).top()) / 2 + 1;
-    Leader(painter, {BesideLine(note[6], toPicture, 4), QPoint(heads.left() - 5, under),
+    const QRect heads = board.rect(control("LabelComputerBC"));
+    const int under = (brain.bottom() + board.rect(control("BevelComputerBig")).top()) / 2 + 1;
+    Leader(painter, {BesideLine(note(6), toPicture, 4), QPoint(heads.left() - 5, under),
                      QPoint(heads.left() - 5, value.top() - 2)});
-    const QRect bulls = board.rect(m->Bevel1).united(board.rect(m->Bevel2));
-    Leader(painter, BesideLine(note[7], toPicture), QPoint(bulls.right(), bulls.center().y()));
-    const QRect answers = board.rect(m->LabelC1);
-    Leader(painter, BesideLine(note[8], toPicture),
+    const QRect bulls = board.rect(control("Bevel1")).united(board.rect(control("Bevel2")));
+    Leader(painter, BesideLine(note(7), toPicture), QPoint(bulls.right(), bulls.center().y()));
+    const QRect answers = board.rect(control("LabelC1"));
+    Leader(painter, BesideLine(note(8), toPicture),
            QPoint(answers.left() + 60, answers.top() + 2 * line + line / 2));
-    const QRect talker = board.rect(m->BevelTalker);
-    Leader(painter, BesideLine(note[9], toPicture), QPoint(talker.right() - 6, talker.center().y()));
+    const QRect talker = board.rect(control("BevelTalker"));
+    Leader(painter, BesideLine(note(9), toPicture), QPoint(talker.right() - 6, talker.center().y()));
     return picture;
 }
 
@@ -512,7 +532,7 @@ QPixmap HelpPanel()
     Panel()->activateWindow();
     Settle();
     // The focus shows as it does after moving it with the keyboard.
-    Panel()->BitBtnAuto->setFocus(Qt::TabFocusReason);
+    Find(Panel(), "BitBtnAuto")->setFocus(Qt::TabFocusReason);
     Panel()->setAttribute(Qt::WA_KeyboardFocusChange);
     Settle();
     QPoint client;
@@ -530,22 +550,24 @@ QPixmap HelpPanel()
 
     // The picture fills its frame at page 0, 1130.
     const QPoint toPicture(0, -1130);
-    QLabel *const *note = Help()->LabelHelpPanel;
-    TFormPanel *p = Panel();
+    // The notes by number, LabelHelpPanel1 .. LabelHelpPanel4, and the
+    // panel's controls they point at.
+    const auto note = [](int n) { return Find<QLabel>(Help(), QStringLiteral("LabelHelpPanel%1").arg(n)); };
+    const auto control = [](const char *name) { return Find(Panel(), name); };
 
-    const QRect number = panel.rect(p->EditPanelYour);
-    Leader(painter, BesideLine(note[1], toPicture), QPoint(number.left() + 2, number.center().y() - 2));
-    const QRect fields = panel.rect(p->EditPanel[1]).united(panel.rect(p->EditPanel[4]));
+    const QRect number = panel.rect(control("EditPanelYour"));
+    Leader(painter, BesideLine(note(1), toPicture), QPoint(number.left() + 2, number.center().y() - 2));
+    const QRect fields = panel.rect(control("EditPanel1")).united(panel.rect(control("EditPanel4")));
     // From its last line, so that the line passes right of the close box.
-    Leader(painter, BesideLine(note[2], toPicture, int(LineWidths(note[2]).size()) - 1),
+    Leader(painter, BesideLine(note(2), toPicture, int(LineWidths(note(2)).size()) - 1),
            QPoint(fields.right() - 4, fields.top() + 4));
-    const QRect marks = panel.rect(p->BevelRamka);
-    Leader(painter, BesideLine(note[3], toPicture), QPoint(marks.right() - 2, marks.bottom() - 2));
+    const QRect marks = panel.rect(control("BevelRamka"));
+    Leader(painter, BesideLine(note(3), toPicture), QPoint(marks.right() - 2, marks.bottom() - 2));
     // The two lines of the note on "Авто" start in the wide gaps its text
     // leaves after "сравнивает" and after "с вариантом".
-    const QRect button = panel.rect(p->BitBtnAuto);
-    Leader(painter, BesideLine(note[4], toPicture, 2) + QPoint(0, 2), QPoint(number.left() + 8, number.bottom()));
-    Leader(painter, BesideLine(note[4], toPicture, 4), QPoint(button.left() + 4, button.center().y()));
+    const QRect button = panel.rect(control("BitBtnAuto"));
+    Leader(painter, BesideLine(note(4), toPicture, 2) + QPoint(0, 2), QPoint(number.left() + 8, number.bottom()));
+    Leader(painter, BesideLine(note(4), toPicture, 4), QPoint(button.left() + 4, button.center().y()));
     return picture;
 }
 
@@ -572,6 +594,9 @@ int main(int argc, char **argv)
     Game = &models;
     Startup::Windows windows(models);
     Program = &windows;
+    // Every window made, as start-up has them all by the time the player can
+    // open them.
+    Board()->Prepare();
 
     if (arguments[1] == QStringLiteral("--windows")) {
         ShootWindows();
