@@ -212,14 +212,14 @@ void PrintBreakdown(const std::string &profile, long long total)
     const Part parts[] = {
         {"loading and linking the libraries", "_dl_start "},
         {"fontconfig's font list (shared)", "QFontDatabasePrivate::ensureFontDatabase()"},
-        {"creating the eleven windows", "Startup::CreateWindows()"},
+        {"creating the welcome dialog", "Startup::Windows::Windows("},
         {"  font engines set up", "QFontconfigDatabase::fontEngine(QFontDef"},
         {"  fontconfig fallback walks", "QFontconfigDatabase::fallbacksForFamily("},
         {"  text measured for fitted labels", "look::Fit(QLabel*) ["},
         {"PNG decoding", "png_read_image"},
         {"per-pixel colour loops", "QImage::setPixelColor("},
         {"icon files added (Qt's own icons too)", "QPixmapIconEngine::addFile("},
-        {"welcome dialog shown and painted", "Startup::Start()"},
+        {"welcome dialog shown and painted", "Startup::Start("},
     };
     const std::string command = "callgrind_annotate --inclusive=yes --threshold=100 '" + profile + "' 2>/dev/null";
     FILE *pipe = popen(command.c_str(), "r");
@@ -289,7 +289,7 @@ int main(int argc, char **argv)
 
     std::printf("Start-up to the first painted frame of the first dialog, QT_QPA_PLATFORM=%s, QT_SCALE_FACTOR=%s\n",
                 std::getenv("QT_QPA_PLATFORM"), scale && *scale ? scale : "1");
-    std::printf("(program: %d controls in eleven windows; bare reference: %d controls)\n", first.controls,
+    std::printf("(program: %d controls in the windows made by then; bare reference: %d controls)\n", first.controls,
                 warm.controls);
 
     std::printf("  %-44s %12s %12s %9s\n", "", "program", "bare", "ratio");

@@ -1,7 +1,7 @@
 // The program's own start-up, run to the moment its welcome dialog is on
 // the screen: Startup::Run as the program calls it, with a watcher added
 // while the application object is made (a Qt pre-routine).  Prints the moments the dialog was
-// shown and first painted, how many controls the eleven windows hold and
+// shown and first painted, how many controls the windows made by then hold and
 // which picture files were read by then, then ends.  launch_run starts it
 // and turns the moments into durations.
 #include <QApplication>

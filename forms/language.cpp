@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -33,13 +34,23 @@ QStringList Available()
 
 QString Choose(const QStringList &uiLanguages)
 {
-    const QStringList available = Available();
+    // Asked of each language in turn: a look at one file costs far less at
+    // start-up than a listing of them all.  A code is letters and
+    // underscores, as the file names have them, never a path.
+    auto available = [](const QString &code) {
+        if (code.isEmpty())
+            return false;
+        for (QChar c : code)
+            if (!(c.isLetter() || c == u'_'))
+                return false;
+        return QFile::exists(Translations + u'/' + Prefix + code + QStringLiteral(".qm"));
+    };
     for (QString tag : uiLanguages) {
         tag.replace(u'-', u'_');
-        if (available.contains(tag))
+        if (available(tag))
             return tag;
         const QString language = tag.section(u'_', 0, 0).toLower();
-        if (available.contains(language))
+        if (available(language))
             return language;
     }
     return Default;

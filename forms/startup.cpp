@@ -14,6 +14,7 @@
 #include "forms/texts.h"
 #include "forms/welcome.h"
 #include "look/colours.h"
+#include "look/firstshow.h"
 #include "look/fonts.h"
 #include "look/pictures.h"
 
@@ -23,9 +24,7 @@ Windows::Windows(Models &models) : m_models(models)
 {
     if (models.match.state().playerName.empty())
         models.match.setPlayerName(Texts::DefaultPlayerName().toStdString());
-    m_board = std::make_unique<TFormMain>(models.match, models.notepad);
     m_welcome = std::make_unique<TFormWelcome>(models.match);
-    m_board->Prepare();
 }
 
 TFormMain &Windows::Board()
@@ -209,10 +208,19 @@ void SetUpApplication(bool styleAsked)
 
 int Start(Windows &windows)
 {
+    // Before the welcome dialog's first frame only the dialog is made.  The
+    // board and the windows it opens are made just after that frame, while
+    // the player types a name, so that every one is ready before the player
+    // can reach it; a welcome dialog answered sooner leaves them to be made
+    // before the board shows.
+    TFormWelcome &welcome = windows.Welcome();
+    look::AfterFirstFrame(&welcome, &welcome, [&windows] { windows.Board().Prepare(); });
     // The player's name is asked before any other window appears; the
     // dialog's result does not matter.
-    windows.Welcome().exec();
-    windows.Board().show();
+    welcome.exec();
+    TFormMain &board = windows.Board();
+    board.Prepare();
+    board.show();
     return QApplication::exec();
 }
 

@@ -33,8 +33,9 @@ bool AsksForStyle(int argc, char **argv);
 // style; a style the player asked for on the command line (`styleAsked`)
 // is kept, in the program's colours.
 void SetUpApplication(bool styleAsked = false);
-// The program's windows, drawing `models`: the board, which makes and owns
-// every window it opens, and the welcome dialog, all made hidden; the match
+// The program's windows, drawing `models`: the welcome dialog, and the
+// board, which makes and owns every window it opens.  The welcome dialog
+// is made at once, hidden; the board when first asked for, and the match
 // gets the name the board shows before the player gives one.  They must go
 // before the application object does.
 class Windows
@@ -53,7 +54,8 @@ private:
 };
 
 // The welcome dialog, then the main window and the event loop until the
-// main window closes; returns the loop's exit status.
+// main window closes; returns the loop's exit status.  The board and the
+// windows it opens are made once the welcome dialog is on the screen.
 int Start(Windows &windows);
 // The whole run: state, application, windows, welcome, event loop.
 int Run(int argc, char **argv);

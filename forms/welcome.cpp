@@ -20,13 +20,16 @@ TFormWelcome::TFormWelcome(match::Match &match)
     LabelWellcome = MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
                               Texts::Welcome::EnterName(), Sans(13), Black, AutoSize);
 
-    // A new line edit lays its text out once in Qt's default face, before
-    // it has a face of its own.  Made empty it shares that layout with the
-    // program's other fields; the suggested name follows its face.
+    // A new line edit lays its text out at once in the face it inherits.
+    // The dialog lends it the field's own face for that moment, so that no
+    // face the dialog never shows is set up for a layout never seen; the
+    // suggested name follows in that face.
+    setFont(Sans(13, true));
     EditWelcome = new QLineEdit(this);
     EditWelcome->setObjectName(QStringLiteral("EditWelcome"));
     EditWelcome->setGeometry(56, 32, 121, 24);
     EditWelcome->setFont(Sans(13, true));
+    setFont(Sans(11));
     EditWelcome->setText(Texts::DefaultPlayerName());
     SetTextColor(EditWelcome, Green);
     EditWelcome->setMaxLength(8);

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -29,6 +31,43 @@ bool AtFirstShow::eventFilter(QObject *watched, QEvent *event)
         deleteLater();
     }
     return false;
+}
+
+namespace {
+
+class AfterFrame : public QObject
+{
+public:
+    AfterFrame(QWidget *widget, QObject *context, std::function<void()> action)
+        : QObject(widget), m_context(context), m_action(std::move(action))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued behind the paint under way, and behind the frame it
+            // puts on the screen.
+            if (m_context)
+                QTimer::singleShot(0, m_context, std::move(m_action));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QObject> m_context;
+    std::function<void()> m_action;
+};
+
+} // namespace
+
+void AfterFirstFrame(QWidget *widget, QObject *context, std::function<void()> action)
+{
+    new AfterFrame(widget, context, std::move(action));
 }
 
 } // namespace look

@@ -1,5 +1,6 @@
 // Work put off until a widget is first shown, so that a window not yet on
-// screen reads no picture and sets up no font.
+// screen reads no picture and sets up no font, or until its first frame is
+// on the screen.
 #pragma once
 
 #include <QObject>
@@ -29,5 +30,10 @@ private:
     std::function<void()> m_action;
     Hold m_hold;
 };
+
+// Runs `action` from the event loop once `widget` has painted its first
+// frame, unless `context` is gone by then: work that must be done soon, but
+// not before the window is on the screen.
+void AfterFirstFrame(QWidget *widget, QObject *context, std::function<void()> action);
 
 } // namespace look

@@ -25,17 +25,27 @@ QStringList picturesRead;
 
 const QString PictureFolder = QStringLiteral(":/pictures/");
 
+// A reader of one of the program's pictures, all of them PNG files: it
+// goes straight to Qt's own PNG reader, without first loading Qt's image
+// format plugins to ask each of them whether it knows the file.
+class PictureReader : public QImageReader
+{
+public:
+    explicit PictureReader(const QString &path) : QImageReader(path, "png") { setAutoDetectImageFormat(false); }
+};
+
 // Every picture file is decoded here, and noted.
 QImage ReadImage(const QString &path)
 {
     picturesRead << path.mid(PictureFolder.size());
-    return QImage(path);
+    return PictureReader(path).read();
 }
 
 QPixmap ReadPixmap(const QString &path)
 {
     picturesRead << path.mid(PictureFolder.size());
-    return QPixmap(path);
+    PictureReader reader(path);
+    return QPixmap::fromImageReader(&reader);
 }
 
 // The file of a picture for this screen, and the pixel ratio it is drawn
@@ -329,7 +339,7 @@ void SetPicture(QLabel *label, const QString &name)
     qreal ratio = 1.0;
     const QString path = PicturePath(name, &ratio);
     // The file's header gives the size; its pixels wait for the show.
-    label->setPixmap(Blank(QImageReader(path).size(), ratio));
+    label->setPixmap(Blank(PictureReader(path).size(), ratio));
     new AtFirstShow(label, [label, name] { label->setPixmap(Picture(name)); });
 }
 

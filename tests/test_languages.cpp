@@ -247,6 +247,8 @@ private slots:
         QTest::newRow("German alone") << QStringList{u"de-DE"_s, u"de"_s} << u"ru"_s;
         QTest::newRow("C") << QStringList{u"C"_s} << u"ru"_s;
         QTest::newRow("nothing") << QStringList{} << u"ru"_s;
+        // A name that reaches a translation's file by a path is no language.
+        QTest::newRow("a path to the English file") << QStringList{u"x/../verdolin_en"_s, u"./en"_s} << u"ru"_s;
     }
 
     void chosenLanguage()

@@ -1,5 +1,6 @@
-// Start-up does no work for what is not on the screen: no picture file is
-// read before the window that shows it is shown, the icons read only the sizes asked for and
+// Start-up does no work for what is not on the screen: only the welcome
+// dialog is made before its first frame, no picture file is read before the
+// window that shows it is shown, the icons read only the sizes asked for and
 // give the pixels Qt's own file icons give, the button glyphs keep their
 // transparent ground, fitted labels take the size Qt would give them, and
 // the designed faces come out in their stand-ins.
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSet>
+#include <QTimer>
 
 #include "forms/about.h"
 #include "forms/example.h"
@@ -96,6 +98,7 @@ private slots:
     void init();
     void cleanup();
 
+    void welcomeFirstTheRestAfterItsFirstFrame();
     void nothingReadBeforeShown();
     void picturesAtFirstShow_data();
     void picturesAtFirstShow();
@@ -132,6 +135,49 @@ void TestStartup::cleanup()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
         widget->hide();
+}
+
+// Start-up makes the welcome dialog alone before the dialog's first frame;
+// the board and every window it opens are made just after that frame, while
+// the dialog waits for the player's name.
+void TestStartup::welcomeFirstTheRestAfterItsFirstFrame()
+{
+    harness::EndWorld();
+    Startup::Models models;
+    Startup::Windows windows(models);
+    QCOMPARE(ProgramWindows(), QStringList{"FormWelcome"});
+
+    // Noted as the dialog paints its first frame, and again once the
+    // event loop has run on after it.
+    struct FirstFrame : QObject {
+        QStringList made;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint && made.isEmpty())
+                made = ProgramWindows();
+            return false;
+        }
+    } firstFrame;
+    windows.Welcome().installEventFilter(&firstFrame);
+    QStringList afterIt;
+    QTimer answer;
+    answer.setInterval(0);
+    connect(&answer, &QTimer::timeout, &windows.Welcome(), [&] {
+        if (firstFrame.made.isEmpty() || !windows.Welcome().isVisible())
+            return;
+        afterIt = ProgramWindows();
+        answer.stop();
+        harness::Find<QPushButton>(&windows.Welcome(), "BitBtnWelcomeOK")->click();
+        QTimer::singleShot(0, &windows.Board(), [&windows] { windows.Board().close(); });
+    });
+    answer.start();
+    QTimer timeLimit;
+    timeLimit.setSingleShot(true);
+    connect(&timeLimit, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    timeLimit.start(5000);
+    QCOMPARE(Startup::Start(windows), 0);
+    QCOMPARE(firstFrame.made, QStringList{"FormWelcome"});
+    QCOMPARE(afterIt, AllWindows);
 }
 
 // All eleven windows exist, with their picture labels holding pictures of
