@@ -8,7 +8,10 @@
 // and rebuilds the program with the new pictures compiled in.
 
 #include <QColor>
+#include <QByteArray>
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -636,6 +639,67 @@ bool save(const QImage& image, const QDir& folder, const QString& name)
     return true;
 }
 
+// One PNG chunk: its length, type, data and CRC.
+QByteArray chunk(const char* type, const QByteArray& data)
+{
+    static const std::array<std::uint32_t, 256> table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    auto bigEndian = [](std::uint32_t value) {
+        QByteArray bytes(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            bytes[i] = char((value >> (24 - 8 * i)) & 0xff);
+        return bytes;
+    };
+    const QByteArray typed = QByteArray(type) + data;
+    std::uint32_t crc = 0xffffffffu;
+    for (char byte : typed)
+        crc = table[(crc ^ std::uint8_t(byte)) & 0xff] ^ (crc >> 8);
+    return bigEndian(std::uint32_t(data.size())) + typed + bigEndian(crc ^ 0xffffffffu);
+}
+
+// The icons and the button glyphs are read as the first window appears, so
+// they are written to be quick to read: every row unfiltered, the whole
+// image deflated once.  The pixels are the same as Qt's own writer gives.
+bool saveQuickToRead(const QImage& image, const QDir& folder, const QString& name)
+{
+    // Unpremultiplied as Qt's own writer does it.
+    const QImage rgba = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << quint32(rgba.width()) << quint32(rgba.height()) << quint8(8) << quint8(6) << quint8(0) << quint8(0)
+        << quint8(0);
+    QByteArray density;
+    QDataStream densityOut(&density, QIODevice::WriteOnly);
+    densityOut << quint32(rgba.dotsPerMeterX()) << quint32(rgba.dotsPerMeterY()) << quint8(1);
+    QByteArray rows;
+    for (int y = 0; y < rgba.height(); ++y) {
+        rows += '\0';
+        const auto* line = reinterpret_cast<const QRgb*>(rgba.constScanLine(y));
+        for (int x = 0; x < rgba.width(); ++x)
+            for (int channel : {qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(line[x])})
+                rows += char(channel);
+    }
+    // qCompress puts the length in front of the zlib stream.
+    const QByteArray deflated = qCompress(rows, 9).mid(4);
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("pHYs", density)
+                           + chunk("IDAT", deflated) + chunk("IEND", QByteArray());
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) {
+        std::fprintf(stderr, "artwork: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -655,13 +719,13 @@ int main(int argc, char* argv[])
     // The two smallest sizes are plotted pixel by pixel, the others drawn.
     for (int size : {VERDOLIN_ICON_SIZES}) {
         const QImage icon = size == 16 ? pixelIcon16() : size == 32 ? pixelIcon32() : drawnIcon(size);
-        ok &= save(icon, folder, QStringLiteral("icon-%1.png").arg(size));
+        ok &= saveQuickToRead(icon, folder, QStringLiteral("icon-%1.png").arg(size));
     }
 
-    ok &= save(tickGlyph(1), folder, QStringLiteral("tick.png"));
-    ok &= save(tickGlyph(2), folder, QStringLiteral("tick@2x.png"));
-    ok &= save(crossGlyph(1), folder, QStringLiteral("cross.png"));
-    ok &= save(crossGlyph(2), folder, QStringLiteral("cross@2x.png"));
+    ok &= saveQuickToRead(tickGlyph(1), folder, QStringLiteral("tick.png"));
+    ok &= saveQuickToRead(tickGlyph(2), folder, QStringLiteral("tick@2x.png"));
+    ok &= saveQuickToRead(crossGlyph(1), folder, QStringLiteral("cross.png"));
+    ok &= saveQuickToRead(crossGlyph(2), folder, QStringLiteral("cross@2x.png"));
     ok &= save(clouds(1), folder, QStringLiteral("clouds.png"));
     ok &= save(clouds(2), folder, QStringLiteral("clouds@2x.png"));
     ok &= save(logo(1), folder, QStringLiteral("logo.png"));
