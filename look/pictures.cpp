@@ -154,7 +154,7 @@ private:
         if (!fitted.isNull() && (fitted.width() > size.width() || fitted.height() > size.height()))
             fitted.scale(size, Qt::KeepAspectRatio);
         if (pixmap.size() != fitted)
-            pixmap = pixmap.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            pixmap = scaledOnce(*image, pixmap, fitted);
         if (image->mode != mode && mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = QGuiApplication::palette();
@@ -204,6 +204,21 @@ private:
         return nullptr;
     }
 
+    // `pixmap`, the pixels of `image`, scaled down to `fitted`: scaled once
+    // for each size, as the window system asks for the same sizes again.
+    QPixmap scaledOnce(const Image &image, const QPixmap &pixmap, QSize fitted)
+    {
+        const auto index = std::size_t(&image - m_images.data());
+        for (const Scaled &done : m_scaled)
+            if (done.image == index && done.pixmap.size() == fitted)
+                return done.pixmap;
+        const QPixmap scaled = pixmap.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (m_scaled.size() >= 16)
+            m_scaled.erase(m_scaled.begin());
+        m_scaled.push_back({index, scaled});
+        return scaled;
+    }
+
     // Reads the file of `image` once for every image cut from it.
     QPixmap load(Image &image)
     {
@@ -225,6 +240,11 @@ private:
     }
 
     std::vector<Image> m_images;
+    struct Scaled {
+        std::size_t image;   // its index in m_images
+        QPixmap pixmap;
+    };
+    std::vector<Scaled> m_scaled;   // the latest sizes scaled to
 };
 
 // What a label holds until its picture is put in: a picture of the same
