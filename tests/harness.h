@@ -195,13 +195,22 @@ T *Find(const QObject *window, const char *name)
     return Find<T>(window, QString::fromLatin1(name));
 }
 
-// The top-level window with the given object name, or nullptr.
+// The windows of the test's world: the board, the welcome dialog and every
+// window the board opens, the outcome dialogs included.
+inline QList<QWidget *> Windows()
+{
+    QList<QWidget *> windows{Board(), Welcome(), Panel(), Help(), Example(), About()};
+    windows << Board()->OutcomeDialogs();
+    return windows;
+}
+
+// The window of the test's world with the given object name, or nullptr.
 template <typename T = QWidget>
 T *Window(const QString &name)
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName() == name)
-            return qobject_cast<T *>(widget);
+    for (QWidget *window : Windows())
+        if (window->objectName() == name)
+            return qobject_cast<T *>(window);
     return nullptr;
 }
 

@@ -118,16 +118,6 @@ T *OnPanel(const QString &name)
     return harness::Find<T>(harness::Panel(), name);
 }
 
-// The outcome dialog the board shows under the object name `name`, or
-// nullptr.
-QWidget *OutcomeDialog(const QString &name)
-{
-    for (QWidget *dialog : harness::Board()->OutcomeDialogs())
-        if (dialog->objectName() == name)
-            return dialog;
-    return nullptr;
-}
-
 // Lets the event under way finish, so that what it said is announced.
 void Settle()
 {
@@ -313,7 +303,7 @@ void TestAnnounce::boardNames()
 
     QWidget *window = harness::Board();
     if (label.contains(u'/')) {
-        window = OutcomeDialog(label.section(u'/', 0, 0));
+        window = harness::Window(label.section(u'/', 0, 0));
         label = label.section(u'/', 1);
     }
     QVERIFY(window);

@@ -33,25 +33,6 @@ bool English() { return Expected() == u"en"_s; }
 // The one of a row's two texts that the running language shows.
 QString InLanguage(const QString &russian, const QString &english) { return English() ? english : russian; }
 
-// The windows of the test's world: the board, the welcome dialog, and
-// every window the board opens, the outcome dialogs included.
-QList<QWidget *> Windows()
-{
-    QList<QWidget *> windows{harness::Board(), harness::Welcome(), harness::Panel(), harness::Help(),
-                             harness::Example(), harness::About()};
-    windows << harness::Board()->OutcomeDialogs();
-    return windows;
-}
-
-// The window of the test's world with that object name, or nullptr.
-QWidget *Top(const QString &name)
-{
-    for (QWidget *window : Windows())
-        if (window->objectName() == name)
-            return window;
-    return nullptr;
-}
-
 match::Entry Entry(const char *guess, int bulls, int cows) { return {guess, bulls, cows}; }
 
 // A game in the middle: the Brain has shown 4186, the player keyed 3 bulls
@@ -115,7 +96,7 @@ QStringList TextsOf(QWidget *window)
 QStringList AllWindowTexts()
 {
     QStringList texts;
-    for (QWidget *window : Windows())
+    for (QWidget *window : harness::Windows())
         texts << TextsOf(window);
     return texts;
 }
@@ -325,7 +306,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(QString, russian);
         QFETCH(QString, english);
-        QWidget *top = Top(window);
+        QWidget *top = harness::Window(window);
         QVERIFY(top);
         QString shown;
         if (control.isEmpty()) {
@@ -490,7 +471,7 @@ private slots:
     void textsFitTheirBoxes()
     {
         QStringList wrong;
-        for (QWidget *window : Windows())
+        for (QWidget *window : harness::Windows())
             wrong << Overflows(window);
         for (match::Message message : AllMessages) {
             match::State state = MiddleOfGame(message);

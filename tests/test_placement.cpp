@@ -234,19 +234,6 @@ private:
     QList<Move> m_moves;
 };
 
-// The window of the test's world with that object name: the board, the
-// welcome dialog, or one of the windows the board opens; nullptr if none.
-QWidget *WorldWindow(const QString &name)
-{
-    QList<QWidget *> windows{harness::Board(), harness::Welcome(), harness::Panel(), harness::Help(),
-                             harness::Example(), harness::About()};
-    windows << harness::Board()->OutcomeDialogs();
-    for (QWidget *window : std::as_const(windows))
-        if (window->objectName() == name)
-            return window;
-    return nullptr;
-}
-
 } // namespace
 
 class TestPlacement : public QObject
@@ -303,7 +290,7 @@ void TestPlacement::firstShow_data()
 void TestPlacement::firstShow()
 {
     QFETCH(QString, name);
-    QWidget *window = WorldWindow(name);
+    QWidget *window = harness::Window(name);
     QVERIFY(window);
 
     m_observer->Forget();
@@ -344,7 +331,7 @@ void TestPlacement::laterShow()
 {
     QFETCH(QString, name);
     QFETCH(bool, everyShow);
-    QWidget *window = WorldWindow(name);
+    QWidget *window = harness::Window(name);
     QVERIFY(window);
 
     window->show();
@@ -390,7 +377,7 @@ void TestPlacement::overTheBoard()
 {
     QFETCH(QString, name);
     QFETCH(bool, dialog);
-    QWidget *window = WorldWindow(name);
+    QWidget *window = harness::Window(name);
     QVERIFY(window);
 
     // The board, never shown yet, is no window the window manager holds.

@@ -59,14 +59,6 @@ QLabel *OnPage(const char *name) { return harness::Find<QLabel>(Page(), name); }
 QLabel *InExample(const QString &name) { return harness::Find<QLabel>(harness::Example(), name); }
 QPushButton *ExampleButton() { return harness::Find<QPushButton>(harness::Example(), "BitBtnExample"); }
 
-// The world's rules window or example window, by its object name.
-QWidget *NamedWindow(const QString &name)
-{
-    if (name == u"FormHelp")
-        return harness::Help();
-    return harness::Example();
-}
-
 QScrollBar *Bar() { return Box()->verticalScrollBar(); }
 QWidget *Viewport() { return Box()->viewport(); }
 
@@ -197,7 +189,7 @@ private slots:
         QFETCH(QString, text);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
 
-        QWidget *shown = NamedWindow(window);
+        QWidget *shown = harness::Window(window);
         QCOMPARE(shown->objectName(), window);
         shown->show();
         auto *label = harness::Find<QLabel>(shown, name);
@@ -457,7 +449,8 @@ private slots:
         QFETCH(QSize, client);
         QFETCH(QPoint, before);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
-        QWidget *window = NamedWindow(name);
+        // The world's own rules and example windows, found by name too.
+        QWidget *window = name == u"FormHelp" ? static_cast<QWidget *>(harness::Help()) : harness::Example();
         QCOMPARE(window->objectName(), name);
         QCOMPARE(harness::Window(name), window);
         QCOMPARE(window->windowTitle(), caption);

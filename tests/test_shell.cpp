@@ -82,20 +82,6 @@ void Perform(QDialog *dialog, const QString &steps)
     }
 }
 
-// The window of the test's world with the object name `name`: the welcome
-// dialog, the board or a window the board opens; nullptr if none is.
-template <typename T = QWidget>
-T *WorldWindow(const QString &name)
-{
-    QList<QWidget *> windows = harness::Board()->OutcomeDialogs();
-    windows << harness::Welcome() << harness::About() << harness::Panel() << harness::Help()
-            << harness::Board();
-    for (QWidget *window : std::as_const(windows))
-        if (window->objectName() == name)
-            return qobject_cast<T *>(window);
-    return nullptr;
-}
-
 // What a modal showing looked like from inside and how it ended.
 struct Showing
 {
@@ -198,7 +184,7 @@ void TestShell::windows()
     QFETCH(QString, caption);
     QFETCH(QSize, client);
 
-    QDialog *dialog = WorldWindow<QDialog>(QString::fromLatin1(QTest::currentDataTag()));
+    QDialog *dialog = harness::Window<QDialog>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(dialog);
     QCOMPARE(dialog->windowTitle(), caption);
     QCOMPARE(dialog->size(), client);
@@ -345,7 +331,7 @@ void TestShell::controls()
     QFETCH(QColor, color);
 
     const QStringList path = QString::fromLatin1(QTest::currentDataTag()).split(u'/');
-    QDialog *dialog = WorldWindow<QDialog>(path[0]);
+    QDialog *dialog = harness::Window<QDialog>(path[0]);
     QVERIFY(dialog);
     QWidget *control = harness::Find(dialog, path[1]);
 
@@ -471,7 +457,7 @@ void TestShell::buttonsAndKeys()
     QFETCH(int, result);
     QFETCH(bool, answersNo);
 
-    QDialog *window = WorldWindow<QDialog>(dialog);
+    QDialog *window = harness::Window<QDialog>(dialog);
     QVERIFY(window);
     harness::Board()->show();
 
@@ -660,7 +646,7 @@ void TestShell::placement()
     QFETCH(bool, everyShow);
 
     const QString name = QString::fromLatin1(QTest::currentDataTag());
-    QDialog *dialog = WorldWindow<QDialog>(name);
+    QDialog *dialog = harness::Window<QDialog>(name);
     QVERIFY(dialog);
     harness::ForgetFirstShows();
     dialog->move(3, 4);
@@ -696,7 +682,7 @@ void TestShell::parentWindow_data()
 void TestShell::parentWindow()
 {
     QFETCH(bool, overBoard);
-    QWidget *window = WorldWindow(QString::fromLatin1(QTest::currentDataTag()));
+    QWidget *window = harness::Window(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(window);
     const Qt::WindowFlags flags = window->windowFlags();
 
