@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QObject>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
@@ -44,5 +45,26 @@ QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const
 enum class Bevel { TopLine, Frame, SunkenBox };
 QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape,
                   const QString &hint = QString());
+
+// The control of `window` with the object name `name`, at any depth: a
+// widget, a menu or a menu's action.  For the test programs and the tools,
+// which reach controls by their object names: a name the window does not
+// hold ends the program at once, naming both, rather than failing later on
+// a null pointer.
+template <typename T = QWidget>
+T *Find(const QObject *window, const QString &name)
+{
+    T *found = window->findChild<T *>(name);
+    if (!found)
+        qFatal("%s holds no %s named %s", qPrintable(window->objectName()), T::staticMetaObject.className(),
+               qPrintable(name));
+    return found;
+}
+
+template <typename T = QWidget>
+T *Find(const QObject *window, const char *name)
+{
+    return Find<T>(window, QString::fromLatin1(name));
+}
 
 } // namespace look

@@ -29,6 +29,7 @@
 #include "forms/startup.h"
 #include "forms/welcome.h"
 #include "forms/texts.h"
+#include "look/controls.h"
 #include "look/window.h"
 #include "tests/oracle.h"
 
@@ -175,25 +176,8 @@ inline void ForgetFirstShows()
     look::ForgetFirstShows();
 }
 
-// The control of `window` with the object name `name`, at any depth: a
-// widget, a menu or a menu's action.  A name the window does not hold ends
-// the test program at once, naming both, rather than failing later on a
-// null pointer.
-template <typename T = QWidget>
-T *Find(const QObject *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("%s holds no %s named %s", qPrintable(window->objectName()),
-               T::staticMetaObject.className(), qPrintable(name));
-    return found;
-}
-
-template <typename T = QWidget>
-T *Find(const QObject *window, const char *name)
-{
-    return Find<T>(window, QString::fromLatin1(name));
-}
+// A window's control by its object name (look/controls.h).
+using look::Find;
 
 // The windows of the test's world: the board, the welcome dialog and every
 // window the board opens, the outcome dialogs included.

@@ -42,6 +42,7 @@
 #include "engine/number.h"
 #include "forms/main.h"
 #include "forms/startup.h"
+#include "look/controls.h"
 
 namespace {
 
@@ -51,17 +52,7 @@ Startup::Models *Game = nullptr;
 Startup::Windows *Program = nullptr;
 TFormMain *Board() { return &Program->Board(); }
 
-// The control of `window` with the object name `name`, at any depth.  A
-// name the window does not hold stops the probe at once, naming both.
-template <typename T = QWidget>
-T *Find(const QWidget *window, const char *name)
-{
-    T *found = window->findChild<T *>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("look_probe: %s holds no %s named %s", qPrintable(window->objectName()),
-               T::staticMetaObject.className(), name);
-    return found;
-}
+using look::Find;
 
 QDir Out;
 

@@ -40,6 +40,7 @@
 #include "forms/main.h"
 #include "forms/panel.h"
 #include "forms/startup.h"
+#include "look/controls.h"
 #include "forms/texts.h"
 #include "forms/welcome.h"
 #include "look/colours.h"
@@ -60,23 +61,7 @@ TFormHelp *Help() { return &Board()->Help(); }
 TFormExample *Example() { return &Help()->Example(); }
 TFormAbout *About() { return &Board()->About(); }
 
-// The control of `window` with the object name `name`, at any depth.  A
-// name the window does not hold stops the tool at once, naming both.
-template <typename T = QWidget>
-T *Find(const QWidget *window, const QString &name)
-{
-    T *found = window->findChild<T *>(name);
-    if (!found)
-        qFatal("screenshots: %s holds no %s named %s", qPrintable(window->objectName()),
-               T::staticMetaObject.className(), qPrintable(name));
-    return found;
-}
-
-template <typename T = QWidget>
-T *Find(const QWidget *window, const char *name)
-{
-    return Find<T>(window, QString::fromLatin1(name));
-}
+using look::Find;
 
 void Settle()
 {
