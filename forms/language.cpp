@@ -1,7 +1,6 @@
 #include "forms/language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -22,15 +21,6 @@ QPointer<QTranslator> QtTexts;
 QString Installed;
 
 } // namespace
-
-QStringList Available()
-{
-    QStringList codes;
-    const QStringList files = QDir(Translations).entryList({Prefix + QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString &file : files)
-        codes << file.mid(Prefix.size()).chopped(3);
-    return codes;
-}
 
 QString Choose(const QStringList &uiLanguages)
 {

@@ -13,9 +13,6 @@ namespace Language {
 // language without a translation (C, POSIX, German, ...).
 inline const QString Default = QStringLiteral("ru");
 
-// The languages the program has a translation of, as codes ("en", "ru").
-QStringList Available();
-
 // The first of `uiLanguages` (as QLocale::uiLanguages() gives them:
 // "en-GB", "de") that has a translation, as a code; a tag with a region
 // falls back to its language.  Default where none has one.

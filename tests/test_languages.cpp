@@ -16,6 +16,8 @@
 #include <QTextLayout>
 #include <QtTest>
 
+#include <QDir>
+
 #include "forms/announce.h"
 #include "forms/language.h"
 #include "forms/main.h"
@@ -236,7 +238,9 @@ private slots:
     {
         QFETCH(QStringList, uiLanguages);
         QFETCH(QString, chosen);
-        QCOMPARE(Language::Available(), (QStringList{u"en"_s, u"ru"_s}));
+        // The translations built in.
+        QCOMPARE(QDir(u":/i18n"_s).entryList({u"verdolin_*.qm"_s}, QDir::Files),
+                 (QStringList{u"verdolin_en.qm"_s, u"verdolin_ru.qm"_s}));
         QCOMPARE(Language::Choose(uiLanguages), chosen);
     }
 
