@@ -160,15 +160,6 @@ inline void CreateProgramWindows()
     FreshWorld();
 }
 
-// The match as start-up leaves it, whatever a test before did: before the
-// first game, the score 0 : 0, the default name; the board draws it all.
-inline void LoadMatchBeforeFirstGame()
-{
-    match::State fresh;
-    fresh.playerName = Texts::DefaultPlayerName().toStdString();
-    Game().match.load(fresh);
-}
-
 // Every window's first show comes anew: the windows that centre themselves
 // only when first shown will do so again.
 inline void ForgetFirstShows()
