@@ -75,7 +75,7 @@ check)
         fi
     done
     if [ "$failed" = 1 ]; then
-        echo "Run 'make translations' and translate what it marks unfinished."
+        echo "Run 'make translations', then translate what is unfinished or empty."
         exit 1
     fi
     echo "translations current:" $(cd "$copy" && grep -c '<message' verdolin_*.ts)
