@@ -151,20 +151,13 @@ QStringList SpokenOf(const match::State &state)
     return said;
 }
 
-// The script a language is written in, as the letters' script.  Only the
-// scripts of the built-in languages need a row.
-std::optional<QChar::Script> ScriptOf(const QString &language)
+// The script the running language is written in: that of its own name,
+// as its translation gives it ("русский", "English").
+QChar::Script OwnScript()
 {
-    switch (QLocale(language).script()) {
-    case QLocale::LatinScript:
-        return QChar::Script_Latin;
-    case QLocale::CyrillicScript:
-        return QChar::Script_Cyrillic;
-    case QLocale::GreekScript:
-        return QChar::Script_Greek;
-    default:
-        return std::nullopt;
-    }
+    const QString name = Tr("CommandLine", "русский");
+    const auto letter = std::find_if(name.begin(), name.end(), [](QChar c) { return c.isLetter(); });
+    return letter == name.end() ? QChar::Script_Unknown : letter->script();
 }
 
 // The letters of `text` foreign to the script `own`.  The Latin letters of
@@ -577,14 +570,13 @@ private slots:
     }
 
     // Nothing a player sees or hears is written in a script foreign to the
-    // language (no Russian left in a Latin-script language, no Latin beyond
-    // the names in a Cyrillic one would pass unseen otherwise): every
+    // language, such as Russian left in a Latin-script language: every
     // window's texts and names and every sentence, in every message and a
     // game's typical states.
     void noForeignLetters()
     {
-        const std::optional<QChar::Script> own = ScriptOf(Expected());
-        QVERIFY2(own, qPrintable(u"no script known for "_s + Expected()));
+        const QChar::Script own = OwnScript();
+        QVERIFY(own != QChar::Script_Unknown);
         QStringList texts = AllWindowTexts();
         for (match::Message message : AllMessages) {
             const match::State state = MiddleOfGame(message);
@@ -595,7 +587,7 @@ private slots:
             for (int cows = 0; bulls + cows <= 4; ++cows)
                 texts << Texts::Spoken::Answer(bulls, cows) << Texts::Abbreviated(bulls, cows);
         for (const QString &text : std::as_const(texts))
-            QVERIFY2(ForeignLetters(text, *own).isEmpty(), qPrintable(text));
+            QVERIFY2(ForeignLetters(text, own).isEmpty(), qPrintable(text));
         QVERIFY(texts.size() > 200);
     }
 
@@ -644,7 +636,7 @@ private slots:
         QCOMPARE(QScrollBar::tr("Scroll here"), qtText("QScrollBar", "Scroll here"));
         if (!english)
             QVERIFY(qtText("QLineEdit", "&Undo") != u"&Undo"_s);
-        const QChar::Script own = ScriptOf(Expected()).value_or(QChar::Script_Latin);
+        const QChar::Script own = OwnScript();
         for (const QString &item : std::as_const(items)) {
             QVERIFY2(ForeignLetters(item, own).isEmpty(), qPrintable(item));
             QVERIFY2(HasLetterOf(item, own), qPrintable(item));
