@@ -29,7 +29,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/)
 # the distribution serves it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
-# Qt's own texts in Russian and English (a text field's context menu, a
+# Qt's own texts in the game's languages (a text field's context menu, a
 # scroll bar's menu); without them those menus stay in English.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 

@@ -22,6 +22,12 @@ QString Installed;
 
 } // namespace
 
+QStringList BuiltIn()
+{
+    // The build's list of the languages it compiles in.
+    return QStringLiteral(VERDOLIN_LANGUAGES).split(u',');
+}
+
 QString Choose(const QStringList &uiLanguages)
 {
     // Asked of each language in turn: a look at one file costs far less at
@@ -62,6 +68,15 @@ void Install(const QString &language)
     if (QtTexts->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(QtTexts);
     Installed = language;
+}
+
+std::unique_ptr<QTranslator> Translation(const QString &language)
+{
+    auto translation = std::make_unique<QTranslator>();
+    // Without a translation every text is its source, the Russian one.
+    if (!translation->load(Prefix + language, Translations))
+        return std::make_unique<QTranslator>();
+    return translation;
 }
 
 QString Current()

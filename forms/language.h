@@ -7,11 +7,18 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QTranslator;
+
 namespace Language {
 
 // The design's language, and the one spoken where the desktop asks for a
 // language without a translation (C, POSIX, German, ...).
 inline const QString Default = QStringLiteral("ru");
+
+// The languages built in, as codes, the design's first.
+QStringList BuiltIn();
 
 // The first of `uiLanguages` (as QLocale::uiLanguages() gives them:
 // "en-GB", "de") that has a translation, as a code; a tag with a region
@@ -22,6 +29,12 @@ QString Choose(const QStringList &uiLanguages);
 // program's translation and Qt's own.  Replaces what an earlier call
 // installed.
 void Install(const QString &language);
+
+// The program's translation into `language` on its own, installed
+// nowhere: for the texts made before the application object exists (the
+// command line's), which ask it directly.  Russian's holds only the forms
+// of its counts.
+std::unique_ptr<QTranslator> Translation(const QString &language);
 
 // The language installed last; Default before any.
 QString Current();

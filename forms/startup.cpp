@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,9 +47,9 @@ QStringList heldMessages;
 void HoldPlatformMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
     if (type == QtFatalMsg) {
-        std::fputs("verdolin: cannot open a window: no usable graphical display "
-                   "(is DISPLAY or WAYLAND_DISPLAY set?)\n",
-                   stderr);
+        // In the language the windows would have spoken.
+        const auto translation = Language::Translation(Language::Choose(QLocale::system().uiLanguages()));
+        std::fprintf(stderr, "%s\n", qPrintable(Texts::CommandLine::NoDisplay(*translation)));
         std::_Exit(EXIT_FAILURE);
     }
     heldMessages << message;
@@ -72,26 +73,28 @@ constexpr QtOption QtOptions[] = {
     {"display", true}, {"name", true}, {"visual", true}, {"nograb", false}, {"dograb", false},
 };
 
-const char HelpText[] =
-    "Usage: verdolin [options]\n"
-    "Bulls and cows against the computer: find the computer's four-digit number\n"
-    "before it finds yours.  The game speaks Russian or English, as the desktop's\n"
-    "language asks (LANGUAGE=en verdolin for English); Russian where it asks for\n"
-    "another language.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help     Print this help and exit.\n"
-    "  -v, --version  Print the version and the licence and exit.\n"
-    "\n"
-    "Qt's standard options, such as -platform, -style or -display, are accepted\n"
-    "as well.  No option changes the game.\n";
+// The built-in languages for --help, each by its own name, as its
+// translation gives it.
+QString LanguageNames()
+{
+    QStringList names;
+    for (const QString &language : Language::BuiltIn())
+        names << Texts::CommandLine::LanguageName(*Language::Translation(language));
+    return names.join(QStringLiteral(", "));
+}
 
-const char VersionText[] =
-    "verdolin " VERDOLIN_VERSION "\n"
-    "Copyright (C) 2026 Verdolin team\n"
-    "License: MIT <https://opensource.org/licenses/MIT>\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
+// An option or an argument as a refusal names it: at most 80 characters,
+// a longer one cut with an ellipsis (never inside a character).
+QString Named(const QString &typed)
+{
+    constexpr qsizetype Longest = 80;
+    if (typed.size() <= Longest)
+        return typed;
+    qsizetype kept = Longest - 1;
+    if (typed.at(kept - 1).isHighSurrogate())
+        --kept;
+    return typed.left(kept) + QChar(0x2026);
+}
 
 // The program's options and Qt's own, with the command line read into it.
 // Returns whether it could be read.
@@ -127,34 +130,48 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
         return std::nullopt;
     const QStringList arguments = Arguments(argc, argv);
     QCommandLineParser parser;
+    // Before the application object: the language the windows would speak,
+    // its translation asked directly.
+    const auto translation = Language::Translation(Language::Choose(QLocale::system().uiLanguages()));
+    namespace Said = Texts::CommandLine;
     QString refused;
     if (!Parse(parser, arguments)) {
-        refused = parser.errorText();
+        // Qt's own words (the parser's, in English) say what went wrong;
+        // the program says it in the player's language.
+        const QString error = parser.errorText();
+        const QString named = error.section(u'\'', 1, -2);
+        if (error.startsWith(QStringLiteral("Missing value")))
+            refused = Said::MissingValue(*translation, Named(named));
+        else if (error.startsWith(QStringLiteral("Unexpected value")))
+            refused = Said::UnexpectedValue(*translation, Named(named));
+        else
+            refused = Named(error);
         // The first unknown option is named as it was typed, dashes included.
         const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            refused = Said::UnknownOption(*translation, Named(unknown.first()));
         const QStringList typed = arguments.mid(1);
         for (const QString &argument : typed) {
             const QString name = argument.section(u'=', 0, 0);
             if (!unknown.isEmpty()
                 && (name == QStringLiteral("-") + unknown.first() || name == QStringLiteral("--") + unknown.first())) {
-                refused = QStringLiteral("Unknown option '%1'.").arg(name);
+                refused = Said::UnknownOption(*translation, Named(name));
                 break;
             }
         }
     } else if (!parser.positionalArguments().isEmpty()) {
-        refused = QStringLiteral("Unexpected argument '%1': the game takes none.")
-                      .arg(parser.positionalArguments().constFirst());
+        refused = Said::UnexpectedArgument(*translation, Named(parser.positionalArguments().constFirst()));
     }
     if (!refused.isEmpty()) {
-        std::fprintf(stderr, "verdolin: %s Try 'verdolin --help'.\n", qPrintable(refused));
+        std::fprintf(stderr, "%s\n", qPrintable(Said::Refused(*translation, refused)));
         return 2;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(HelpText, stdout);
+        std::fputs(qPrintable(Said::Help(*translation, LanguageNames())), stdout);
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        std::fputs(VersionText, stdout);
+        std::fputs(qPrintable(Said::Version(*translation, QStringLiteral(VERDOLIN_VERSION))), stdout);
         return 0;
     }
     return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 // Every text goes through QCoreApplication::translate, with the window or
 // kind of text as its context; Russian is the source language, so the
@@ -599,5 +600,96 @@ QString Label12()
 QString Ok() { return QCoreApplication::translate("Example", "OK   "); }
 
 } // namespace Example
+
+namespace CommandLine {
+
+namespace {
+
+// The command line's texts are marked for lupdate and asked of the
+// translation directly: no translator is installed before the application
+// object exists.
+QString From(const QTranslator &translation, const char *source)
+{
+    const QString translated = translation.translate("CommandLine", source);
+    return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+}
+
+} // namespace
+
+QString Help(const QTranslator &translation, const QString &languages)
+{
+    //: verdolin --help, lines of at most 80 characters; the options' names
+    //: stay as they are.  %1: the game's languages, each by its own name.
+    return From(translation, QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "Использование: verdolin [параметры]\n"
+        "Быки и коровы против компьютера: найдите четырёхзначное число компьютера\n"
+        "раньше, чем он найдёт ваше.  Игра говорит на первом из языков рабочего\n"
+        "стола, который знает, а на остальных по-русски (LANGUAGE=en verdolin\n"
+        "запускает её по-английски).\n"
+        "Языки игры: %1.\n"
+        "\n"
+        "Параметры:\n"
+        "  -h, --help     Показать эту справку и выйти.\n"
+        "  -v, --version  Показать версию и лицензию и выйти.\n"
+        "\n"
+        "Стандартные параметры Qt, такие как -platform, -style или -display, тоже\n"
+        "принимаются.  Ни один параметр не меняет игру.\n")).arg(languages);
+}
+
+QString LanguageName(const QTranslator &translation)
+{
+    //: The name of the language of this translation, in the language itself
+    //: and as it is written inside a sentence: English, Deutsch, français.
+    return From(translation, QT_TRANSLATE_NOOP("CommandLine", "русский"));
+}
+
+QString Version(const QTranslator &translation, const QString &version)
+{
+    return QStringLiteral("verdolin ") + version + u'\n'
+           + From(translation, QT_TRANSLATE_NOOP(
+                 "CommandLine",
+                 "© 2026 команда Verdolin\n"
+                 "Лицензия: MIT <https://opensource.org/licenses/MIT>\n"
+                 "Это свободная программа: вы можете изменять и распространять её.\n"
+                 "Никаких гарантий в той мере, в какой это допускает закон.\n"));
+}
+
+QString Refused(const QTranslator &translation, const QString &why)
+{
+    //: After the reason the command line was refused, on the same line.
+    return QStringLiteral("verdolin: ") + why + u' '
+           + From(translation, QT_TRANSLATE_NOOP("CommandLine", "Справка: verdolin --help."));
+}
+
+QString UnknownOption(const QTranslator &translation, const QString &option)
+{
+    return From(translation, QT_TRANSLATE_NOOP("CommandLine", "Неизвестный параметр «%1».")).arg(option);
+}
+
+QString UnexpectedArgument(const QTranslator &translation, const QString &argument)
+{
+    return From(translation, QT_TRANSLATE_NOOP("CommandLine", "Лишний аргумент «%1»: игра не принимает аргументов."))
+        .arg(argument);
+}
+
+QString MissingValue(const QTranslator &translation, const QString &option)
+{
+    return From(translation, QT_TRANSLATE_NOOP("CommandLine", "Нет значения после «%1».")).arg(option);
+}
+
+QString UnexpectedValue(const QTranslator &translation, const QString &option)
+{
+    return From(translation, QT_TRANSLATE_NOOP("CommandLine", "Лишнее значение после «%1».")).arg(option);
+}
+
+QString NoDisplay(const QTranslator &translation)
+{
+    return QStringLiteral("verdolin: ")
+           + From(translation, QT_TRANSLATE_NOOP("CommandLine", "не удаётся открыть окно: нет графического дисплея "
+                                                                "(заданы ли DISPLAY или WAYLAND_DISPLAY?)"));
+}
+
+} // namespace CommandLine
 
 } // namespace Texts

@@ -13,6 +13,8 @@
 #include "match/match.h"
 #include "match/notepad.h"
 
+class QTranslator;
+
 namespace Texts {
 
 // The message line's text for a message; empty for Message::None.
@@ -236,5 +238,27 @@ QString Label11();
 QString Label12();
 QString Ok();
 } // namespace Example
+
+// What the command line prints, made before the application object
+// exists: each text is asked of the chosen language's translation itself,
+// `translation` (Language::Translation), and is the Russian source where
+// the translation has none.
+namespace CommandLine {
+// --help; `languages` names the built-in languages, each by its own name.
+QString Help(const QTranslator &translation, const QString &languages);
+// A language's own name, as its translation gives it: "русский".
+QString LanguageName(const QTranslator &translation);
+// --version: the program and `version`, then the copyright and the licence.
+QString Version(const QTranslator &translation, const QString &version);
+// The one line of a refused command line: "verdolin: " + `why` + the hint
+// to ask for help.
+QString Refused(const QTranslator &translation, const QString &why);
+QString UnknownOption(const QTranslator &translation, const QString &option);
+QString UnexpectedArgument(const QTranslator &translation, const QString &argument);
+QString MissingValue(const QTranslator &translation, const QString &option);
+QString UnexpectedValue(const QTranslator &translation, const QString &option);
+// The line printed when no display can be opened.
+QString NoDisplay(const QTranslator &translation);
+} // namespace CommandLine
 
 } // namespace Texts

@@ -1,10 +1,66 @@
 // The program's command line, run as a user at a terminal would, without a
 // display: help and the version are printed and end the program with
-// status 0, anything but Qt's own options is refused in one line with
-// status 2, and Qt's options reach Qt.
+// status 0, anything but Qt's own options is refused in one short line with
+// status 2, and Qt's options reach Qt; all of it in the desktop's language.
+// The Russian texts are pinned word for word, another built-in language's
+// are what its translation makes of them.
 #include <QtTest>
 
+#include <QTranslator>
+
 #include "tests/harness.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The program run as the tests run it, on a desktop in `language`.
+harness::ProgramRun RunIn(const QString &language, const QStringList &arguments)
+{
+    const QByteArray before = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", language.toUtf8());
+    harness::ProgramRun run =
+        harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), arguments, QStringLiteral("offscreen"));
+    qputenv("LANGUAGE", before);
+    return run;
+}
+
+// A command-line text, by its Russian source, as `language` must print it;
+// marked where the translation lacks it, so that the comparison fails.
+QString Tr(const QString &language, const char *russian)
+{
+    QTranslator translation;
+    if (translation.load(u"verdolin_"_s + language, u":/i18n"_s)) {
+        const QString text = translation.translate("CommandLine", russian);
+        if (!text.isEmpty())
+            return text;
+    }
+    if (language == u"ru"_s)
+        return QString::fromUtf8(russian);
+    return u"<untranslated in %1: \"%2\">"_s.arg(language, QString::fromUtf8(russian));
+}
+
+const char UsageAndMore[] =
+    "Использование: verdolin [параметры]\n"
+    "Быки и коровы против компьютера: найдите четырёхзначное число компьютера\n"
+    "раньше, чем он найдёт ваше.  Игра говорит на первом из языков рабочего\n"
+    "стола, который знает, а на остальных по-русски (LANGUAGE=en verdolin\n"
+    "запускает её по-английски).\n"
+    "Языки игры: %1.\n"
+    "\n"
+    "Параметры:\n"
+    "  -h, --help     Показать эту справку и выйти.\n"
+    "  -v, --version  Показать версию и лицензию и выйти.\n"
+    "\n"
+    "Стандартные параметры Qt, такие как -platform, -style или -display, тоже\n"
+    "принимаются.  Ни один параметр не меняет игру.\n";
+const char Licence[] =
+    "© 2026 команда Verdolin\n"
+    "Лицензия: MIT <https://opensource.org/licenses/MIT>\n"
+    "Это свободная программа: вы можете изменять и распространять её.\n"
+    "Никаких гарантий в той мере, в какой это допускает закон.\n";
+
+} // namespace
 
 class TestCommandLine : public QObject
 {
@@ -13,6 +69,10 @@ class TestCommandLine : public QObject
 private slots:
     void options_data();
     void options();
+    void longNames_data();
+    void longNames();
+    void inEveryLanguage_data();
+    void inEveryLanguage();
 };
 
 void TestCommandLine::options_data()
@@ -24,11 +84,12 @@ void TestCommandLine::options_data()
     // The one line expected on standard error; empty: nothing there.
     QTest::addColumn<QString>("error");
 
-    const QString usage = QStringLiteral("Usage: verdolin [options]");
+    const QString usage = u"Использование: verdolin [параметры]"_s;
     const QString version = QStringLiteral("verdolin " VERDOLIN_VERSION);
-    const QString noWindow = QStringLiteral(
-        "verdolin: cannot open a window: no usable graphical display (is DISPLAY or WAYLAND_DISPLAY set?)");
-    const QString unknown = QStringLiteral("verdolin: Unknown option '%1'. Try 'verdolin --help'.");
+    const QString noWindow = u"verdolin: не удаётся открыть окно: нет графического дисплея "
+                             "(заданы ли DISPLAY или WAYLAND_DISPLAY?)"_s;
+    const QString refused = u"verdolin: %1 Справка: verdolin --help."_s;
+    const QString unknown = refused.arg(u"Неизвестный параметр «%1»."_s);
 
     QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString();
     QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString();
@@ -47,11 +108,11 @@ void TestCommandLine::options_data()
     QTest::newRow("unknown option beside help") << QStringList{"--help", "--frobnicate"} << 2 << QString()
                                                 << unknown.arg(QStringLiteral("--frobnicate"));
     QTest::newRow("an argument") << QStringList{"4186"} << 2 << QString()
-                                 << QStringLiteral("verdolin: Unexpected argument '4186': the game takes none. "
-                                                   "Try 'verdolin --help'.");
+                                 << refused.arg(u"Лишний аргумент «4186»: игра не принимает аргументов."_s);
     QTest::newRow("Qt option without its value") << QStringList{"-platform"} << 2 << QString()
-                                                 << QStringLiteral("verdolin: Missing value after '-platform'. "
-                                                                   "Try 'verdolin --help'.");
+                                                 << refused.arg(u"Нет значения после «-platform»."_s);
+    QTest::newRow("a value to an option that takes none") << QStringList{"--help=3"} << 2 << QString()
+                                                          << refused.arg(u"Лишнее значение после «--help»."_s);
 
     // Qt's options pass to Qt, which takes them.  The environment asks for
     // the offscreen platform, so only a -platform option that reaches Qt
@@ -87,6 +148,86 @@ void TestCommandLine::options()
         QCOMPARE(outLines.first(), out);
     const QStringList errorLines = run.error.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(errorLines, error.isEmpty() ? QStringList() : QStringList{error});
+}
+
+// An option or an argument that is refused is named in at most 80
+// characters, its beginning and an ellipsis, and never by half a
+// character; the refusal stays one line.
+void TestCommandLine::longNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("named");   // the name's first 79 characters, before the ellipsis
+    const QString letters(100000, u'x');
+    QTest::newRow("unknown option of 100 000 characters") << u"--"_s + letters << u"--"_s + letters.left(77);
+    QTest::newRow("unknown option with a long value") << u"--"_s + letters + u"=1"_s << u"--"_s + letters.left(77);
+    QTest::newRow("argument of 100 000 characters") << QString(100000, u'4') << QString(79, u'4');
+    QTest::newRow("Cyrillic option") << u"--"_s + QString(500, u'я') << u"--"_s + QString(77, u'я');
+    // A character outside the basic plane is two UTF-16 units: the cut
+    // falls after a whole one.
+    QString faces;
+    for (int i = 0; i < 100; ++i)
+        faces += QString::fromUcs4(U"\U0001F600", 1);
+    QTest::newRow("option of faces") << u"--"_s + faces << u"--"_s + faces.left(76);
+    QTest::newRow("80 characters, whole") << u"--"_s + letters.left(78) << QString();
+}
+
+void TestCommandLine::longNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, named);
+    const harness::ProgramRun run = RunIn(u"ru"_s, {typed});
+    QVERIFY(run.ended);
+    QCOMPARE(run.status, 2);
+    const QStringList lines = run.error.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    const QString shown = lines.first().section(u'«', 1).section(u'»', 0, 0);
+    QVERIFY2(shown.toUcs4().size() <= 80, qPrintable(QString::number(shown.toUcs4().size())));
+    QVERIFY(!shown.contains(QChar::ReplacementCharacter));
+    if (named.isEmpty())
+        QCOMPARE(shown, typed);
+    else
+        QCOMPARE(shown, named + QChar(0x2026));
+}
+
+// In every built-in language: help, the version and the refusals as the
+// language's translation has them, and help names every built-in language
+// by its own name.
+void TestCommandLine::inEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : QStringLiteral(VERDOLIN_LANGUAGES).split(u','))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void TestCommandLine::inEveryLanguage()
+{
+    QFETCH(QString, language);
+    QStringList names;
+    for (const QString &other : QStringLiteral(VERDOLIN_LANGUAGES).split(u','))
+        names << Tr(other, "русский");
+    const harness::ProgramRun help = RunIn(language, {u"--help"_s});
+    QCOMPARE(help.status, 0);
+    QCOMPARE(help.out, Tr(language, UsageAndMore).arg(names.join(u", "_s)));
+    const harness::ProgramRun version = RunIn(language, {u"--version"_s});
+    QCOMPARE(version.status, 0);
+    QCOMPARE(version.out, QStringLiteral("verdolin " VERDOLIN_VERSION "\n") + Tr(language, Licence));
+    const QString refused = u"verdolin: %1 "_s + Tr(language, "Справка: verdolin --help.") + u'\n';
+    const harness::ProgramRun unknown = RunIn(language, {u"--frobnicate"_s});
+    QCOMPARE(unknown.status, 2);
+    QCOMPARE(unknown.error, refused.arg(Tr(language, "Неизвестный параметр «%1».").arg(u"--frobnicate"_s)));
+    const harness::ProgramRun argument = RunIn(language, {u"4186"_s});
+    QCOMPARE(argument.error,
+             refused.arg(Tr(language, "Лишний аргумент «%1»: игра не принимает аргументов.").arg(u"4186"_s)));
+    const harness::ProgramRun missing = RunIn(language, {u"-platform"_s});
+    QCOMPARE(missing.error, refused.arg(Tr(language, "Нет значения после «%1».").arg(u"-platform"_s)));
+    const harness::ProgramRun value = RunIn(language, {u"--version=2"_s});
+    QCOMPARE(value.error, refused.arg(Tr(language, "Лишнее значение после «%1».").arg(u"--version"_s)));
+    const harness::ProgramRun noWindow = RunIn(language, {u"-platform"_s, u"xcb"_s});
+    QCOMPARE(noWindow.status, 1);
+    QCOMPARE(noWindow.error.split(u'\n', Qt::SkipEmptyParts),
+             QStringList{u"verdolin: "_s
+                         + Tr(language, "не удаётся открыть окно: нет графического дисплея "
+                                        "(заданы ли DISPLAY или WAYLAND_DISPLAY?)")});
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -156,6 +156,82 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: verdolin [параметры]
+Быки и коровы против компьютера: найдите четырёхзначное число компьютера
+раньше, чем он найдёт ваше.  Игра говорит на первом из языков рабочего
+стола, который знает, а на остальных по-русски (LANGUAGE=en verdolin
+запускает её по-английски).
+Языки игры: %1.
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и лицензию и выйти.
+
+Стандартные параметры Qt, такие как -platform, -style или -display, тоже
+принимаются.  Ни один параметр не меняет игру.
+</source>
+        <extracomment>verdolin --help, lines of at most 80 characters; the options&apos; names stay as they are. %1: the game&apos;s languages, each by its own name.</extracomment>
+        <translation>Usage: verdolin [options]
+Bulls and cows against the computer: find the computer&apos;s four-digit number
+before it finds yours.  The game speaks the first of the desktop&apos;s languages
+that it knows, and Russian where it knows none of them (LANGUAGE=en verdolin
+starts it in English).
+The game&apos;s languages: %1.
+
+Options:
+  -h, --help     Print this help and exit.
+  -v, --version  Print the version and the licence and exit.
+
+Qt&apos;s standard options, such as -platform, -style or -display, are accepted
+as well.  No option changes the game.
+</translation>
+    </message>
+    <message>
+        <source>русский</source>
+        <extracomment>The name of the language of this translation, in the language itself and as it is written inside a sentence: English, Deutsch, français.</extracomment>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>© 2026 команда Verdolin
+Лицензия: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Это свободная программа: вы можете изменять и распространять её.
+Никаких гарантий в той мере, в какой это допускает закон.
+</source>
+        <translation>Copyright (C) 2026 Verdolin team
+License: MIT &lt;https://opensource.org/licenses/MIT&gt;
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</translation>
+    </message>
+    <message>
+        <source>Справка: verdolin --help.</source>
+        <extracomment>After the reason the command line was refused, on the same line.</extracomment>
+        <translation>Try &apos;verdolin --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1».</source>
+        <translation>Unknown option &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1»: игра не принимает аргументов.</source>
+        <translation>Unexpected argument &apos;%1&apos;: the game takes none.</translation>
+    </message>
+    <message>
+        <source>Нет значения после «%1».</source>
+        <translation>Missing value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Лишнее значение после «%1».</source>
+        <translation>Unexpected value after &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
+        <translation>cannot open a window: no usable graphical display (is DISPLAY or WAYLAND_DISPLAY set?)</translation>
+    </message>
+</context>
+<context>
     <name>Compromis</name>
     <message>
         <source>Ничья!</source>

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# The translations check (tools/translations.sh check) fails on each way a
+# translation can leave a player with the Russian source: a text unfinished
+# or missing, a form of a count left empty or missing, a built-in language
+# without its source; and on a source of a language that is not built in.
+# Each case breaks a copy of the sources once; the intact copy passes.
+# Usage: translations_check.sh LUPDATE SOURCE_DIR LANGUAGE...
+set -euo pipefail
+lupdate=$1 src=$2
+shift 2
+languages=("$@")
+check=$src/tools/translations.sh
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# fresh: an intact copy of what the check reads.
+fresh() {
+    rm -rf "$tmp/src"
+    mkdir -p "$tmp/src"
+    cp -r "$src/forms" "$src/look" "$src/translations" "$tmp/src/"
+}
+
+# expect_failure NAME MESSAGE [LANGUAGE...]: the check of the copy fails and
+# says MESSAGE.
+expect_failure() {
+    local name=$1 message=$2
+    shift 2
+    local out
+    if out=$(bash "$check" "$lupdate" "$tmp/src" check "$@" 2>&1); then
+        fail "$name: the check passed"
+    fi
+    grep -qF -- "$message" <<<"$out" || fail "$name: the check did not say \"$message\": $out"
+    echo "ok: $name"
+}
+
+# The last language built in with a translation of its own, and a text of
+# it to break.
+language=${languages[-1]}
+[ "$language" != ru ] || fail "no language but Russian is built in"
+ts=translations/verdolin_$language.ts
+
+fresh
+bash "$check" "$lupdate" "$tmp/src" check "${languages[@]}" >/dev/null || fail "the intact sources do not pass"
+echo "ok: the intact sources pass"
+
+fresh
+# The first finished text, marked unfinished again.
+python3 - "$tmp/src/$ts" <<'PY'
+import re, sys
+path = sys.argv[1]
+text = open(path, encoding="utf-8").read()
+text = re.sub(r"<translation>(?=[^<])", '<translation type="unfinished">', text, count=1)
+open(path, "w", encoding="utf-8").write(text)
+PY
+expect_failure "an unfinished text" "$ts: texts to translate" "${languages[@]}"
+
+fresh
+# The first message of the first context that is not a count, gone.
+python3 - "$tmp/src/$ts" <<'PY'
+import re, sys
+path = sys.argv[1]
+text = open(path, encoding="utf-8").read()
+text = re.sub(r"\s*<message>\s*<source>.*?</message>", "", text, count=1, flags=re.S)
+open(path, "w", encoding="utf-8").write(text)
+PY
+expect_failure "a missing text" "$ts: texts to translate" "${languages[@]}"
+
+fresh
+# A count's last form, emptied.
+python3 - "$tmp/src/$ts" <<'PY'
+import re, sys
+path = sys.argv[1]
+text = open(path, encoding="utf-8").read()
+text, n = re.subn(r"(<message numerus=\"yes\">.*?)<numerusform>[^<]+</numerusform>(\s*</translation>)",
+                  r"\1<numerusform></numerusform>\2", text, count=1, flags=re.S)
+assert n == 1, "no count to break"
+open(path, "w", encoding="utf-8").write(text)
+PY
+expect_failure "an empty form of a count" "$ts: texts or forms of a count left empty" "${languages[@]}"
+
+fresh
+# A count's last form, gone: lupdate gives it back empty.
+python3 - "$tmp/src/$ts" <<'PY'
+import re, sys
+path = sys.argv[1]
+text = open(path, encoding="utf-8").read()
+text, n = re.subn(r"(<message numerus=\"yes\">.*?)\s*<numerusform>[^<]+</numerusform>(\s*</translation>)",
+                  r"\1\2", text, count=1, flags=re.S)
+assert n == 1, "no count to break"
+open(path, "w", encoding="utf-8").write(text)
+PY
+expect_failure "a missing form of a count" "$ts: texts or forms of a count left empty" "${languages[@]}"
+
+fresh
+rm "$tmp/src/$ts"
+expect_failure "a built-in language without its source" "$ts: missing" "${languages[@]}"
+
+fresh
+unbuilt=("${languages[@]:0:${#languages[@]}-1}")
+expect_failure "a source of a language not built in" "$language is not among the built-in languages" "${unbuilt[@]}"
+
+echo "translations check: every case caught"
