@@ -14,6 +14,7 @@
 #include "engine/number.h"
 #include "forms/example.h"
 #include "forms/help.h"
+#include "forms/language.h"
 #include "forms/startup.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -412,22 +413,25 @@ private slots:
     }
 
     // The pictures at their sizes; the main window's picture is centred in
-    // its smaller frame, cut by 55 pixels at the sides and 7 at top and bottom.
+    // its smaller frame, cut by 55 pixels at the sides and 7 at top and bottom,
+    // on a dense screen as on a plain one (rules_2x runs at scale 2, where the
+    // pictures drawn at twice the size show).
     void pictures()
     {
+        const int r = qRound(qApp->devicePixelRatio());
         harness::Help()->show();
         QCOMPARE(OnPage("ImageIcon")->geometry(), QRect(12, 8, 32, 32));
         QCOMPARE(OnPage("ImageIcon")->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
         QCOMPARE(OnPage("ImageRules")->geometry(), QRect(154, 10, 229, 43));
         QCOMPARE(OnPage("ImageRules")->pixmap().deviceIndependentSize().toSize(), QSize(229, 43));
 
-        const QPixmap main = look::Picture(u"helpmain"_s);
-        QCOMPARE(main.size(), QSize(547, 390));
+        const QPixmap main = look::Picture(Language::Picture(u"helpmain"_s));
+        QCOMPARE(main.size(), QSize(547, 390) * r);
         QCOMPARE(OnPage("ImageHelpMain")->geometry(), QRect(56, 480, 437, 376));
-        QCOMPARE(Rgb(OnPage("ImageHelpMain")->grab()), Rgb(main).copy(55, 7, 437, 376));
+        QCOMPARE(Rgb(OnPage("ImageHelpMain")->grab()), Rgb(main).copy(55 * r, 7 * r, 437 * r, 376 * r));
 
-        const QPixmap panel = look::Picture(u"helppanel"_s);
-        QCOMPARE(panel.size(), QSize(547, 258));
+        const QPixmap panel = look::Picture(Language::Picture(u"helppanel"_s));
+        QCOMPARE(panel.size(), QSize(547, 258) * r);
         QCOMPARE(OnPage("ImageHelpPanel")->geometry(), QRect(0, 1130, 547, 258));
         QCOMPARE(Rgb(OnPage("ImageHelpPanel")->grab()), Rgb(panel));
     }
