@@ -6,7 +6,6 @@
 // offscreen platform, where the captions are not drawn, and runs the
 // captions on an X server with a window manager.
 
-#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -299,6 +298,21 @@ QImage TitleBar(const QWidget *window)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The title bar once the window manager has done drawing it: the same in
+// five looks in a row.
+QImage SettledTitleBar(const QWidget *window)
+{
+    QImage last = TitleBar(window);
+    int same = 0;
+    (void)QTest::qWaitFor([&] {
+        const QImage next = TitleBar(window);
+        same = next == last ? same + 1 : 0;
+        last = next;
+        return same >= 5;
+    }, 3000);
+    return last;
+}
+
 // How wide `caption` stands in the title bar of `window`: from the first
 // to the last column the caption changes, against the same bar under a
 // caption of one full stop.  A caption cut short stands narrower than
@@ -306,15 +320,19 @@ QImage TitleBar(const QWidget *window)
 int CaptionSpan(QWidget *window, const QString &caption)
 {
     const auto shown = [window](const QString &title) {
-        const QImage before = TitleBar(window);
+        const QImage before = SettledTitleBar(window);
         window->setWindowTitle(title);
         // The window manager draws the new caption in its own time.
         (void)QTest::qWaitFor([&] { return TitleBar(window) != before; }, 5000);
-        QTest::qWait(100);
-        return TitleBar(window);
+        return SettledTitleBar(window);
     };
-    const QImage dot = shown(u"."_s);
-    const QImage full = shown(caption);
+    QImage dot = shown(u"."_s);
+    QImage full = shown(caption);
+    // A bar drawn late for the first caption: once more.
+    for (int again = 0; again < 2 && dot == full; ++again) {
+        dot = shown(u"."_s);
+        full = shown(caption);
+    }
     if (dot.size() != full.size())
         return -1;
     int first = -1, last = -1;
