@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextLayout>
+#include <QWindow>
 #include <QtTest>
 
 #include "forms/language.h"
@@ -347,15 +348,20 @@ int CaptionSpan(QWidget *window, const QString &caption)
     return first < 0 ? 0 : last - first + 1;
 }
 
-// Shows a window framed and active on the X server.
+// Shows a window framed on the X server, and active where the window
+// manager lets it be: a bar is only ever compared with itself, in the same
+// state.
 bool ShowFramed(QWidget *window)
 {
     window->show();
     window->raise();
     window->activateWindow();
-    return QTest::qWaitFor([window] {
-        return window->isActiveWindow() && window->frameGeometry().top() < window->geometry().top();
+    const bool framed = QTest::qWaitFor([window] {
+        return window->windowHandle() && window->windowHandle()->isExposed()
+               && window->frameGeometry().top() < window->geometry().top();
     }, 10000);
+    (void)QTest::qWaitFor([window] { return window->isActiveWindow(); }, 3000);
+    return framed;
 }
 
 // Whether each window's caption stands whole in its title bar, by window.
@@ -365,6 +371,7 @@ QHash<QString, bool> CaptionsWhole(QStringList *cut)
     for (QWidget *window : harness::Windows()) {
         const QString caption = window->windowTitle();
         if (!ShowFramed(window)) {
+            window->hide();
             whole.insert(window->objectName(), false);
             *cut << window->objectName() + u" never came up framed"_s;
             continue;
