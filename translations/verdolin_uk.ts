@@ -626,7 +626,7 @@
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>Ви десь помилилися!</translation>
+        <translation>Десь помилка!</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>
@@ -641,7 +641,7 @@
     <name>YourNumber</name>
     <message>
         <source>Мозг отгадал число!</source>
-        <translation>Мозок вгадав число!</translation>
+        <translation>Мозок вгадав!</translation>
     </message>
     <message>
         <source>Ваше число :  </source>
