@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Программа бесплатная: вы можете свободно пользоваться ею и делиться ею с другими. Она предоставляется «как есть», без каких-либо гарантий; авторы не отвечают за последствия её использования.</source>
-        <translation>Dieses Programm ist kostenlos: Du darfst es frei benutzen und an andere weitergeben. Es wird „wie besehen“ geliefert, ohne jede Gewährleistung; die Autoren haften nicht für die Folgen seiner Nutzung.</translation>
+        <translation>Dieses Programm ist kostenlos: Du darfst es frei benutzen und an andere weitergeben. Es wird so bereitgestellt, wie es ist, ohne jede Gewährleistung; die Autoren haften nicht für die Folgen seiner Nutzung.</translation>
     </message>
     <message>
         <source>Используйте на свой страх и риск и не забудьте обновить базы вашего антивируса. Всего хорошего.</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>пока пусто</source>
-        <translation>noch leer</translation>
+        <translation>Noch leer</translation>
     </message>
     <message>
         <source>у вас %1, у Мозга %2</source>
