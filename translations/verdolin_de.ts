@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>gewinnt.  Auch ein Unentschieden ist möglich:  wenn ihr beide die Zahl des anderen in gleich vielen Zügen erratet. </translation>
+        <translation>gewinnt.  Auch ein Remis ist möglich:  wenn ihr beide die Zahl des anderen in gleich vielen Zügen erratet. </translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Ничья - Победила Дружба!</source>
-        <translation>Unentschieden – die Freundschaft hat gesiegt!</translation>
+        <translation>Remis – die Freundschaft hat gesiegt!</translation>
     </message>
     <message>
         <source>Вы где-то неправильно сообщили количество быков и коров.</source>
