@@ -6,13 +6,13 @@
 // offscreen platform, where the captions are not drawn, and runs the
 // captions on an X server with a window manager.
 
-#include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextLayout>
+#include <QWindow>
 #include <QtTest>
 
 #include "forms/language.h"
@@ -299,6 +299,21 @@ QImage TitleBar(const QWidget *window)
         .convertToFormat(QImage::Format_RGB32);
 }
 
+// The title bar once the window manager has done drawing it: the same in
+// five looks in a row.
+QImage SettledTitleBar(const QWidget *window)
+{
+    QImage last = TitleBar(window);
+    int same = 0;
+    (void)QTest::qWaitFor([&] {
+        const QImage next = TitleBar(window);
+        same = next == last ? same + 1 : 0;
+        last = next;
+        return same >= 5;
+    }, 3000);
+    return last;
+}
+
 // How wide `caption` stands in the title bar of `window`: from the first
 // to the last column the caption changes, against the same bar under a
 // caption of one full stop.  A caption cut short stands narrower than
@@ -306,15 +321,19 @@ QImage TitleBar(const QWidget *window)
 int CaptionSpan(QWidget *window, const QString &caption)
 {
     const auto shown = [window](const QString &title) {
-        const QImage before = TitleBar(window);
+        const QImage before = SettledTitleBar(window);
         window->setWindowTitle(title);
         // The window manager draws the new caption in its own time.
         (void)QTest::qWaitFor([&] { return TitleBar(window) != before; }, 5000);
-        QTest::qWait(100);
-        return TitleBar(window);
+        return SettledTitleBar(window);
     };
-    const QImage dot = shown(u"."_s);
-    const QImage full = shown(caption);
+    QImage dot = shown(u"."_s);
+    QImage full = shown(caption);
+    // A bar drawn late for the first caption: once more.
+    for (int again = 0; again < 2 && dot == full; ++again) {
+        dot = shown(u"."_s);
+        full = shown(caption);
+    }
     if (dot.size() != full.size())
         return -1;
     int first = -1, last = -1;
@@ -329,15 +348,20 @@ int CaptionSpan(QWidget *window, const QString &caption)
     return first < 0 ? 0 : last - first + 1;
 }
 
-// Shows a window framed and active on the X server.
+// Shows a window framed on the X server, and active where the window
+// manager lets it be: a bar is only ever compared with itself, in the same
+// state.
 bool ShowFramed(QWidget *window)
 {
     window->show();
     window->raise();
     window->activateWindow();
-    return QTest::qWaitFor([window] {
-        return window->isActiveWindow() && window->frameGeometry().top() < window->geometry().top();
+    const bool framed = QTest::qWaitFor([window] {
+        return window->windowHandle() && window->windowHandle()->isExposed()
+               && window->frameGeometry().top() < window->geometry().top();
     }, 10000);
+    (void)QTest::qWaitFor([window] { return window->isActiveWindow(); }, 3000);
+    return framed;
 }
 
 // Whether each window's caption stands whole in its title bar, by window.
@@ -347,6 +371,7 @@ QHash<QString, bool> CaptionsWhole(QStringList *cut)
     for (QWidget *window : harness::Windows()) {
         const QString caption = window->windowTitle();
         if (!ShowFramed(window)) {
+            window->hide();
             whole.insert(window->objectName(), false);
             *cut << window->objectName() + u" never came up framed"_s;
             continue;
