@@ -156,6 +156,82 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: verdolin [параметры]
+Быки и коровы против компьютера: найдите четырёхзначное число компьютера
+раньше, чем он найдёт ваше.  Игра говорит на первом из языков рабочего
+стола, который знает, а на остальных по-русски (LANGUAGE=en verdolin
+запускает её по-английски).
+Языки игры: %1.
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и лицензию и выйти.
+
+Стандартные параметры Qt, такие как -platform, -style или -display, тоже
+принимаются.  Ни один параметр не меняет игру.
+</source>
+        <extracomment>verdolin --help, lines of at most 80 characters; the options&apos; names stay as they are. %1: the game&apos;s languages, each by its own name.</extracomment>
+        <translation>Aufruf: verdolin [Optionen]
+Bullen und Kühe gegen den Computer: Finde die vierstellige Zahl des
+Computers, bevor er deine findet.  Das Spiel spricht die erste Sprache des
+Desktops, die es kennt, und sonst Russisch (LANGUAGE=en verdolin startet es
+auf Englisch).
+Sprachen des Spiels: %1.
+
+Optionen:
+  -h, --help     Diese Hilfe anzeigen und beenden.
+  -v, --version  Version und Lizenz anzeigen und beenden.
+
+Die Standardoptionen von Qt wie -platform, -style oder -display werden
+ebenfalls angenommen.  Keine Option verändert das Spiel.
+</translation>
+    </message>
+    <message>
+        <source>русский</source>
+        <extracomment>The name of the language of this translation, in the language itself and as it is written inside a sentence: English, Deutsch, français.</extracomment>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>© 2026 команда Verdolin
+Лицензия: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Это свободная программа: вы можете изменять и распространять её.
+Никаких гарантий в той мере, в какой это допускает закон.
+</source>
+        <translation>© 2026 Verdolin-Team
+Lizenz: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Dies ist freie Software: Du darfst sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
+</translation>
+    </message>
+    <message>
+        <source>Справка: verdolin --help.</source>
+        <extracomment>After the reason the command line was refused, on the same line.</extracomment>
+        <translation>Hilfe: verdolin --help.</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1».</source>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1»: игра не принимает аргументов.</source>
+        <translation>Überzähliges Argument „%1“: Das Spiel nimmt keine Argumente.</translation>
+    </message>
+    <message>
+        <source>Нет значения после «%1».</source>
+        <translation>Fehlender Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>Лишнее значение после «%1».</source>
+        <translation>Überzähliger Wert nach „%1“.</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
+        <translation>kann kein Fenster öffnen: keine grafische Anzeige (ist DISPLAY oder WAYLAND_DISPLAY gesetzt?)</translation>
+    </message>
+</context>
+<context>
     <name>Compromis</name>
     <message>
         <source>Ничья!</source>

@@ -156,6 +156,82 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: verdolin [параметры]
+Быки и коровы против компьютера: найдите четырёхзначное число компьютера
+раньше, чем он найдёт ваше.  Игра говорит на первом из языков рабочего
+стола, который знает, а на остальных по-русски (LANGUAGE=en verdolin
+запускает её по-английски).
+Языки игры: %1.
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и лицензию и выйти.
+
+Стандартные параметры Qt, такие как -platform, -style или -display, тоже
+принимаются.  Ни один параметр не меняет игру.
+</source>
+        <extracomment>verdolin --help, lines of at most 80 characters; the options&apos; names stay as they are. %1: the game&apos;s languages, each by its own name.</extracomment>
+        <translation>Використання: verdolin [параметри]
+Бики та корови проти комп’ютера: знайдіть чотиризначне число комп’ютера
+раніше, ніж він знайде ваше.  Гра говорить першою з мов робочого столу,
+яку знає, а якщо не знає жодної, то російською (LANGUAGE=en verdolin
+запускає її англійською).
+Мови гри: %1.
+
+Параметри:
+  -h, --help     Показати цю довідку й вийти.
+  -v, --version  Показати версію та ліцензію й вийти.
+
+Стандартні параметри Qt, як-от -platform, -style чи -display, теж
+приймаються.  Жоден параметр не змінює гру.
+</translation>
+    </message>
+    <message>
+        <source>русский</source>
+        <extracomment>The name of the language of this translation, in the language itself and as it is written inside a sentence: English, Deutsch, français.</extracomment>
+        <translation>українська</translation>
+    </message>
+    <message>
+        <source>© 2026 команда Verdolin
+Лицензия: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Это свободная программа: вы можете изменять и распространять её.
+Никаких гарантий в той мере, в какой это допускает закон.
+</source>
+        <translation>© 2026 команда Verdolin
+Ліцензія: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Це вільна програма: ви можете змінювати й поширювати її.
+Жодних гарантій, наскільки це дозволяє закон.
+</translation>
+    </message>
+    <message>
+        <source>Справка: verdolin --help.</source>
+        <extracomment>After the reason the command line was refused, on the same line.</extracomment>
+        <translation>Довідка: verdolin --help.</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1».</source>
+        <translation>Невідомий параметр «%1».</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1»: игра не принимает аргументов.</source>
+        <translation>Зайвий аргумент «%1»: гра не приймає аргументів.</translation>
+    </message>
+    <message>
+        <source>Нет значения после «%1».</source>
+        <translation>Немає значення після «%1».</translation>
+    </message>
+    <message>
+        <source>Лишнее значение после «%1».</source>
+        <translation>Зайве значення після «%1».</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
+        <translation>не вдається відкрити вікно: немає графічного дисплея (чи задано DISPLAY або WAYLAND_DISPLAY?)</translation>
+    </message>
+</context>
+<context>
     <name>Compromis</name>
     <message>
         <source>Ничья!</source>
