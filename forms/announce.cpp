@@ -227,6 +227,15 @@ void Tell(QLabel *label, Shows what, int digit)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
+void Renew(QWidget *row)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(row);
+    if (iface)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
 void Renamed(QLabel *label)
 {
     QAccessibleEvent renamed(label, QAccessible::NameChanged);

@@ -66,6 +66,12 @@ enum class Shows {
 // plays no part.
 void Tell(QLabel *label, Shows what, int digit = 0);
 
+// Has a screen reader meet a control anew: its accessible interface is
+// dropped, so that the next one made has a new identity (AT-SPI knows it by
+// a new path), of which the screen reader has kept nothing.  For a control
+// of a hidden window that nothing is said of until the window shows.
+void Renew(QWidget *row);
+
 // Tells a screen reader that a told label's name has changed where its
 // text has not: the name follows a look (a highlight, a mark's colour),
 // and a screen reader keeps the name it learnt until told.

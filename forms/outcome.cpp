@@ -128,16 +128,31 @@ TOutcomeDialog::TOutcomeDialog(const Shape &shape)
 
 TOutcomeDialog::Answer TOutcomeDialog::Ask(const QString &number)
 {
-    if (m_number) {
-        m_number->setText(number);
-        look::Fit(m_number);
-    }
+    m_numberShown = number;
+    // A screen reader keeps what it learnt of a row while the dialog was
+    // hidden ("not showing" among it) until it hears that the row shows,
+    // and Orca 48 reads a dialog that a key opened as it handles that key,
+    // which may be before: it left out every row it knew.  Each row is
+    // renewed now, while nothing is said of it until it shows, so that the
+    // screen reader asks it afresh.
+    for (QLabel *row : findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        Announce::Renew(row);
     m_answer = Answer::Yes;
     exec();
     return m_answer;
 }
 
-void TOutcomeDialog::BeforeShow() { Announce::Flush(); }
+void TOutcomeDialog::BeforeShow()
+{
+    // The number is set once the rows show, so that what a screen reader
+    // hears of its change it hears of the renewed row, showing.
+    if (m_number && m_numberShown) {
+        m_number->setText(*m_numberShown);
+        look::Fit(m_number);
+    }
+    m_numberShown.reset();
+    Announce::Flush();
+}
 
 void TOutcomeDialog::FormShow() { m_yes->setFocus(); }
 

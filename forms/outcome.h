@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 #include "look/dialog.h"
 
 class QLabel;
@@ -37,7 +39,8 @@ protected:
     void FormShow() override;
 
 private:
-    QLabel *m_number = nullptr;   // the number shown, set before every show
+    QLabel *m_number = nullptr;   // the number shown, set as every show begins
+    std::optional<QString> m_numberShown;   // the number Ask() was given, until it shows
     QPushButton *m_yes = nullptr;
     Answer m_answer = Answer::Yes;
 };

@@ -46,6 +46,7 @@ class Listener:
 
     def __init__(self):
         self.announcements = []
+        self.sources = []    # the role of each announcement's source
         self.focused = []
         pyatspi.Registry.registerEventListener(self.on_showing, "object:state-changed:showing")
         pyatspi.Registry.registerEventListener(self.on_announced, "object:announcement")
@@ -59,9 +60,13 @@ class Listener:
             pass
 
     def on_announced(self, event):
-        """Qt 6.8 and later announce through AT-SPI's own announcement."""
+        """Qt 6.8 and later announce through AT-SPI's own announcement.
+        A screen reader drops those that come close together from anything
+        but a notification, so only theirs count as heard."""
         try:
-            if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            role = event.source.getRole()
+            self.sources.append(role)
+            if role == pyatspi.ROLE_NOTIFICATION:
                 self.heard(str(event.any_data))
         except Exception:
             pass
@@ -245,6 +250,12 @@ def main():
 
         # The answer keyed, refused, cancelled and keyed again.
         press(listener, ["3"], T.BULLS[3] + ".", "bulls keyed")
+        # The announcer, found by its words whatever its role, asked for its
+        # role and name as a screen reader asks them.
+        announcer = [node for node in descendants(app) if node.name == T.BULLS[3] + "."]
+        check(len(announcer) == 1 and announcer[0].getRole() == pyatspi.ROLE_NOTIFICATION,
+              "the announcer is a notification named with its words: %r"
+              % [(node.getRoleName(), node.name) for node in announcer])
         bulls = named(app, re.escape(T.BULLS_NAME % "@").replace("@", ".*"))
         check(bulls is not None and bulls.name == T.BULLS_NAME % "3", "the bulls field reads its digit")
         check(bulls is not None and bulls.description == T.BULLS_HINT,
@@ -334,6 +345,8 @@ def main():
             check(not states.contains(pyatspi.STATE_FOCUSABLE), "the announcer cannot take the focus")
         check(all(role != pyatspi.ROLE_NOTIFICATION for role, _ in listener.focused),
               "no announcement took the focus")
+        check(all(role == pyatspi.ROLE_NOTIFICATION for role in listener.sources),
+              "every announcement came from the notification")
 
         # The panel's controls say what they are.  First Yes in the
         # contradiction dialog, once the dialog has the keys.

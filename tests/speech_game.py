@@ -7,9 +7,11 @@ Orca says from its debug log: each "SPEECH OUTPUT" line there is a sentence
 it speaks.  Orca's speech goes to a server that makes no sound
 (quiet_speech.py), so it needs no speech daemon or sound device.  The game:
 Enter on the welcome dialog, Ctrl+N, an answer, a guess, a refused answer,
-4 bulls 0 cows, and the last move.  After each key the test waits for the
-sentence a player must hear at that point, in its own words: a screen
-reader that kept an old name would say the old words instead.
+4 bulls 0 cows, and the last move, typed at a quick typist's pace.  After
+each key the test waits for the sentence a player must hear at that point,
+in its own words: a screen reader that kept an old name would say the old
+words instead.  Each dialog that opens must be heard whole: its caption,
+then every row a player needs, in order.
 
 The log is written to a pseudo-terminal, which Orca's Python writes line by
 line, so each line can be read as soon as it is said.
@@ -31,6 +33,7 @@ import re
 import subprocess
 import sys
 import threading
+import time
 
 from desktop_session import Session, Stop, check, failures, poll, private_home, require
 from spoken_texts import language_of, texts
@@ -126,6 +129,54 @@ SAY_TIMEOUT = 10.0
 MISSED = 3
 
 
+# How far apart a quick typist's keys come, in seconds.
+QUICK_KEYS = 0.03
+
+
+def type_quickly(keys):
+    """Presses the keys one after another, QUICK_KEYS apart, as a quick
+    typist does: the program and the screen reader get no time to settle
+    between them."""
+    due = time.monotonic()
+    for name in keys:
+        time.sleep(max(0.0, due - time.monotonic()))
+        key(name)
+        due += QUICK_KEYS
+
+
+def squeezed(text):
+    """The text without its white space: screen readers space and join the
+    rows of a dialog each in their own way (Orca 51 says "Ваше число:" for
+    the label "Ваше число :")."""
+    return re.sub(r"\s+", "", text)
+
+
+def dialog_heard(orca, start, caption, rows, what):
+    """Checks that a dialog was read whole since `start`: its caption, and
+    after it each of its rows in order (top to bottom, then left to right),
+    one straight after the other.  A row is a label's text, or a pattern
+    given as re.Pattern (a number).  A screen reader reads a dialog's label
+    only where it has three words or more (a shorter one it takes for a
+    control's label) and says more than the caption, so the other rows are
+    not asked for: "Your number:" is not read, "Ваше число :" is."""
+    rows = [row for row in rows if not isinstance(row, str)
+            or (len(row.split()) >= 3 and squeezed(row) not in squeezed(caption))]
+    parts = [re.escape(squeezed(row)) if isinstance(row, str) else row.pattern for row in rows]
+    pattern = re.escape(squeezed(caption)) + ".*?" + "".join(parts)
+    found = []
+
+    def said():
+        m = re.search(pattern, squeezed(" ".join(orca.since(start))))
+        if m:
+            found.append(m)
+        return bool(m)
+
+    poll(said, timeout=SAY_TIMEOUT)
+    check(bool(found), "%s: heard %r" % (what, orca.since(start)))
+    if len(failures) >= MISSED:
+        raise Stop("%d sentences were not heard" % MISSED)
+
+
 def heard(orca, start, pattern):
     """The first sentence said since `start` in which pattern is found (a
     match object), waiting for it; None if it is never said."""
@@ -193,6 +244,7 @@ def main():
         start = orca.count()
         session.start([program], env=env)
         require(expect_since(orca, start, re.escape(T.WELCOME), "the welcome dialog is read"), "the program starts")
+        dialog_heard(orca, start, T.WELCOME, [T.ENTER_NAME], "the welcome dialog is read whole")
 
         # Enter takes the suggested name; the board says how to begin.
         expect(orca, ["Return"], T.START, "the board's first message")
@@ -239,18 +291,30 @@ def main():
         start = orca.count()
         key("Return")
         expect_since(orca, start, re.escape(T.BRAIN_FOUND), "the Brain has found the number")
-        # Its dialog is read as it takes the focus, the number digit by digit.
-        # (Orca 43 says the news first; Orca 48 reads the dialog that the
-        # key opened as it handles the key, before the news it has queued.)
-        expect_since(orca, start, re.escape(T.FOUND_CAPTION) + ".*" + re.escape(digits(guess)),
-                     "the dialog reads the number found")
+        # Its dialog is read as it takes the focus, the number digit by digit,
+        # and the last move it leaves.  (Orca 43 says the news first; Orca 48
+        # reads the dialog that the key opened as it handles the key, before
+        # the news it has queued.)
+        dialog_heard(orca, start, T.FOUND_CAPTION, [T.YOUR_NUMBER, digits(guess), T.LAST_MOVE],
+                     "the dialog reads the number found and the last move")
         require(poll(lambda: active_window_name() != "Verdolin"), "the dialog is active")
+        # Then its OK, which has the focus; a player answers once it is heard.
+        expect_since(orca, start, re.escape(T.OK) + r"\s+(push )?button", "the dialog's OK is read")
         expect(orca, ["Return"], T.PLAYER_MOVES, "the last move is the player's")
 
-        # The last move: the Brain's answer, the outcome and the score.
-        for typed in "5678":
-            key(typed)
-        expect_since(orca, start, re.escape(T.GUESS % "5 6 7 8"), "the last guess")
+        # The last move, typed quickly: each digit's sentence may cut off the
+        # one before, but what is heard is the guess so far, in order, up to
+        # the whole guess.
+        start = orca.count()
+        type_quickly("5678")
+        expect_since(orca, start, re.escape(T.GUESS % "5 6 7 8"), "the last guess, typed quickly")
+        so_far = [m.group(1) for m in (re.search(re.escape(T.GUESS % "@").replace("@", "(.*)"), sentence)
+                                       for sentence in orca.since(start)) if m]
+        check(so_far and all(sentence == digits("5678"[:len(sentence.split())]) for sentence in so_far)
+              and so_far == sorted(so_far, key=len), "the quick guess was heard digit by digit in order: %r" % so_far)
+
+        # Its outcome: the Brain's answer, the outcome and the score, and the
+        # outcome's dialog.
         start = orca.count()
         key("Return")
         m = expect_since(orca, start, re.escape(T.BRAIN_ANSWERED % "5 6 7 8") + r"(\d) \S+, (\d) \S+\.",
@@ -260,6 +324,15 @@ def main():
             answer = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s." % (T.BULLS[b], T.COWS[c])
             outcome = T.DRAW if b == 4 else T.BRAIN_WINS + " " + T.SCORE_SAID % (0, 1)
             expect_since(orca, start, re.escape(answer + " " + outcome), "the outcome and the score")
+            if b == 4:
+                dialog_heard(orca, start, T.DRAW_CAPTION, [T.DRAW_CAPTION, T.PLAY_AGAIN],
+                             "the draw's dialog is read whole")
+            else:
+                # The number stands a little higher than its label, and is
+                # read before it.
+                number = re.compile(re.escape(squeezed(T.BRAIN_NUMBER % "@")).replace("@", r"\d{4}"))
+                dialog_heard(orca, start, T.LOST_CAPTION, [T.LOST, number, T.BRAIN_HAD, T.PLAY_AGAIN],
+                             "the lost game's dialog is read whole, the Brain's number digit by digit")
 
         # Every sentence the board said was heard once, with its own words:
         # the first message was never said again.

@@ -29,6 +29,15 @@ _RU = dict(
     BRAIN_ANSWERED="Ответ Мозга: %s: ",
     BRAIN_FOUND="Мозг отгадал ваше число.",
     FOUND_CAPTION="Мозг отгадал число!",          # the caption of the dialog that follows
+    # The captions and rows of the dialogs, each row as its label shows it.
+    ENTER_NAME="Введите ваше имя",
+    YOUR_NUMBER="Ваше число :",
+    LAST_MOVE="У вас остался последний ход! Если сейчас вы не отгадаете число, то вы проиграете",
+    LOST_CAPTION="Проигрыш...",
+    LOST="Вы проиграли",
+    BRAIN_HAD="Число Мозга:",
+    DRAW_CAPTION="Ничья!",
+    PLAY_AGAIN="Хотите сыграть еще раз?",
     BRAIN_WINS="В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...",
     PLAYER_WINS="Мозг проиграл - вы общипали его как цыпленка!",
     DRAW="Ничья - Победила Дружба!",
@@ -186,6 +195,16 @@ def _translated(language):
         BRAIN_ANSWERED=tr("Spoken", "Ответ Мозга: %1.").split("%1")[0] + "%s: ",
         BRAIN_FOUND=tr("Message", "Мозг отгадал ваше число."),
         FOUND_CAPTION=tr("YourNumber", "Мозг отгадал число!"),
+        ENTER_NAME=tr("Welcome", "Введите ваше имя"),
+        YOUR_NUMBER=tr("YourNumber", "Ваше число :  ").strip(),
+        # The three rows of the last move's warning, read one after the other.
+        LAST_MOVE=" ".join(tr("YourNumber", row).strip() for row in (
+            "У вас остался последний ход!", "Если сейчас вы не отгадаете", "число, то вы проиграете")),
+        LOST_CAPTION=tr("Over", "Проигрыш..."),
+        LOST=tr("Over", "Вы проиграли"),
+        BRAIN_HAD=tr("Over", "Число Мозга:"),
+        DRAW_CAPTION=tr("Compromis", "Ничья!"),
+        PLAY_AGAIN=tr("Outcome", "Хотите сыграть еще раз?"),
         BRAIN_WINS=tr("Message", "В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда..."),
         PLAYER_WINS=tr("Message", "Мозг проиграл - вы общипали его как цыпленка!"),
         DRAW=tr("Message", "Ничья - Победила Дружба!"),
