@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "forms/announce.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -62,8 +61,6 @@ TFormAbout::TFormAbout()
     BitBtnAboutOK->installEventFilter(this);
     connect(BitBtnAboutOK, &QPushButton::clicked, this, &TFormAbout::BitBtnAboutOKClick);
 }
-
-void TFormAbout::BeforeShow() { Announce::Flush(); }
 
 // OK is the only control that takes the focus; it has it at every show.
 void TFormAbout::FormShow() { BitBtnAboutOK->setFocus(); }

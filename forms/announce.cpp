@@ -227,14 +227,6 @@ void Say(Topic topic, const QString &sentence)
     }
 }
 
-void Flush()
-{
-    // The flush already queued stays queued: what is said later in the
-    // same event is gathered by it.
-    if (announcer)
-        announcer->flush();
-}
-
 QString Last()
 {
     return announcer ? announcer->message : QString();

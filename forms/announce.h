@@ -27,17 +27,11 @@ void Install(QWidget *owner, match::Match &match);
 // off the one before it, and a text replaced within the same event (the
 // first guess of a new game picked again, a prompt replaced by a refusal)
 // never reached the screen either.  A sentence of a topic already pending
-// replaces the pending one.  The one exception is a dialog opening while
-// the event is under way: what is pending is said at once (Flush), before
-// the dialog shows, so the board's news is heard ahead of the dialog.
+// replaces the pending one.  A dialog that an outcome opens comes after
+// the news on the board that led to it: the board opens it from the event
+// loop once the act is done, behind what is to be said of the act.
 enum class Topic { Entry, History, Score, Turn, Message };
 void Say(Topic topic, const QString &sentence);
-
-// Says what is pending now, as one announcement; nothing if nothing is.
-// Run by every dialog of the program as it is about to show, so that a
-// dialog the board opens (an outcome, a contradiction) comes after the news
-// on the board that led to it.
-void Flush();
 
 // The last announcement made, and how many were made in the run.
 QString Last();

@@ -75,21 +75,20 @@ void TFormMain::Own(QWidget *window)
 
 void TFormMain::MakeOutcomeDialogs()
 {
-    if (m_yourNumber)
+    if (!m_outcomeDialogs.empty())
         return;
-    m_yourNumber = std::make_unique<TFormYourNumber>();
-    m_yourError = std::make_unique<TFormYourError>();
-    m_win = std::make_unique<TFormWin>();
-    m_compromis = std::make_unique<TFormCompromis>();
-    m_over = std::make_unique<TFormOver>();
-    for (QWidget *dialog : OutcomeDialogs())
-        Own(dialog);
+    m_outcomeDialogs = TOutcomeDialog::MakeAll();
+    for (const auto &dialog : m_outcomeDialogs)
+        Own(dialog.get());
 }
 
 QList<QWidget *> TFormMain::OutcomeDialogs()
 {
     MakeOutcomeDialogs();
-    return {m_yourNumber.get(), m_yourError.get(), m_win.get(), m_compromis.get(), m_over.get()};
+    QList<QWidget *> dialogs;
+    for (const auto &dialog : m_outcomeDialogs)
+        dialogs << dialog.get();
+    return dialogs;
 }
 
 TFormHelp &TFormMain::Help()
@@ -338,53 +337,35 @@ void TFormMain::matchChanged(match::Change change)
         break;
     case Change::Outcome:
         // The match reports an outcome as the last step of the act that led
-        // to it, whichever window acted.
-        RunOutcomes();
+        // to it, whichever window acted.  Its dialog opens once the act has
+        // returned, from the event loop: every listener has heard the
+        // outcome by then, what they said of the act is spoken first (the
+        // announcer's queued words go ahead of this), and no step of the
+        // match is under the dialog's loop.
+        QMetaObject::invokeMethod(this, &TFormMain::RunOutcome, Qt::QueuedConnection);
         break;
     }
 }
 
-void TFormMain::RunOutcomes()
+void TFormMain::RunOutcome()
 {
-    using match::Outcome;
-    // The answer to a dialog may lead to the next outcome (a win after the
-    // Brain's find): the loop below shows it once this dialog is done.
-    if (m_runningOutcomes)
+    // A dialog that is open answers the outcome already; a match that
+    // waits for nothing (a test loaded a new state) shows none.
+    if (m_runningOutcome || m_match.outcome() == match::Outcome::None)
         return;
-    m_runningOutcomes = true;
+    m_runningOutcome = true;
     MakeOutcomeDialogs();
-    while (m_match.outcome() != Outcome::None) {
-        const match::State &state = m_match.state();
-        TOutcomeDialog *dialog = nullptr;
-        QString number;
-        switch (m_match.outcome()) {
-        case Outcome::BrainFound:
-            dialog = m_yourNumber.get();
-            number = Texts::Number(state.brainGuess.text);
-            break;
-        case Outcome::PlayerWon:
-            dialog = m_win.get();
-            break;
-        case Outcome::BrainWon:
-            dialog = m_over.get();
-            number = Texts::Number(state.brainSecret.text);
-            break;
-        case Outcome::Draw:
-            dialog = m_compromis.get();
-            break;
-        case Outcome::Contradiction:
-            dialog = m_yourError.get();
-            break;
-        case Outcome::None:
-            break;
-        }
+    for (const auto &dialog : m_outcomeDialogs) {
         // No ends the program: the board closes, and the match finishes the
         // step it was in before the program ends.
-        if (dialog && dialog->Ask(number) == TOutcomeDialog::Answer::No)
+        if (dialog->outcome() == m_match.outcome()
+            && dialog->Ask(dialog->NumberOf(m_match.state())) == TOutcomeDialog::Answer::No)
             close();
-        m_match.acknowledge();
     }
-    m_runningOutcomes = false;
+    m_runningOutcome = false;
+    // An answer that leads to the next outcome (a win after the Brain's
+    // find) is reported by this and shown in its turn, the same way.
+    m_match.acknowledge();
 }
 
 void TFormMain::showEvent(QShowEvent *event)

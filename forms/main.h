@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "match/match.h"
 #include "match/notepad.h"
@@ -111,9 +112,9 @@ private:
     void matchChanged(match::Change change) override;
     // Draws the whole match, as at the start.
     void drawAll();
-    // Shows the dialog of every outcome the match waits on, one after the
-    // other, and acknowledges each with the player's answer.
-    void RunOutcomes();
+    // Shows the dialog of the outcome the match waits on and acknowledges
+    // it with the player's answer; queued by the outcome's report.
+    void RunOutcome();
     // Makes the outcome dialogs if they are not made yet.
     void MakeOutcomeDialogs();
     // A dialog or window that opens over the board and belongs to it.
@@ -121,13 +122,9 @@ private:
 
     match::Match &m_match;
     match::Notepad &m_notepad;
-    bool m_runningOutcomes = false;
+    bool m_runningOutcome = false;
     std::unique_ptr<TFormPanel> m_panel;
     std::unique_ptr<TFormHelp> m_help;
     std::unique_ptr<TFormAbout> m_about;
-    std::unique_ptr<TOutcomeDialog> m_yourNumber;
-    std::unique_ptr<TOutcomeDialog> m_yourError;
-    std::unique_ptr<TOutcomeDialog> m_win;
-    std::unique_ptr<TOutcomeDialog> m_compromis;
-    std::unique_ptr<TOutcomeDialog> m_over;
+    std::vector<std::unique_ptr<TOutcomeDialog>> m_outcomeDialogs;   // one for each outcome
 };

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "forms/announce.h"
 #include "forms/texts.h"
@@ -29,11 +30,18 @@ struct OutcomeButton {
 };
 
 struct TOutcomeDialog::Shape {
+    match::Outcome outcome;
+    // Makes the dialog of the design's name; a row without one makes a
+    // plain TOutcomeDialog.
+    TOutcomeDialog *(*make)() = nullptr;
     const char *name;
     QString (*caption)();
     QSize client;
     std::initializer_list<OutcomeRow> rows;
-    std::optional<Announce::Shows> number = std::nullopt;   // what the number row shows, if any
+    // The number row's number and what it shows for a screen reader, where
+    // the dialog has a number row.
+    std::string (*number)(const match::State &) = nullptr;
+    std::optional<Announce::Shows> spoken = std::nullopt;
     OutcomeButton yes;
     OutcomeButton no = {};   // none without a name
 };
@@ -43,8 +51,19 @@ namespace {
 using Shape = TOutcomeDialog::Shape;
 using look::Black;
 using look::Blue;
+using match::Outcome;
 
-const Shape YourNumberShape{
+template <class Form>
+TOutcomeDialog *Make()
+{
+    return new Form;
+}
+
+// The outcome table: one row for each outcome the match waits on.
+const Shape Shapes[] = {
+    {
+    .outcome = Outcome::BrainFound,
+    .make = Make<TFormYourNumber>,
     .name = "FormYourNumber",
     .caption = Texts::YourNumber::Caption,
     .client = QSize(216, 132),
@@ -53,10 +72,13 @@ const Shape YourNumberShape{
              {"LabelOneStep1", QRect(18, 36, 182, 13), Texts::YourNumber::OneStep1, 11, Black},
              {"LabelOneStep2", QRect(20, 54, 177, 13), Texts::YourNumber::OneStep2, 11, Black},
              {"LabelOneStep3", QRect(36, 70, 148, 13), Texts::YourNumber::OneStep3, 11, Black}},
-    .number = Announce::Shows::FoundNumber,
-    .yes = {"BitBtnYourNumberOK", QRect(64, 96, 91, 25), Texts::YourNumber::Ok}};
+    .number = [](const match::State &state) { return state.brainGuess.text; },
+    .spoken = Announce::Shows::FoundNumber,
+    .yes = {"BitBtnYourNumberOK", QRect(64, 96, 91, 25), Texts::YourNumber::Ok}},
 
-const Shape YourErrorShape{
+    {
+    .outcome = Outcome::Contradiction,
+    .make = Make<TFormYourError>,
     .name = "FormYourError",
     .caption = Texts::YourError::Caption,
     .client = QSize(215, 118),
@@ -64,27 +86,33 @@ const Shape YourErrorShape{
              {"LabelYourError2", QRect(32, 36, 151, 13), Texts::YourError::CheckAnswers, 11, Black},
              {"LabelYourError3", QRect(32, 56, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
     .yes = {"BitBtnYourErrorYes", QRect(28, 82, 77, 25), Texts::Outcome::Yes},
-    .no = {"BitBtnYourErrorNo", QRect(114, 82, 75, 25), Texts::YourError::No}};
+    .no = {"BitBtnYourErrorNo", QRect(114, 82, 75, 25), Texts::YourError::No}},
 
-const Shape WinShape{
+    {
+    .outcome = Outcome::PlayerWon,
+    .make = Make<TFormWin>,
     .name = "FormWin",
     .caption = Texts::Win::Caption,
     .client = QSize(195, 103),
     .rows = {{"LabelWin1", QRect(40, 10, 118, 20), Texts::Win::Won, 16, Blue},
              {"LabelWin2", QRect(18, 40, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
     .yes = {"BitBtnWinYes", QRect(18, 66, 75, 25), Texts::Outcome::Yes},
-    .no = {"BitBtnWinNo", QRect(102, 66, 75, 25), Texts::Outcome::No}};
+    .no = {"BitBtnWinNo", QRect(102, 66, 75, 25), Texts::Outcome::No}},
 
-const Shape CompromisShape{
+    {
+    .outcome = Outcome::Draw,
+    .make = Make<TFormCompromis>,
     .name = "FormCompromis",
     .caption = Texts::Compromis::Caption,
     .client = QSize(196, 101),
     .rows = {{"LabelCompromis1", QRect(66, 12, 59, 20), Texts::Compromis::Caption, 16, Black},
              {"LabelCompromis2", QRect(20, 40, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
     .yes = {"BitBtnCompromisYes", QRect(20, 66, 75, 25), Texts::Outcome::Yes},
-    .no = {"BitBtnCompromisNo", QRect(102, 66, 75, 25), Texts::Outcome::No}};
+    .no = {"BitBtnCompromisNo", QRect(102, 66, 75, 25), Texts::Outcome::No}},
 
-const Shape OverShape{
+    {
+    .outcome = Outcome::BrainWon,
+    .make = Make<TFormOver>,
     .name = "FormOver",
     .caption = Texts::Over::Caption,
     .client = QSize(196, 124),
@@ -92,14 +120,39 @@ const Shape OverShape{
              {"LabelNumberL", QRect(28, 40, 100, 16), Texts::Over::BrainNumber, 13, QColor()},
              {"LabelNumber", QRect(128, 38, 41, 20), nullptr, 16, Blue},
              {"LabelOver2", QRect(22, 64, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
-    .number = Announce::Shows::BrainNumber,
+    .number = [](const match::State &state) { return state.brainSecret.text; },
+    .spoken = Announce::Shows::BrainNumber,
     .yes = {"BitBtnOverYes", QRect(20, 86, 75, 25), Texts::Outcome::Yes},
-    .no = {"BitBtnOverNo", QRect(104, 86, 75, 25), Texts::Outcome::No}};
+    .no = {"BitBtnOverNo", QRect(104, 86, 75, 25), Texts::Outcome::No}},
+};
+
+const Shape &ShapeOf(Outcome outcome)
+{
+    for (const Shape &shape : Shapes)
+        if (shape.outcome == outcome)
+            return shape;
+    return Shapes[0];
+}
 
 } // namespace
 
+std::vector<std::unique_ptr<TOutcomeDialog>> TOutcomeDialog::MakeAll()
+{
+    std::vector<std::unique_ptr<TOutcomeDialog>> dialogs;
+    for (const Shape &shape : Shapes)
+        dialogs.emplace_back(shape.make ? shape.make() : new TOutcomeDialog(shape));
+    return dialogs;
+}
+
+match::Outcome TOutcomeDialog::outcome() const { return m_shape.outcome; }
+
+QString TOutcomeDialog::NumberOf(const match::State &state) const
+{
+    return m_shape.number ? Texts::Number(m_shape.number(state)) : QString();
+}
+
 TOutcomeDialog::TOutcomeDialog(const Shape &shape)
-    : look::FixedDialog(shape.name, shape.caption(), shape.client, look::Centre::FirstShow)
+    : look::FixedDialog(shape.name, shape.caption(), shape.client, look::Centre::FirstShow), m_shape(shape)
 {
     using namespace look;
     for (const OutcomeRow &row : shape.rows) {
@@ -109,7 +162,7 @@ TOutcomeDialog::TOutcomeDialog(const Shape &shape)
                                   Sans(row.pixels, true), colour, AutoSize);
         if (!row.text) {
             m_number = label;
-            Announce::Tell(label, *shape.number);
+            Announce::Tell(label, *shape.spoken);
         }
     }
     m_yes = MakeButton(this, shape.yes.name, shape.yes.geometry, shape.yes.text(), Sans(11, true),
@@ -134,8 +187,6 @@ TOutcomeDialog::Answer TOutcomeDialog::Ask(const QString &number)
     return m_answer;
 }
 
-void TOutcomeDialog::BeforeShow() { Announce::Flush(); }
-
 void TOutcomeDialog::FormShow() { m_yes->setFocus(); }
 
 void TOutcomeDialog::BitBtnYesClick() { accept(); }
@@ -146,8 +197,8 @@ void TOutcomeDialog::BitBtnNoClick()
     accept();
 }
 
-TFormYourNumber::TFormYourNumber() : TOutcomeDialog(YourNumberShape) {}
-TFormYourError::TFormYourError() : TOutcomeDialog(YourErrorShape) {}
-TFormWin::TFormWin() : TOutcomeDialog(WinShape) {}
-TFormCompromis::TFormCompromis() : TOutcomeDialog(CompromisShape) {}
-TFormOver::TFormOver() : TOutcomeDialog(OverShape) {}
+TFormYourNumber::TFormYourNumber() : TOutcomeDialog(ShapeOf(Outcome::BrainFound)) {}
+TFormYourError::TFormYourError() : TOutcomeDialog(ShapeOf(Outcome::Contradiction)) {}
+TFormWin::TFormWin() : TOutcomeDialog(ShapeOf(Outcome::PlayerWon)) {}
+TFormCompromis::TFormCompromis() : TOutcomeDialog(ShapeOf(Outcome::Draw)) {}
+TFormOver::TFormOver() : TOutcomeDialog(ShapeOf(Outcome::BrainWon)) {}

@@ -2,12 +2,17 @@
 // found the player's number (OK only), a win, a loss, a draw, contradictory
 // answers (Yes plays on, No ends the program).  They differ only in their
 // rows of text, their size and their buttons, so they are one class built
-// from a table; the design's names stay as thin names over it.
+// from a table, one row for each outcome; the design's names stay as thin
+// names over it.
 #pragma once
 
 #include <QString>
 
+#include <memory>
+#include <vector>
+
 #include "look/dialog.h"
+#include "match/match.h"
 
 class QLabel;
 class QPushButton;
@@ -18,6 +23,14 @@ class TOutcomeDialog : public look::FixedDialog
 public:
     enum class Answer { Yes, No };
     struct Shape;
+
+    // One dialog for each row of the outcome table, in its order.
+    static std::vector<std::unique_ptr<TOutcomeDialog>> MakeAll();
+    // The outcome it is shown for.
+    match::Outcome outcome() const;
+    // The number it shows of `state` (the Brain's find, the Brain's own
+    // number), empty where it shows none.
+    QString NumberOf(const match::State &state) const;
 
     // Shows the dialog with `number` in its number row, where it has one,
     // and returns the player's answer once it is closed.
@@ -30,13 +43,12 @@ public:
 
 protected:
     explicit TOutcomeDialog(const Shape &shape);
-    // What the board has still to say is said before the dialog opens.
-    void BeforeShow() override;
     // Every show opens with the focus on Yes (OK), whichever button had it
     // last, so Enter or Space answer at once.
     void FormShow() override;
 
 private:
+    const Shape &m_shape;
     QLabel *m_number = nullptr;   // the number shown, set before every show
     QPushButton *m_yes = nullptr;
     Answer m_answer = Answer::Yes;

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "forms/announce.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -41,8 +40,6 @@ TFormWelcome::TFormWelcome(match::Match &match)
 
     connect(BitBtnWelcomeOK, &QPushButton::clicked, this, &TFormWelcome::BitBtnWelcomeOKClick);
 }
-
-void TFormWelcome::BeforeShow() { Announce::Flush(); }
 
 // The name field opens focused with all of its text selected, so typing
 // replaces the suggested name.

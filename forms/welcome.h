@@ -19,8 +19,6 @@ public:
     void BitBtnWelcomeOKClick();
 
 protected:
-    // What the board has still to say is said before the dialog opens.
-    void BeforeShow() override;
     void FormShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -17,7 +17,7 @@ enum class Centre { FirstShow, EveryShow };
 // A modal dialog of fixed size that centres itself when shown (as `centre`
 // says), then runs its FormShow, and ignores the Escape key; the close box
 // still ends it.  A dialog that Escape closes says so in the key router of
-// its button.  Each show first runs BeforeShow.
+// its button.
 class FixedDialog : public QDialog
 {
 public:
@@ -27,9 +27,6 @@ public:
     void ForgetFirstShow() { m_centredOnce = false; }
 
 protected:
-    // What a dialog does each time it is about to open, before it is placed
-    // and before a screen reader is told that it shows.
-    virtual void BeforeShow() {}
     // What a dialog does each time it opens, after it has been placed.
     virtual void FormShow() {}
     void showEvent(QShowEvent *event) override;

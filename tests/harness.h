@@ -189,6 +189,17 @@ T *Window(const QString &name)
     return nullptr;
 }
 
+// Lets the event loop run what the acts before queued, as it runs between
+// two acts of a player: what is to be announced, and the dialog of an
+// outcome, which the board opens once the act that led to it is done.  The
+// second round runs what the dialog's answer set off (the next game's
+// announcement).
+inline void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
 // Makes a visible window the application's active window, whose focused
 // control takes the keys, as a window manager does when the user clicks
 // into it.  The offscreen platform has no window manager to do that, and

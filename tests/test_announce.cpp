@@ -118,12 +118,7 @@ T *OnPanel(const QString &name)
     return harness::Find<T>(harness::Panel(), name);
 }
 
-// Lets the event under way finish, so that what it said is announced.
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
+using harness::Settle;
 
 // Answers the one dialog the flow opens, once its announcement is out, and
 // keeps what was announced while it stood open.
@@ -583,6 +578,7 @@ void TestAnnounce::boardIsHeardBeforeItsDialog()
         ShownOrder recorder;
         DialogAnswerer answerer;
         harness::Board()->BitBtnOKClick();
+        Settle();
         shown = recorder.order.mid(0, 2);
     }
     QCOMPARE(shown, order);

@@ -105,6 +105,7 @@ QWidget *Focused()
 void Key(QChar c)
 {
     QTest::keyClick(Focused(), c.toLatin1());
+    harness::Settle();
 }
 
 void Keys(const QString &keys)
@@ -116,6 +117,7 @@ void Keys(const QString &keys)
 void Press(Qt::Key key)
 {
     QTest::keyClick(Focused(), key);
+    harness::Settle();
 }
 
 // The truthful answer of a player whose number is `mine` to the Brain's
@@ -464,6 +466,7 @@ void TestFlow::wholeGameByMouse()
     auto click = [](QPushButton *button) {
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
+        harness::Settle();
     };
     DialogAnswerer answerer;
     harness::Board()->MenuNewClick();
