@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -160,11 +161,39 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
     return std::nullopt;
 }
 
+// The scale factors the windows can be drawn at: Qt takes any number for
+// QT_SCALE_FACTOR, and one of 0, below 0, not a number or infinite (or so
+// small or large that the windows' sizes no longer fit their integers)
+// overflows the window placement or leaves a window that never shows.
+constexpr double SmallestScale = 0.1;
+constexpr double LargestScale = 10;
+
+// Refuses, before any window or display is needed, a scale factor that Qt
+// would take from the environment and the windows cannot be drawn at: one
+// line, and the exit status of a bad command line.
+std::optional<int> CheckScaleFactor()
+{
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return std::nullopt;
+    // Read as Qt reads it; what Qt cannot read as a number it ignores.
+    const QByteArray value = qgetenv("QT_SCALE_FACTOR");
+    bool number = false;
+    const double factor = value.toDouble(&number);
+    if (!number || (std::isfinite(factor) && factor >= SmallestScale && factor <= LargestScale))
+        return std::nullopt;
+    std::fprintf(stderr, "verdolin: QT_SCALE_FACTOR=%s is no scale the windows can be drawn at; "
+                         "give a number from %g to %g.\n",
+                 value.left(80).constData(), SmallestScale, LargestScale);
+    return 2;
+}
+
 } // namespace
 
 int Run(int argc, char **argv)
 {
     if (const std::optional<int> status = ReadCommandLine(argc, argv))
+        return *status;
+    if (const std::optional<int> status = CheckScaleFactor())
         return *status;
     // Read before the application object takes Qt's options out of argv.
     const bool styleAsked = AsksForStyle(argc, argv);

@@ -31,7 +31,9 @@ TFormWelcome::TFormWelcome(match::Match &match)
     setFont(Sans(11));
     EditWelcome->setText(Texts::DefaultPlayerName());
     SetTextColor(EditWelcome, Green);
-    EditWelcome->setMaxLength(8);
+    // Eight characters as the player sees them, an emoji or an accented
+    // letter each one.
+    look::LimitCharacters(EditWelcome, 8);
     EditWelcome->installEventFilter(this);
 
     BitBtnWelcomeOK = MakeButton(this, "BitBtnWelcomeOK", QRect(80, 70, 75, 25),

@@ -303,7 +303,8 @@ private:
 
 // What the program printed and returned, run with `arguments` where no
 // display can be reached (no DISPLAY, no WAYLAND_DISPLAY) and the platform
-// `platform` is the default.
+// `platform` is the default, with the variables `environment` set
+// ("NAME=value" each).
 struct ProgramRun {
     bool ended = false;   // on its own, within the time allowed
     int status = -1;
@@ -312,13 +313,15 @@ struct ProgramRun {
 };
 
 inline ProgramRun RunWithoutDisplay(const QString &program, const QStringList &arguments,
-                                    const QString &platform)
+                                    const QString &platform, const QStringList &variables = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    for (const QString &variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     ProgramRun run;
