@@ -34,13 +34,13 @@ TFormMain::TFormMain(match::Match &match, match::Notepad &notepad) : m_match(mat
     // What a screen reader hears of the board; nothing of it is seen.
     Announce::Install(this, m_match);
 
-    Client = new QWidget(this);
-    Client->setObjectName(QStringLiteral("Client"));
-    Client->setFixedSize(350, 271);
-    setCentralWidget(Client);
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(350, 271);
+    setCentralWidget(client);
 
     buildMenu();
-    buildBoard();
+    buildBoard(client);
     // The client area is fixed; the window is exactly it plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -49,7 +49,7 @@ TFormMain::TFormMain(match::Match &match, match::Notepad &notepad) : m_match(mat
     // (look::MakeButton); installed after it, this one runs before it, takes
     // every typed key but Enter, Space and Tab, and leaves Enter to it.
     installEventFilter(this);
-    Client->installEventFilter(this);
+    client->installEventFilter(this);
     BitBtnOK->installEventFilter(this);
     BitBtnNo->installEventFilter(this);
     for (QPushButton *button : Button)
@@ -151,48 +151,47 @@ void TFormMain::buildMenu()
     bar->setObjectName(QStringLiteral("MainMenu"));
     bar->setNativeMenuBar(false);
 
-    MMenuFile = bar->addMenu(Texts::Board::MenuGame());
+    auto *MMenuFile = bar->addMenu(Texts::Board::MenuGame());
     MMenuFile->setObjectName(QStringLiteral("MMenuFile"));
-    MenuNew = item(MMenuFile, "MenuNew", Texts::Board::MenuNew(), QKeySequence(Qt::CTRL | Qt::Key_N),
-                   Texts::Board::MenuNewHint(), &TFormMain::MenuNewClick);
+    item(MMenuFile, "MenuNew", Texts::Board::MenuNew(), QKeySequence(Qt::CTRL | Qt::Key_N),
+         Texts::Board::MenuNewHint(), &TFormMain::MenuNewClick);
     separator(MMenuFile, "N1");
-    MenuExit = item(MMenuFile, "MenuExit", Texts::Board::MenuExit(), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                    Texts::Board::MenuExitHint(), &TFormMain::MenuExitClick);
+    item(MMenuFile, "MenuExit", Texts::Board::MenuExit(), QKeySequence(Qt::CTRL | Qt::Key_Q),
+         Texts::Board::MenuExitHint(), &TFormMain::MenuExitClick);
 
-    MMenuPanel = bar->addMenu(Texts::Board::MenuPanel());
+    auto *MMenuPanel = bar->addMenu(Texts::Board::MenuPanel());
     MMenuPanel->setObjectName(QStringLiteral("MMenuPanel"));
-    MenuPanel = item(MMenuPanel, "MenuPanel", Texts::Board::MenuPanel(), QKeySequence(Qt::Key_F2),
-                     Texts::Board::MenuPanelHint(), &TFormMain::MenuPanelClick);
+    item(MMenuPanel, "MenuPanel", Texts::Board::MenuPanel(), QKeySequence(Qt::Key_F2),
+         Texts::Board::MenuPanelHint(), &TFormMain::MenuPanelClick);
 
-    MMenuHelp = bar->addMenu(Texts::Board::MenuHelpMenu());
+    auto *MMenuHelp = bar->addMenu(Texts::Board::MenuHelpMenu());
     MMenuHelp->setObjectName(QStringLiteral("MMenuHelp"));
-    MenuHelp = item(MMenuHelp, "MenuHelp", Texts::Board::MenuHelp(), QKeySequence(Qt::Key_F1),
-                    Texts::Board::MenuHelpHint(), &TFormMain::MenuHelpClick);
+    item(MMenuHelp, "MenuHelp", Texts::Board::MenuHelp(), QKeySequence(Qt::Key_F1),
+         Texts::Board::MenuHelpHint(), &TFormMain::MenuHelpClick);
     separator(MMenuHelp, "N2");
-    MenuAbout = item(MMenuHelp, "MenuAbout", Texts::Board::MenuAbout(), QKeySequence(),
-                     Texts::Board::MenuAboutHint(), &TFormMain::MenuAboutClick);
+    item(MMenuHelp, "MenuAbout", Texts::Board::MenuAbout(), QKeySequence(),
+         Texts::Board::MenuAboutHint(), &TFormMain::MenuAboutClick);
 }
 
-void TFormMain::buildBoard()
+void TFormMain::buildBoard(QWidget *c)
 {
     using namespace look;
-    QWidget *c = Client;
     const match::State &state = m_match.state();
 
     // Back to front: the sky, the bevels, the labels, the buttons.
-    ImageClouds = new QLabel(c);
+    auto *ImageClouds = new QLabel(c);
     ImageClouds->setObjectName(QStringLiteral("ImageClouds"));
     ImageClouds->setTextFormat(Qt::PlainText);
     ImageClouds->setGeometry(-2, -8, 400, 300);
     SetPicture(ImageClouds, QStringLiteral("clouds"));
 
-    BevelMain = MakeBevel(c, "BevelMain", {0, 0, 353, 269}, Bevel::TopLine);
-    BevelHumanBig = MakeBevel(c, "BevelHumanBig", {8, 32, 77, 181}, Bevel::Frame);
-    BevelComputerBig = MakeBevel(c, "BevelComputerBig", {192, 32, 151, 181}, Bevel::Frame);
-    BevelEditHuman = MakeBevel(c, "BevelEditHuman", {22, 40, 49, 25}, Bevel::SunkenBox, Texts::Board::HintGuess());
-    Bevel1 = MakeBevel(c, "Bevel1", {282, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintBulls());
-    Bevel2 = MakeBevel(c, "Bevel2", {300, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintCows());
-    BevelTalker = MakeBevel(c, "BevelTalker", {8, 220, 335, 42}, Bevel::SunkenBox);
+    MakeBevel(c, "BevelMain", {0, 0, 353, 269}, Bevel::TopLine);
+    MakeBevel(c, "BevelHumanBig", {8, 32, 77, 181}, Bevel::Frame);
+    MakeBevel(c, "BevelComputerBig", {192, 32, 151, 181}, Bevel::Frame);
+    MakeBevel(c, "BevelEditHuman", {22, 40, 49, 25}, Bevel::SunkenBox, Texts::Board::HintGuess());
+    MakeBevel(c, "Bevel1", {282, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintBulls());
+    MakeBevel(c, "Bevel2", {300, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintCows());
+    MakeBevel(c, "BevelTalker", {8, 220, 335, 42}, Bevel::SunkenBox);
 
     LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString::fromStdString(state.playerName),
                            Sans(13, true), Navy, Centred, Lime);
@@ -207,10 +206,10 @@ void TFormMain::buildBoard()
     LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, Texts::Board::BrainName(),
                               Sans(13, true), Navy, Centred, Lime);
     Announce::Tell(LabelComputer, Announce::Shows::BrainName);
-    LabelComputerBC = MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows(),
-                                Sans(11), Navy, AutoSize);
-    LabelCompuerNumber = MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number(),
-                                   Sans(11), palette().color(QPalette::WindowText), WordWrap);
+    MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows(),
+              Sans(11), Navy, AutoSize);
+    MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number(),
+              Sans(11), palette().color(QPalette::WindowText), WordWrap);
     LabelComputerNumberValue = MakeLabel(c, "LabelComputerNumberValue", {246, 54, 0, 13}, QString(),
                                          Sans(11, true), Black, AutoSize);
     Announce::Tell(LabelComputerNumberValue, Announce::Shows::BrainGuess);
@@ -462,25 +461,9 @@ void TFormMain::FormKeyPress(QChar key)
 
 void TFormMain::MainKeyPress(QChar key)
 {
-    switch (key.unicode()) {
-    case look::Escape:
-    case look::Backspace:
+    if (key == look::Escape || key == look::Backspace)
         BitBtnNoClick();
-        break;
-    case u'0':
-    case u'1':
-    case u'2':
-    case u'3':
-    case u'4':
-    case u'5':
-    case u'6':
-    case u'7':
-    case u'8':
-    case u'9':
+    else if (const int digit = look::DigitOf(key); digit >= 0)
         // The match takes the digits its move can take and ignores the rest.
-        ButtonClick(key.unicode() - u'0');
-        break;
-    default:
-        break;
-    }
+        ButtonClick(digit);
 }

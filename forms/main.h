@@ -12,10 +12,7 @@
 #include "match/match.h"
 #include "match/notepad.h"
 
-class QAction;
-class QFrame;
 class QLabel;
-class QMenu;
 class QPushButton;
 class TFormAbout;
 class TFormHelp;
@@ -69,20 +66,9 @@ protected:
 
 private:
     // The controls; tests and tools find them by their object names.
-    QWidget *Client = nullptr;   // the client area below the menu bar
-    QLabel *ImageClouds = nullptr;
-    QFrame *BevelMain = nullptr;
-    QFrame *BevelHumanBig = nullptr;
-    QFrame *BevelComputerBig = nullptr;
-    QFrame *BevelEditHuman = nullptr;
-    QFrame *Bevel1 = nullptr;
-    QFrame *Bevel2 = nullptr;
-    QFrame *BevelTalker = nullptr;
     QLabel *LabelHuman = nullptr;
     QLabel *LabelScore = nullptr;
     QLabel *LabelComputer = nullptr;
-    QLabel *LabelComputerBC = nullptr;
-    QLabel *LabelCompuerNumber = nullptr;
     QLabel *LabelComputerNumberValue = nullptr;
     QLabel *LabelEditComputer1 = nullptr;
     QLabel *LabelEditComputer2 = nullptr;
@@ -94,20 +80,12 @@ private:
     QPushButton *BitBtnNo = nullptr;
     QPushButton *Button[10] = {};   // Button0 .. Button9
 
-    QMenu *MMenuFile = nullptr;
-    QAction *MenuNew = nullptr;
-    QAction *MenuExit = nullptr;
-    QMenu *MMenuPanel = nullptr;
-    QAction *MenuPanel = nullptr;
-    QMenu *MMenuHelp = nullptr;
-    QAction *MenuHelp = nullptr;
-    QAction *MenuAbout = nullptr;
-
     // Label texts with their sized-to-text labels kept fitted.
     static void SetText(QLabel *label, const QString &text);
     void FormShow();
     void buildMenu();
-    void buildBoard();
+    // The board's controls on `client`, the client area below the menu bar.
+    void buildBoard(QWidget *client);
     // Draws one change of the match.
     void matchChanged(match::Change change) override;
     // Draws the whole match, as at the start.

@@ -10,7 +10,6 @@
 #include "match/match.h"
 #include "match/notepad.h"
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,9 +52,7 @@ private:
     QPushButton *BitBtnPanelPoint = nullptr;
     QPushButton *BitBtnDelete = nullptr;
     QPushButton *ButtonPanel[10] = {};     // ButtonPanel1 .. ButtonPanel9
-    QFrame *BevelCow = nullptr;
     QLabel *ImageCow = nullptr;
-    QFrame *BevelRamka = nullptr;
     QLabel *LabelPanel[10] = {};           // LabelPanel1 .. LabelPanel9
     QPushButton *BitBtnAuto = nullptr;
     QPushButton *BitBtnPanelClose = nullptr;

@@ -1,6 +1,8 @@
 // The program's start and end.
 #pragma once
 
+#include <QList>
+
 #include <memory>
 
 #include "engine/candidates.h"
@@ -9,7 +11,12 @@
 #include "match/notepad.h"
 #include "match/opponent.h"
 
+class QWidget;
+class TFormAbout;
+class TFormExample;
+class TFormHelp;
 class TFormMain;
+class TFormPanel;
 class TFormWelcome;
 
 namespace Startup {
@@ -46,6 +53,14 @@ public:
 
     TFormWelcome &Welcome() { return *m_welcome; }
     TFormMain &Board();
+    // The windows the board opens (the rules open the example).
+    TFormPanel &Panel();
+    TFormHelp &Help();
+    TFormExample &Example();
+    TFormAbout &About();
+    // Every window: the board, the welcome dialog, the panel, the rules,
+    // the example, the about window and the outcome dialogs.
+    QList<QWidget *> All();
 
 private:
     Models &m_models;

@@ -16,8 +16,8 @@ TFormWelcome::TFormWelcome(match::Match &match)
       m_match(match)
 {
     using namespace look;
-    LabelWellcome = MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
-                              Texts::Welcome::EnterName(), Sans(13), Black, AutoSize);
+    MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
+              Texts::Welcome::EnterName(), Sans(13), Black, AutoSize);
 
     // A new line edit lays its text out at once in the face it inherits.
     // The dialog lends it the field's own face for that moment, so that no

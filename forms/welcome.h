@@ -6,7 +6,6 @@
 #include "match/match.h"
 
 class QEvent;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -24,7 +23,6 @@ protected:
 
 private:
     // The controls; tests and tools find them by their object names.
-    QLabel *LabelWellcome = nullptr;
     QLineEdit *EditWelcome = nullptr;
     QPushButton *BitBtnWelcomeOK = nullptr;
 

@@ -146,10 +146,10 @@ inline Startup::Models &Game() { return Current().models; }
 // The windows of the test's world.
 inline TFormMain *Board() { return &Current().windows.Board(); }
 inline TFormWelcome *Welcome() { return &Current().windows.Welcome(); }
-inline TFormPanel *Panel() { return &Board()->Panel(); }
-inline TFormHelp *Help() { return &Board()->Help(); }
-inline TFormExample *Example() { return &Help()->Example(); }
-inline TFormAbout *About() { return &Board()->About(); }
+inline TFormPanel *Panel() { return &Current().windows.Panel(); }
+inline TFormHelp *Help() { return &Current().windows.Help(); }
+inline TFormExample *Example() { return &Current().windows.Example(); }
+inline TFormAbout *About() { return &Current().windows.About(); }
 
 // The application as start-up sets it up, and the program's windows in a
 // fresh world.
@@ -174,9 +174,7 @@ using look::Find;
 // window the board opens, the outcome dialogs included.
 inline QList<QWidget *> Windows()
 {
-    QList<QWidget *> windows{Board(), Welcome(), Panel(), Help(), Example(), About()};
-    windows << Board()->OutcomeDialogs();
-    return windows;
+    return Current().windows.All();
 }
 
 // The window of the test's world with the given object name, or nullptr.

@@ -181,12 +181,10 @@ QString Describe(const QWidget *widget, const QString &path)
            + widget->font().toString() + QLatin1Char('\n') + Colours(widget->palette(), QStringLiteral("  "));
 }
 
+// Every window of the program, by name.
 QList<QWidget *> ProgramWindows()
 {
-    QList<QWidget *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName().startsWith(QLatin1String("Form")))
-            windows << widget;
+    QList<QWidget *> windows = Program->All();
     std::sort(windows.begin(), windows.end(),
               [](const QWidget *a, const QWidget *b) { return a->objectName() < b->objectName(); });
     return windows;

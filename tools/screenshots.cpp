@@ -56,10 +56,10 @@ Startup::Models *Game = nullptr;
 Startup::Windows *Program = nullptr;
 TFormMain *Board() { return &Program->Board(); }
 TFormWelcome *Welcome() { return &Program->Welcome(); }
-TFormPanel *Panel() { return &Board()->Panel(); }
-TFormHelp *Help() { return &Board()->Help(); }
-TFormExample *Example() { return &Help()->Example(); }
-TFormAbout *About() { return &Board()->About(); }
+TFormPanel *Panel() { return &Program->Panel(); }
+TFormHelp *Help() { return &Program->Help(); }
+TFormExample *Example() { return &Program->Example(); }
+TFormAbout *About() { return &Program->About(); }
 
 using look::Find;
 
@@ -269,9 +269,7 @@ void DumpWindow(QWidget *window)
 
 void DumpControls()
 {
-    QList<QWidget *> windows{Board()};
-    windows << Board()->OutcomeDialogs() << Welcome() << Help() << Example() << About() << Panel();
-    for (QWidget *window : windows)
+    for (QWidget *window : Program->All())
         DumpWindow(window);
 }
 
