@@ -25,14 +25,16 @@
 #include "look/pictures.h"
 #include "look/window.h"
 
-TFormMain::TFormMain(match::Match &match, match::Notepad &notepad) : m_match(match), m_notepad(notepad)
+TFormMain::TFormMain(match::Match &match, match::Notepad &notepad, Announce::Announcer &announcer,
+                     const QString &language)
+    : m_match(match), m_notepad(notepad), m_announcer(announcer), m_language(language)
 {
     // The client area is fixed below, the window's size follows from it.
     look::SetupWindow(this, "FormMain", Texts::Board::Caption(), QSize(), false);
     // The board draws each change first, then the screen reader hears it.
     m_match.addListener(this);
     // What a screen reader hears of the board; nothing of it is seen.
-    Announce::Install(this, m_match);
+    m_announcer.Attach(this);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
@@ -77,7 +79,7 @@ void TFormMain::MakeOutcomeDialogs()
 {
     if (!m_outcomeDialogs.empty())
         return;
-    m_outcomeDialogs = TOutcomeDialog::MakeAll();
+    m_outcomeDialogs = TOutcomeDialog::MakeAll(m_announcer);
     for (const auto &dialog : m_outcomeDialogs)
         Own(dialog.get());
 }
@@ -94,7 +96,7 @@ QList<QWidget *> TFormMain::OutcomeDialogs()
 TFormHelp &TFormMain::Help()
 {
     if (!m_help)
-        m_help = std::make_unique<TFormHelp>();
+        m_help = std::make_unique<TFormHelp>(m_language);
     return *m_help;
 }
 
@@ -110,7 +112,7 @@ TFormAbout &TFormMain::About()
 TFormPanel &TFormMain::Panel()
 {
     if (!m_panel) {
-        m_panel = std::make_unique<TFormPanel>(m_notepad, m_match);
+        m_panel = std::make_unique<TFormPanel>(m_notepad, m_match, m_announcer);
         // A Wayland client cannot keep a window above all others, only a
         // window above its parent: there the panel stays over the board as
         // its child.  Elsewhere it keeps to its own stay-on-top flag.
@@ -197,17 +199,17 @@ void TFormMain::buildBoard(QWidget *c)
     // may ask for it as soon as its text is set, and should meet the
     // spoken name from the first.
     LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
-    Announce::Tell(LabelHuman, Announce::Shows::PlayerName);
+    m_announcer.Tell(LabelHuman, Announce::Shows::PlayerName);
     LabelHuman->setText(QString::fromStdString(state.playerName));
     LabelHuman->setToolTip(Texts::Board::HintName());
     LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, QString(), Times(19), Maroon, Centred);
-    Announce::Tell(LabelScore, Announce::Shows::Score);
+    m_announcer.Tell(LabelScore, Announce::Shows::Score);
     LabelScore->setText(Texts::Score(state.playerWins, state.brainWins));
     LabelScore->setToolTip(Texts::Board::HintScore());
     // The spaces around the name make the bar as wide as the Brain's column;
     // the box is held at that width so the bar spans it in any face.
     LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
-    Announce::Tell(LabelComputer, Announce::Shows::BrainName);
+    m_announcer.Tell(LabelComputer, Announce::Shows::BrainName);
     LabelComputer->setText(Texts::Board::BrainName());
     MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows(),
               Sans(11), Navy, AutoSize);
@@ -215,26 +217,26 @@ void TFormMain::buildBoard(QWidget *c)
               Sans(11), palette().color(QPalette::WindowText), WordWrap);
     LabelComputerNumberValue = MakeLabel(c, "LabelComputerNumberValue", {246, 54, 0, 13}, QString(),
                                          Sans(11, true), Black, AutoSize);
-    Announce::Tell(LabelComputerNumberValue, Announce::Shows::BrainGuess);
+    m_announcer.Tell(LabelComputerNumberValue, Announce::Shows::BrainGuess);
     LabelComputerNumberValue->setToolTip(Texts::Board::HintBrainGuess());
     LabelEditComputer1 = MakeLabel(c, "LabelEditComputer1", {284, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
-    Announce::Tell(LabelEditComputer1, Announce::Shows::Bulls);
+    m_announcer.Tell(LabelEditComputer1, Announce::Shows::Bulls);
     LabelEditComputer1->setToolTip(Texts::Board::HintBulls());
     LabelEditComputer2 = MakeLabel(c, "LabelEditComputer2", {302, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
-    Announce::Tell(LabelEditComputer2, Announce::Shows::Cows);
+    m_announcer.Tell(LabelEditComputer2, Announce::Shows::Cows);
     LabelEditComputer2->setToolTip(Texts::Board::HintCows());
     LabelC1 = MakeLabel(c, "LabelC1", {236, 78, 63, 129}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
-    Announce::Tell(LabelC1, Announce::Shows::BrainHistory);
+    m_announcer.Tell(LabelC1, Announce::Shows::BrainHistory);
     LabelC1->setToolTip(Texts::Board::HintBrainHistory());
     LabelEditHuman = MakeLabel(c, "LabelEditHuman", {28, 44, 37, 19}, QString(), Arial(16, true), Black);
-    Announce::Tell(LabelEditHuman, Announce::Shows::Guess);
+    m_announcer.Tell(LabelEditHuman, Announce::Shows::Guess);
     LabelEditHuman->setToolTip(Texts::Board::HintGuess());
     LabelH1 = MakeLabel(c, "LabelH1", {16, 72, 63, 134}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
-    Announce::Tell(LabelH1, Announce::Shows::PlayerHistory);
+    m_announcer.Tell(LabelH1, Announce::Shows::PlayerHistory);
     LabelH1->setToolTip(Texts::Board::HintPlayerHistory());
     LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, Texts::Of(state.message),
                             Sans(13, true), Navy, WordWrap, Red);
@@ -383,7 +385,7 @@ void TFormMain::FormShow()
     look::CenterOnFirstShow(this, nullptr);
     // A player who cannot see the board hears the message line first: at
     // the start of the run it says how to begin a game.
-    Announce::Say(Announce::Topic::Message, Texts::Of(m_match.state().message));
+    m_announcer.Say(Announce::Topic::Message, Texts::Of(m_match.state().message));
 }
 
 void TFormMain::closeEvent(QCloseEvent *event)

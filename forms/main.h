@@ -18,13 +18,20 @@ class TFormAbout;
 class TFormHelp;
 class TFormPanel;
 class TOutcomeDialog;
+namespace Announce {
+class Announcer;
+}
 
 class TFormMain : public QMainWindow, private match::Match::Listener
 {
 public:
     // Draws `match` and hands it the player's acts; the panel it opens
-    // draws `notepad`.
-    TFormMain(match::Match &match, match::Notepad &notepad);
+    // draws `notepad`.  It and the windows it opens tell `announcer` which
+    // of their labels show what, and the board holds the announcer's
+    // hidden control.
+    // The rules window shows its pictures with words in `language`.
+    TFormMain(match::Match &match, match::Notepad &notepad, Announce::Announcer &announcer,
+              const QString &language);
     ~TFormMain() override;
 
     // The windows the board opens: the panel, the rules (which open the
@@ -100,6 +107,8 @@ private:
 
     match::Match &m_match;
     match::Notepad &m_notepad;
+    Announce::Announcer &m_announcer;
+    const QString m_language;
     bool m_runningOutcome = false;
     std::unique_ptr<TFormPanel> m_panel;
     std::unique_ptr<TFormHelp> m_help;

@@ -33,7 +33,7 @@ struct TOutcomeDialog::Shape {
     match::Outcome outcome;
     // Makes the dialog of the design's name; a row without one makes a
     // plain TOutcomeDialog.
-    TOutcomeDialog *(*make)() = nullptr;
+    TOutcomeDialog *(*make)(Announce::Announcer &) = nullptr;
     const char *name;
     QString (*caption)();
     QSize client;
@@ -54,9 +54,9 @@ using look::Blue;
 using match::Outcome;
 
 template <class Form>
-TOutcomeDialog *Make()
+TOutcomeDialog *Make(Announce::Announcer &announcer)
 {
-    return new Form;
+    return new Form(announcer);
 }
 
 // The outcome table: one row for each outcome the match waits on.
@@ -136,11 +136,11 @@ const Shape &ShapeOf(Outcome outcome)
 
 } // namespace
 
-std::vector<std::unique_ptr<TOutcomeDialog>> TOutcomeDialog::MakeAll()
+std::vector<std::unique_ptr<TOutcomeDialog>> TOutcomeDialog::MakeAll(Announce::Announcer &announcer)
 {
     std::vector<std::unique_ptr<TOutcomeDialog>> dialogs;
     for (const Shape &shape : Shapes)
-        dialogs.emplace_back(shape.make ? shape.make() : new TOutcomeDialog(shape));
+        dialogs.emplace_back(shape.make ? shape.make(announcer) : new TOutcomeDialog(shape, announcer));
     return dialogs;
 }
 
@@ -151,7 +151,7 @@ QString TOutcomeDialog::NumberOf(const match::State &state) const
     return m_shape.number ? Texts::Number(m_shape.number(state)) : QString();
 }
 
-TOutcomeDialog::TOutcomeDialog(const Shape &shape)
+TOutcomeDialog::TOutcomeDialog(const Shape &shape, Announce::Announcer &announcer)
     : look::FixedDialog(shape.name, shape.caption(), shape.client, look::Centre::FirstShow), m_shape(shape)
 {
     using namespace look;
@@ -163,7 +163,7 @@ TOutcomeDialog::TOutcomeDialog(const Shape &shape)
             // Told of before it shows a number, so that a screen reader
             // meets its spoken name from the first.
             m_number = label;
-            Announce::Tell(label, *shape.spoken);
+            announcer.Tell(label, *shape.spoken);
             label->setText(QStringLiteral("1234"));
             look::Fit(label);
         }
@@ -200,8 +200,8 @@ void TOutcomeDialog::BitBtnNoClick()
     accept();
 }
 
-TFormYourNumber::TFormYourNumber() : TOutcomeDialog(ShapeOf(Outcome::BrainFound)) {}
-TFormYourError::TFormYourError() : TOutcomeDialog(ShapeOf(Outcome::Contradiction)) {}
-TFormWin::TFormWin() : TOutcomeDialog(ShapeOf(Outcome::PlayerWon)) {}
-TFormCompromis::TFormCompromis() : TOutcomeDialog(ShapeOf(Outcome::Draw)) {}
-TFormOver::TFormOver() : TOutcomeDialog(ShapeOf(Outcome::BrainWon)) {}
+TFormYourNumber::TFormYourNumber(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::BrainFound), announcer) {}
+TFormYourError::TFormYourError(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::Contradiction), announcer) {}
+TFormWin::TFormWin(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::PlayerWon), announcer) {}
+TFormCompromis::TFormCompromis(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::Draw), announcer) {}
+TFormOver::TFormOver(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::BrainWon), announcer) {}

@@ -15,6 +15,9 @@
 #include "match/match.h"
 
 class QLabel;
+namespace Announce {
+class Announcer;
+}
 class QPushButton;
 
 // Shown modally (exec); the close box counts as Yes.
@@ -25,7 +28,8 @@ public:
     struct Shape;
 
     // One dialog for each row of the outcome table, in its order.
-    static std::vector<std::unique_ptr<TOutcomeDialog>> MakeAll();
+    // Each tells `announcer` what its number row shows.
+    static std::vector<std::unique_ptr<TOutcomeDialog>> MakeAll(Announce::Announcer &announcer);
     // The outcome it is shown for.
     match::Outcome outcome() const;
     // The number it shows of `state` (the Brain's find, the Brain's own
@@ -42,7 +46,7 @@ public:
     void BitBtnNoClick();
 
 protected:
-    explicit TOutcomeDialog(const Shape &shape);
+    TOutcomeDialog(const Shape &shape, Announce::Announcer &announcer);
     // Every show opens with the focus on Yes (OK), whichever button had it
     // last, so Enter or Space answer at once.
     void FormShow() override;
@@ -58,33 +62,33 @@ private:
 class TFormYourNumber : public TOutcomeDialog
 {
 public:
-    TFormYourNumber();
+    explicit TFormYourNumber(Announce::Announcer &announcer);
 };
 
 // The player's answers contradict each other.
 class TFormYourError : public TOutcomeDialog
 {
 public:
-    TFormYourError();
+    explicit TFormYourError(Announce::Announcer &announcer);
 };
 
 // The player has won.
 class TFormWin : public TOutcomeDialog
 {
 public:
-    TFormWin();
+    explicit TFormWin(Announce::Announcer &announcer);
 };
 
 // The game is drawn.
 class TFormCompromis : public TOutcomeDialog
 {
 public:
-    TFormCompromis();
+    explicit TFormCompromis(Announce::Announcer &announcer);
 };
 
 // The Brain has won; the dialog reveals the Brain's number.
 class TFormOver : public TOutcomeDialog
 {
 public:
-    TFormOver();
+    explicit TFormOver(Announce::Announcer &announcer);
 };

@@ -68,7 +68,7 @@ void TFormPanel::PanelKeyDown(int key)
         m_notepad.clearTarget();
 }
 
-TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match)
+TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::Announcer &announcer)
     : look::FixedWindow("FormPanel", Texts::Panel::Caption(), QSize(299, 134), true), m_notepad(notepad),
       m_match(match)
 {
@@ -94,7 +94,7 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match)
         // its spoken name from the first.
         QLabel *mark = MakeLabel(this, name.constData(), {162 + 14 * (digit - 1), 54, 11, 20},
                                  QString(), Sans(16, true), Panel::MarkColor(m_notepad.mark(digit)), Opaque);
-        Announce::Tell(mark, Announce::Shows::Mark, digit);
+        announcer.Tell(mark, Announce::Shows::Mark, digit);
         mark->setText(QString::number(digit));
         mark->setCursor(Qt::PointingHandCursor);
         mark->installEventFilter(this);

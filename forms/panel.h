@@ -14,11 +14,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace Announce {
+class Announcer;
+}
+
 class TFormPanel : public look::FixedWindow, private match::Notepad::Listener
 {
 public:
     // Draws `notepad`; "Авто" answers through `match`.
-    TFormPanel(match::Notepad &notepad, match::Match &match);
+    TFormPanel(match::Notepad &notepad, match::Match &match, Announce::Announcer &announcer);
     ~TFormPanel() override;
 
     // Handlers.

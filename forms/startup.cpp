@@ -25,7 +25,8 @@
 
 namespace Startup {
 
-Windows::Windows(Models &models) : m_models(models)
+Windows::Windows(Models &models, const QString &language)
+    : m_models(models), m_language(language), m_announcer(models.match)
 {
     if (models.match.state().playerName.empty())
         models.match.setPlayerName(Texts::DefaultPlayerName().toStdString());
@@ -35,7 +36,7 @@ Windows::Windows(Models &models) : m_models(models)
 TFormMain &Windows::Board()
 {
     if (!m_board)
-        m_board = std::make_unique<TFormMain>(m_models.match, m_models.notepad);
+        m_board = std::make_unique<TFormMain>(m_models.match, m_models.notepad, m_announcer, m_language);
     return *m_board;
 }
 
@@ -222,8 +223,10 @@ int Run(int argc, char **argv)
     for (const QString &message : std::as_const(heldMessages))
         qWarning("%s", qPrintable(message));
     heldMessages.clear();
-    SetUpApplication(styleAsked);
-    Windows windows(models);
+    // Installed into the application while it lives.
+    Language::Translators translators;
+    SetUpApplication(translators, styleAsked);
+    Windows windows(models, translators.Current());
     return Start(windows);
 }
 
@@ -235,7 +238,7 @@ bool AsksForStyle(int argc, char **argv)
     return Parse(parser, Arguments(argc, argv)) && parser.isSet(QStringLiteral("style"));
 }
 
-void SetUpApplication(bool styleAsked)
+void SetUpApplication(Language::Translators &translators, bool styleAsked)
 {
     // Before any window exists, so that every one is built in the program's
     // own colours and style, whatever the desktop's theme.
@@ -248,7 +251,7 @@ void SetUpApplication(bool styleAsked)
     look::InstallFontSubstitutes();
     // Before any text is made: the desktop's first language the program
     // speaks, Russian where it speaks none of them.
-    Language::Install(Language::Choose(QLocale::system().uiLanguages()));
+    translators.Install(Language::Choose(QLocale::system().uiLanguages()));
 }
 
 int Start(Windows &windows)

@@ -101,12 +101,20 @@ inline void QuietNotes(const QStringList &beginnings = {})
         });
 }
 
+// The translators of the test program, which start-up's set-up fills.  Kept
+// where the test program's end can still reach them, like the world.
+inline Language::Translators &Translators()
+{
+    static Language::Translators *translators = new Language::Translators;
+    return *translators;
+}
+
 // A world of the test's own: the models (the random source, which a test
 // seeds, the Brain's table, the notepad and the match) and the program's
 // windows, hidden.
 struct World {
     Startup::Models models;
-    Startup::Windows windows{models};
+    Startup::Windows windows{models, Translators().Current()};
     // Every window made, as they all are by the time the player can open
     // them.
     World() { windows.Board().Prepare(); }
@@ -150,13 +158,15 @@ inline TFormPanel *Panel() { return &Current().windows.Panel(); }
 inline TFormHelp *Help() { return &Current().windows.Help(); }
 inline TFormExample *Example() { return &Current().windows.Example(); }
 inline TFormAbout *About() { return &Current().windows.About(); }
+// What a screen reader hears of them.
+inline Announce::Announcer &Announcer() { return Current().windows.Announcer(); }
 
 // The application as start-up sets it up, and the program's windows in a
 // fresh world.
 inline void CreateProgramWindows()
 {
     QuietNotes();
-    Startup::SetUpApplication();
+    Startup::SetUpApplication(Translators());
     FreshWorld();
 }
 

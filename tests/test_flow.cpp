@@ -217,7 +217,7 @@ private slots:
 void TestFlow::initTestCase()
 {
     harness::QuietNotes();
-    Startup::SetUpApplication();
+    Startup::SetUpApplication(harness::Translators());
 }
 
 // Every test starts in a world of its own, whatever ran before: the board

@@ -151,9 +151,9 @@ int RussianWidth(const QLabel *label)
     const auto line = lines.constFind(label->objectName());
     if (line == lines.constEnd())
         return 0;
-    Language::Install(Language::Default);
+    harness::Translators().Install(Language::Default);
     const QString russian = (*line)();
-    Language::Install(Expected());
+    harness::Translators().Install(Expected());
     // Measured as the label measures itself.
     return label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, russian).width();
 }
@@ -245,7 +245,7 @@ private slots:
     }
 
     // The desktop this run stands for gets its language.
-    void languageOfTheDesktop() { QCOMPARE(Language::Current(), Expected()); }
+    void languageOfTheDesktop() { QCOMPARE(harness::Translators().Current(), Expected()); }
 
     // The fixed texts of every window, and the board's in typical states.
     void windowTexts_data()

@@ -1771,7 +1771,7 @@ void TestSoak::initTestCase()
     // no control takes: the soak sends those on purpose.
     harness::QuietNotes({QStringLiteral("Mouse event \""),
                          QStringLiteral("Keyboard event not accepted by receiving widget")});
-    Startup::SetUpApplication();
+    Startup::SetUpApplication(harness::Translators());
 }
 
 // A session is one long game of the program's: it starts in a world of its

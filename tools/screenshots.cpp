@@ -572,10 +572,11 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Startup::SetUpApplication();
+    Language::Translators translators;
+    Startup::SetUpApplication(translators);
     Startup::Models models;
     Game = &models;
-    Startup::Windows windows(models);
+    Startup::Windows windows(models, translators.Current());
     Program = &windows;
     // Every window made, as start-up has them all by the time the player can
     // open them.
@@ -587,7 +588,7 @@ int main(int argc, char **argv)
         DumpControls();
     } else {
         // In the language the program runs in (LANGUAGE=en for English).
-        const QString language = Language::Current();
+        const QString &language = translators.Current();
         Save(HelpMain(), AtDensity(Language::PictureName(QStringLiteral("helpmain"), language)));
         Save(HelpPanel(), AtDensity(Language::PictureName(QStringLiteral("helppanel"), language)));
     }
