@@ -212,6 +212,8 @@ private slots:
     void newGameMidGameKeepsScore();
     void noEndsTheProgram_data();
     void noEndsTheProgram();
+    void dialogAfterTheAct_data();
+    void dialogAfterTheAct();
 };
 
 void TestFlow::initTestCase()
@@ -675,6 +677,74 @@ void TestFlow::noEndsTheProgram()
     QVERIFY(!harness::Board()->isVisible());
     QCOMPARE(S().turn, Side::Brain);
     QCOMPARE(Table().count, engine::CandidateCapacity);
+}
+
+namespace {
+
+// Another view of the match, listening after the board: whether it heard
+// each outcome, and whether a dialog was open while it heard a change.
+class LaterView : public match::Match::Listener
+{
+public:
+    int outcomes = 0;
+    bool heardUnderDialog = false;
+
+    void matchChanged(match::Change change) override
+    {
+        if (change == match::Change::Outcome)
+            ++outcomes;
+        if (QApplication::activeModalWidget())
+            heardUnderDialog = true;
+    }
+};
+
+} // namespace
+
+// An act that leads to an outcome returns before its dialog opens, whoever
+// acted (here a call on the match itself): every view has heard the
+// outcome by then, and the dialog opens from the event loop, with no step
+// of the match under it.
+void TestFlow::dialogAfterTheAct_data()
+{
+    QTest::addColumn<int>("bulls");
+    QTest::addColumn<int>("cows");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::newRow("the Brain's find") << 4 << 0 << QStringList{"FormYourNumber"};
+    QTest::newRow("a contradiction") << 3 << 1 << QStringList{"FormYourError"};
+}
+
+void TestFlow::dialogAfterTheAct()
+{
+    QFETCH(int, bulls);
+    QFETCH(int, cows);
+    QFETCH(QStringList, dialogs);
+    match::Match &match = harness::Game().match;
+    harness::Board()->MenuNewClick();
+    LaterView view;
+    match.addListener(&view);
+    DialogAnswerer answerer;
+    int outcomesHeardAtDialog = -1;
+    const auto note = answerer.seen;
+    answerer.seen = [&](QDialog *dialog) {
+        if (outcomesHeardAtDialog < 0)
+            outcomesHeardAtDialog = view.outcomes;
+        note(dialog);
+    };
+
+    match.digit(bulls);
+    match.digit(cows);
+    match.confirm();
+    QCOMPARE(view.outcomes, 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(answerer.shown.isEmpty());
+    QCOMPARE(match.outcome() == match::Outcome::None, false);
+
+    harness::Settle();
+    QCOMPARE(answerer.names(), dialogs);
+    QCOMPARE(outcomesHeardAtDialog, 1);
+    QVERIFY(!view.heardUnderDialog);
+    QCOMPARE(match.outcome(), match::Outcome::None);
+    match.removeListener(&view);
 }
 
 QTEST_MAIN(TestFlow)
