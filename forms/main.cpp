@@ -367,8 +367,9 @@ void TFormMain::RunOutcome()
             close();
     }
     m_runningOutcome = false;
-    // An answer that leads to the next outcome (a win after the Brain's
-    // find) is reported by this and shown in its turn, the same way.
+    // An answer that leads to the next outcome (answers found contradictory
+    // once the Brain's find is answered) is reported by this and shown in
+    // its turn, the same way.
     m_match.acknowledge();
 }
 
