@@ -118,10 +118,11 @@ int main(int argc, char **argv)
 {
     qInstallMessageHandler(QuietNotes);
     QApplication app(argc, argv);
-    Startup::SetUpApplication();
+    Language::Translators translators;
+    Startup::SetUpApplication(translators);
     Startup::Models models;
     models.match.setPlayerName("Хочу Чаю");
-    Startup::Windows windows(models);
+    Startup::Windows windows(models, translators.Current());
     TheBoard = &windows.Board();
     // Every window made, as start-up has them before the board shows.
     TheBoard->Prepare();

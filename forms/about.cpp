@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 
-#include "forms/announce.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -17,53 +16,51 @@ TFormAbout::TFormAbout()
     const QFont windowFont = Sans(11);
     const QColor windowText = palette().color(QPalette::WindowText);
 
-    ImageLogo = new QLabel(this);
+    auto *ImageLogo = new QLabel(this);
     ImageLogo->setObjectName(QStringLiteral("ImageLogo"));
     ImageLogo->setGeometry(8, 8, 100, 100);
     SetPicture(ImageLogo, QStringLiteral("logo"));
 
-    LabelAboutVersion = MakeLabel(this, "LabelAboutVersion", QRect(146, 10, 174, 29),
-                                  Texts::About::Title(), Sans(24), Navy, AutoSize);
-    LabelAboutPlatform = MakeLabel(this, "LabelAboutPlatform", QRect(130, 44, 213, 13),
-                                   Texts::About::Platform(), Sans(11),
-                                   Black, AutoSize);
-    LabelVersion = MakeLabel(this, "LabelVersion", QRect(204, 64, 61, 13),
-                             Texts::About::Version(), windowFont, windowText, AutoSize);
-    LabelAboutRights = MakeLabel(this, "LabelAboutRights", QRect(158, 84, 150, 13),
-                                 Texts::About::Copyright(), windowFont, windowText,
-                                 AutoSize);
-    LabelAbut1 = MakeLabel(this, "LabelAbut1", QRect(20, 116, 329, 29),
-                           Texts::About::Description(),
-                           Sans(11), Maroon, Centred | WordWrap);
-    LabelLicense = MakeLabel(
+    MakeLabel(this, "LabelAboutVersion", QRect(146, 10, 174, 29),
+              Texts::About::Title(), Sans(24), Navy, AutoSize);
+    MakeLabel(this, "LabelAboutPlatform", QRect(130, 44, 213, 13),
+              Texts::About::Platform(), Sans(11),
+              Black, AutoSize);
+    MakeLabel(this, "LabelVersion", QRect(204, 64, 61, 13),
+              Texts::About::Version(), windowFont, windowText, AutoSize);
+    MakeLabel(this, "LabelAboutRights", QRect(158, 84, 150, 13),
+              Texts::About::Copyright(), windowFont, windowText,
+              AutoSize);
+    MakeLabel(this, "LabelAbut1", QRect(20, 116, 329, 29),
+              Texts::About::Description(),
+              Sans(11), Maroon, Centred | WordWrap);
+    MakeLabel(
         this, "LabelLicense", QRect(20, 152, 329, 69),
         Texts::About::License(), windowFont, windowText, Centred | WordWrap);
-    LabelStrah = MakeLabel(this, "LabelStrah", QRect(20, 228, 329, 29),
-                           Texts::About::Risk(), windowFont, windowText, Centred | WordWrap);
-    LabelAboutWorker1 = MakeLabel(this, "LabelAboutWorker1", QRect(88, 264, 191, 13),
-                                  Texts::About::Programming(),
-                                  windowFont, windowText, AutoSize);
-    LabelAboutWorker2 = MakeLabel(this, "LabelAboutWorker2", QRect(112, 280, 149, 13),
-                                  Texts::About::Testing(), windowFont,
-                                  windowText, AutoSize);
+    MakeLabel(this, "LabelStrah", QRect(20, 228, 329, 29),
+              Texts::About::Risk(), windowFont, windowText, Centred | WordWrap);
+    MakeLabel(this, "LabelAboutWorker1", QRect(88, 264, 191, 13),
+              Texts::About::Programming(),
+              windowFont, windowText, AutoSize);
+    MakeLabel(this, "LabelAboutWorker2", QRect(112, 280, 149, 13),
+              Texts::About::Testing(), windowFont,
+              windowText, AutoSize);
     // Looks like a link but does nothing when clicked.
-    LabelSite = MakeLabel(this, "LabelSite", QRect(116, 300, 142, 16),
-                          Texts::About::Site(), Sans(13, true, true), Blue, AutoSize);
-    LabelAboutEmail = MakeLabel(this, "LabelAboutEmail", QRect(80, 320, 106, 13),
-                                Texts::About::Email(), Sans(11), Navy, AutoSize);
-    LabelAboutICQ = MakeLabel(this, "LabelAboutICQ", QRect(216, 320, 76, 13),
-                              Texts::About::Icq(), Sans(11), Navy, AutoSize);
+    MakeLabel(this, "LabelSite", QRect(116, 300, 142, 16),
+              Texts::About::Site(), Sans(13, true, true), Blue, AutoSize);
+    MakeLabel(this, "LabelAboutEmail", QRect(80, 320, 106, 13),
+              Texts::About::Email(), Sans(11), Navy, AutoSize);
+    MakeLabel(this, "LabelAboutICQ", QRect(216, 320, 76, 13),
+              Texts::About::Icq(), Sans(11), Navy, AutoSize);
     BitBtnAboutOK = MakeButton(this, "BitBtnAboutOK", QRect(150, 344, 75, 25), Texts::About::Ok(),
                                Sans(11, true), Navy, Glyph::Tick);
     // The narrow box breaks the words onto two lines.
-    LabelAboutFree = MakeLabel(this, "LabelAboutFree", QRect(280, 348, 77, 29),
-                               Texts::About::Free(), Sans(11, true), Lime, WordWrap);
+    MakeLabel(this, "LabelAboutFree", QRect(280, 348, 77, 29),
+              Texts::About::Free(), Sans(11, true), Lime, WordWrap);
 
     BitBtnAboutOK->installEventFilter(this);
     connect(BitBtnAboutOK, &QPushButton::clicked, this, &TFormAbout::BitBtnAboutOKClick);
 }
-
-void TFormAbout::BeforeShow() { Announce::Flush(); }
 
 // OK is the only control that takes the focus; it has it at every show.
 void TFormAbout::FormShow() { BitBtnAboutOK->setFocus(); }

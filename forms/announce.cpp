@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QPointer>
@@ -18,25 +17,35 @@ namespace Announce {
 
 namespace {
 
-// What each told label shows, kept while the label lives.
-struct Told {
+// What a told label shows, kept as a child of the label for as long as it
+// lives, with the announcer whose match its name is made from.
+class Told : public QObject
+{
+    Q_OBJECT
+
+public:
+    Told(QLabel *label, Shows shows, int markDigit, Announcer *by)
+        : QObject(label), what(shows), digit(markDigit), announcer(by)
+    {
+    }
+
     Shows what;
     int digit;   // the panel's digit of a mark
+    QPointer<Announcer> announcer;
 };
 
-QHash<const QObject *, Told> &TheTold()
+const Told *ToldOf(const QObject *label)
 {
-    static QHash<const QObject *, Told> told;
-    return told;
+    return label->findChild<Told *>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-class AnnouncerInterface;
+} // namespace
 
 // Never shown, never focused: it exists only to be heard.  Each
 // announcement renames it to the words to be said and sends Qt's
 // announcement event with them; where Qt has none (before 6.8) it is the
 // notification "showing" again, which screen readers speak whatever has
-// the focus.
+// the focus.  The announcer that owns it puts it inside the board.
 //
 // Its interface must be the notification on every Qt, or a screen reader
 // takes the announcements for a nameless filler's and drops those that
@@ -45,12 +54,12 @@ class AnnouncerInterface;
 // interface made while a widget was still being built (as Qt 6.11 does
 // inside QWidget's constructor) apart from the one asked for once the
 // class is complete.
-class Announcer : public QWidget, private match::Match::Listener
+class Voice : public QWidget
 {
     Q_OBJECT
 
 public:
-    Announcer(QWidget *owner, match::Match &match) : QWidget(owner), board(match)
+    Voice(QWidget *owner, Announcer *of) : QWidget(owner), announcer(of)
     {
         setObjectName(QStringLiteral("Announcer"));
         setFocusPolicy(Qt::NoFocus);
@@ -58,61 +67,29 @@ public:
         setGeometry(0, 0, 0, 0);
         // Hidden explicitly, so that showing the window does not show it.
         hide();
-        board.addListener(this);
         dropEarlyInterface();
     }
-    ~Announcer() override { board.removeListener(this); }
 
-    match::Match &board;   // the match it speaks of
-
-    QString message;   // the last announcement made, the name it is heard by
-    QList<QPair<Topic, QString>> pending;
-    int count = 0;
-    bool flushQueued = false;
-
-    // Says what is pending, as one announcement.
-    void flush()
-    {
-        QStringList parts;
-        for (const auto &part : pending)
-            parts << part.second;
-        pending.clear();
-        if (parts.isEmpty())
-            return;
-        message = parts.join(u' ');
-        ++count;
-        // A screen reader keeps the name it learnt until it is told that
-        // the name changed; told nothing, it would read every announcement
-        // with the words of the first.
-        QAccessibleEvent renamed(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&renamed);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        // Qt's own announcement, which screen readers speak as it is sent.
-        QAccessibleAnnouncementEvent said(this, message);
-        QAccessible::updateAccessibility(&said);
-#else
-        // Before Qt 6.8: the notification "showing" again, under its new name.
-        QAccessibleEvent shown(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-#endif
-    }
+    // The words it is heard by: the last announcement.
+    QString message() const { return announcer ? announcer->Last() : QString(); }
 
 private:
-    void matchChanged(match::Change change) override;
     void dropEarlyInterface();
+
+    QPointer<Announcer> announcer;
 };
 
-QPointer<Announcer> announcer;
+namespace {
 
 class AnnouncerInterface : public QAccessibleWidget
 {
 public:
-    explicit AnnouncerInterface(Announcer *widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
+    explicit AnnouncerInterface(Voice *widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return static_cast<const Announcer *>(object())->message;
+            return static_cast<const Voice *>(object())->message();
         return QString();
     }
 };
@@ -133,12 +110,27 @@ public:
     }
 };
 
+// Asked for every object of the program, once for each of its classes
+// until one answers, so anything but the announcer and a label leaves at once.
+QAccessibleInterface *Factory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Voice::staticMetaObject.className()))
+        return new AnnouncerInterface(static_cast<Voice *>(object));
+    if (className != QLatin1String("QLabel"))
+        return nullptr;
+    if (ToldOf(object))
+        return new SpokenLabel(static_cast<QLabel *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 // Where Qt keeps one interface per object whatever class it had when the
 // interface was made, one made while the announcer was still a bare
 // QWidget is dropped now that it is complete, so that the next one asked
 // for is the notification.  Nothing has been told of it yet: the board
 // is still being built.
-void Announcer::dropEarlyInterface()
+void Voice::dropEarlyInterface()
 {
     if (!QAccessible::isActive())
         return;
@@ -147,25 +139,58 @@ void Announcer::dropEarlyInterface()
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
-// Asked for every object of the program, once for each of its classes
-// until one answers, so anything but the announcer and a label leaves at once.
-QAccessibleInterface *Factory(const QString &className, QObject *object)
+Announcer::Announcer(match::Match &match) : m_match(match)
 {
-    if (className == QLatin1String(Announcer::staticMetaObject.className()))
-        return new AnnouncerInterface(static_cast<Announcer *>(object));
-    if (className != QLatin1String("QLabel"))
-        return nullptr;
-    if (TheTold().contains(object))
-        return new SpokenLabel(static_cast<QLabel *>(object));
-    return nullptr;
+    QAccessible::installFactory(Factory);
 }
 
+Announcer::~Announcer()
+{
+    m_match.removeListener(this);
+    delete m_voice;
+    QAccessible::removeFactory(Factory);
+}
+
+void Announcer::Attach(QWidget *owner)
+{
+    delete m_voice;
+    m_voice = new Voice(owner, this);
+    // After the board, which attaches it once it listens itself.
+    m_match.removeListener(this);
+    m_match.addListener(this);
+}
+
+void Announcer::flush()
+{
+    QStringList parts;
+    for (const auto &part : std::as_const(m_pending))
+        parts << part.second;
+    m_pending.clear();
+    if (parts.isEmpty() || !m_voice)
+        return;
+    m_message = parts.join(u' ');
+    ++m_count;
+    // A screen reader keeps the name it learnt until it is told that the
+    // name changed; told nothing, it would read every announcement with
+    // the words of the first.
+    QAccessibleEvent renamed(m_voice.data(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own announcement, which screen readers speak as it is sent.
+    QAccessibleAnnouncementEvent said(m_voice.data(), m_message);
+    QAccessible::updateAccessibility(&said);
+#else
+    // Before Qt 6.8: the notification "showing" again, under its new name.
+    QAccessibleEvent shown(m_voice.data(), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+#endif
+}
 
 void Announcer::matchChanged(match::Change change)
 {
     using match::Change;
     namespace Spoken = Texts::Spoken;
-    const match::State &state = board.state();
+    const match::State &state = m_match.state();
     switch (change) {
     case Change::Message:
         Say(Topic::Message, Spoken::MessageLine(state));
@@ -200,24 +225,10 @@ void Announcer::matchChanged(match::Change change)
     }
 }
 
-} // namespace
-
-void Install(QWidget *owner, match::Match &match)
+void Announcer::Tell(QLabel *label, Shows what, int digit)
 {
-    static bool installed = false;
-    if (!installed) {
-        QAccessible::installFactory(Factory);
-        installed = true;
-    }
-    delete announcer;
-    announcer = new Announcer(owner, match);
-}
-
-void Tell(QLabel *label, Shows what, int digit)
-{
-    if (!TheTold().contains(label))
-        QObject::connect(label, &QObject::destroyed, [](QObject *gone) { TheTold().remove(gone); });
-    TheTold().insert(label, {what, digit});
+    delete ToldOf(label);
+    new Told(label, what, digit, this);
     // A label's accessible interface is made once, when first asked for,
     // and kept for the label's life.  One made before the label was told
     // of (its first text was set while a screen reader listened) is
@@ -242,53 +253,36 @@ void Renamed(QLabel *label)
     QAccessible::updateAccessibility(&renamed);
 }
 
-void Say(Topic topic, const QString &sentence)
+void Announcer::Say(Topic topic, const QString &sentence)
 {
-    if (!announcer || sentence.isEmpty())
+    if (!m_voice || sentence.isEmpty())
         return;
-    auto &pending = announcer->pending;
-    auto same = std::find_if(pending.begin(), pending.end(), [topic](const auto &part) { return part.first == topic; });
-    if (same != pending.end())
+    auto same = std::find_if(m_pending.begin(), m_pending.end(),
+                             [topic](const auto &part) { return part.first == topic; });
+    if (same != m_pending.end())
         same->second = sentence;
     else
-        pending.append({topic, sentence});
-    if (!announcer->flushQueued) {
-        announcer->flushQueued = true;
+        m_pending.append({topic, sentence});
+    if (!m_flushQueued) {
+        m_flushQueued = true;
         QMetaObject::invokeMethod(
-            announcer,
-            [] {
-                announcer->flushQueued = false;
-                announcer->flush();
+            this,
+            [this] {
+                m_flushQueued = false;
+                flush();
             },
             Qt::QueuedConnection);
     }
 }
 
-void Flush()
-{
-    // The flush already queued stays queued: what is said later in the
-    // same event is gathered by it.
-    if (announcer)
-        announcer->flush();
-}
-
-QString Last()
-{
-    return announcer ? announcer->message : QString();
-}
-
-int Count()
-{
-    return announcer ? announcer->count : 0;
-}
-
 QString NameOf(const QLabel *label)
 {
     namespace Spoken = Texts::Spoken;
-    const auto told = TheTold().constFind(label);
-    if (told == TheTold().cend() || !announcer)
+    const Told *told = ToldOf(label);
+    if (!told || !told->announcer)
         return QString();
-    const match::State &state = announcer->board.state();
+    const match::Match &match = told->announcer->Match();
+    const match::State &state = match.state();
     switch (told->what) {
     case Shows::PlayerName:
         return Spoken::PlayerName(state);
@@ -313,7 +307,7 @@ QString NameOf(const QLabel *label)
     case Shows::BrainNumber:
         return Spoken::BrainNumberName(state);
     case Shows::Mark:
-        return Spoken::MarkName(told->digit, announcer->board.notepad().mark(told->digit));
+        return Spoken::MarkName(told->digit, match.notepad().mark(told->digit));
     }
     return QString();
 }

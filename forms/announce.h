@@ -5,6 +5,10 @@
 // names made from the match and the notepad.
 #pragma once
 
+#include <QObject>
+#include <QList>
+#include <QPair>
+#include <QPointer>
 #include <QString>
 
 #include "match/match.h"
@@ -14,34 +18,15 @@ class QWidget;
 
 namespace Announce {
 
-// Creates the hidden announcer as a child of `owner`, listening to `match`
-// (after the board, which draws each change first), and installs the
-// accessible interfaces of the announcer and of the spoken labels.  Runs
-// before the other windows are built.  What the announcer says of a change:
-// the message line, a new entry of the Brain's answers, the entry being
-// keyed, the score, and whose move it is when the highlight moves.
-void Install(QWidget *owner, match::Match &match);
-
 // What is said is gathered while an event is handled and spoken once the
 // event is done, as one announcement: one screen-reader announcement cuts
 // off the one before it, and a text replaced within the same event (the
 // first guess of a new game picked again, a prompt replaced by a refusal)
 // never reached the screen either.  A sentence of a topic already pending
-// replaces the pending one.  The one exception is a dialog opening while
-// the event is under way: what is pending is said at once (Flush), before
-// the dialog shows, so the board's news is heard ahead of the dialog.
+// replaces the pending one.  A dialog that an outcome opens comes after
+// the news on the board that led to it: the board opens it from the event
+// loop once the act is done, behind what is to be said of the act.
 enum class Topic { Entry, History, Score, Turn, Message };
-void Say(Topic topic, const QString &sentence);
-
-// Says what is pending now, as one announcement; nothing if nothing is.
-// Run by every dialog of the program as it is about to show, so that a
-// dialog the board opens (an outcome, a contradiction) comes after the news
-// on the board that led to it.
-void Flush();
-
-// The last announcement made, and how many were made in the run.
-QString Last();
-int Count();
 
 // What a label shows, for the labels whose text or look means something
 // only to the eye: a screen reader hears them by a name made from the match
@@ -61,10 +46,53 @@ enum class Shows {
     Mark,            // a digit of the panel with its mark colour
 };
 
-// Each window tells the announcer what its spoken labels show as it builds
-// them; `digit` is the panel's digit of a Mark.  The label's object name
-// plays no part.
-void Tell(QLabel *label, Shows what, int digit = 0);
+class Voice;
+
+// The announcer: listens to `match` and speaks what a screen-reader user
+// must hear of its changes (the message line, a new entry of the Brain's
+// answers, the entry being keyed, the score, and whose move it is when
+// the highlight moves), and names the labels the windows tell it of.
+// Start-up owns it as it owns the windows, and hands it to the windows
+// that tell it of their labels.  It listens to the match from the moment
+// the board attaches it, after the board, which draws each change first.
+// While it lives, the program's accessible interfaces (its own and the
+// spoken labels') are installed.
+class Announcer : public QObject, private match::Match::Listener
+{
+public:
+    explicit Announcer(match::Match &match);
+    ~Announcer() override;
+
+    // Puts the hidden control that a screen reader hears inside `owner`
+    // (the board), where it is never seen; nothing is said before.
+    void Attach(QWidget *owner);
+
+    void Say(Topic topic, const QString &sentence);
+
+    // Each window tells the announcer what its spoken labels show as it
+    // builds them, before they show any text; `digit` is the panel's digit
+    // of a Mark.  The label's object name plays no part.
+    void Tell(QLabel *label, Shows what, int digit = 0);
+
+    // The last announcement made, and how many were made.
+    const QString &Last() const { return m_message; }
+    int Count() const { return m_count; }
+
+    // The match it speaks of.
+    const match::Match &Match() const { return m_match; }
+
+private:
+    void matchChanged(match::Change change) override;
+    // Says what is pending, as one announcement.
+    void flush();
+
+    match::Match &m_match;
+    QPointer<Voice> m_voice;   // the hidden control, inside the board
+    QString m_message;         // the last announcement made, the name it is heard by
+    QList<QPair<Topic, QString>> m_pending;
+    int m_count = 0;
+    bool m_flushQueued = false;
+};
 
 // Has a screen reader meet a control anew: its accessible interface is
 // dropped, so that the next one made has a new identity (AT-SPI knows it by

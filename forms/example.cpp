@@ -15,7 +15,7 @@ TFormExample::TFormExample() : look::FixedWindow("FormExample", Texts::Example::
 {
     move(245, 111);
 
-    Bevel1 = look::MakeBevel(this, "Bevel1", QRect(12, 10, 317, 259), look::Bevel::Frame);
+    look::MakeBevel(this, "Bevel1", QRect(12, 10, 317, 259), look::Bevel::Frame);
 
     struct Row {
         const char *name;

@@ -4,7 +4,6 @@
 
 #include "look/window.h"
 
-class QFrame;
 class QLabel;
 class QPushButton;
 
@@ -18,7 +17,6 @@ public:
 
 private:
     // The controls; tests and tools find them by their object names.
-    QFrame *Bevel1 = nullptr;
     QLabel *Label[13] = {};   // Label1 .. Label12 (index 0 unused)
     QPushButton *BitBtnExample = nullptr;
 };

@@ -80,7 +80,7 @@ QLabel *makeNote(QWidget *page, const char *name, QPoint topLeft, int width, con
 
 } // namespace
 
-TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), QSize(566, 384))
+TFormHelp::TFormHelp(const QString &language) : look::FixedWindow("FormHelp", Texts::Help::Caption(), QSize(566, 384))
 {
     move(334, 251);
 
@@ -116,9 +116,9 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), Q
     // The picture of the main window is wider and taller than its frame and
     // shows centred: its margins are cut evenly on both sides.
     ImageHelpMain = makePicture(page, "ImageHelpMain", QRect(56, 480, 437, 376),
-                                Language::Picture(QStringLiteral("helpmain")), Qt::AlignCenter);
+                                Language::Picture(QStringLiteral("helpmain"), language), Qt::AlignCenter);
     ImageHelpPanel = makePicture(page, "ImageHelpPanel", QRect(0, 1130, 547, 258),
-                                 Language::Picture(QStringLiteral("helppanel")), Qt::AlignCenter);
+                                 Language::Picture(QStringLiteral("helppanel"), language), Qt::AlignCenter);
 
     // Notes on the main window's picture.  "Ваше имя" and "Счет" stand on
     // one line each: their boxes are as wide as the words in this face (the

@@ -13,7 +13,8 @@ class QScrollArea;
 class TFormHelp : public look::FixedWindow
 {
 public:
-    TFormHelp();
+    // Its pictures with words in them are those of `language`.
+    explicit TFormHelp(const QString &language);
     ~TFormHelp() override;
 
     // The example window the link opens: a top-level window of its own,

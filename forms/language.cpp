@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
-#include <QPointer>
-#include <QTranslator>
 
 #include "look/pictures.h"
 
@@ -15,10 +13,6 @@ namespace {
 // The build compiles translations/verdolin_<code>.ts into the resources here.
 const QString Translations = QStringLiteral(":/i18n");
 const QString Prefix = QStringLiteral("verdolin_");
-
-QPointer<QTranslator> ProgramTexts;
-QPointer<QTranslator> QtTexts;
-QString Installed;
 
 } // namespace
 
@@ -52,22 +46,9 @@ QString Choose(const QStringList &uiLanguages)
     return Default;
 }
 
-void Install(const QString &language)
+Translators::~Translators()
 {
-    // Russian too has a translation: the forms of its plurals.
-    if (!ProgramTexts) {
-        ProgramTexts = new QTranslator(QCoreApplication::instance());
-        QtTexts = new QTranslator(QCoreApplication::instance());
-    }
-    QCoreApplication::removeTranslator(ProgramTexts);
-    QCoreApplication::removeTranslator(QtTexts);
-    if (ProgramTexts->load(Prefix + language, Translations))
-        QCoreApplication::installTranslator(ProgramTexts);
-    // Qt ships its texts apart (Debian: qt6-translations-l10n); without
-    // them its menus stay in English.
-    if (QtTexts->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(QtTexts);
-    Installed = language;
+    remove();
 }
 
 std::unique_ptr<QTranslator> Translation(const QString &language)
@@ -79,9 +60,26 @@ std::unique_ptr<QTranslator> Translation(const QString &language)
     return translation;
 }
 
-QString Current()
+void Translators::remove()
 {
-    return Installed.isEmpty() ? Default : Installed;
+    // An application that has already gone took its translators with it.
+    if (!QCoreApplication::instance())
+        return;
+    QCoreApplication::removeTranslator(&m_program);
+    QCoreApplication::removeTranslator(&m_qt);
+}
+
+void Translators::Install(const QString &language)
+{
+    remove();
+    // Russian too has a translation: the forms of its plurals.
+    if (m_program.load(Prefix + language, Translations))
+        QCoreApplication::installTranslator(&m_program);
+    // Qt ships its texts apart (Debian: qt6-translations-l10n); without
+    // them its menus stay in English.
+    if (m_qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qt);
+    m_language = language;
 }
 
 QString PictureName(const QString &name, const QString &language)
@@ -89,9 +87,9 @@ QString PictureName(const QString &name, const QString &language)
     return language == Default ? name : name + u'-' + language;
 }
 
-QString Picture(const QString &name)
+QString Picture(const QString &name, const QString &language)
 {
-    const QString translated = PictureName(name, Current());
+    const QString translated = PictureName(name, language);
     return look::HasPicture(translated) ? translated : name;
 }
 

@@ -6,10 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTranslator>
 
 #include <memory>
-
-class QTranslator;
 
 namespace Language {
 
@@ -25,10 +24,31 @@ QStringList BuiltIn();
 // falls back to its language.  Default where none has one.
 QString Choose(const QStringList &uiLanguages);
 
-// Makes `language` the language of every text made from now on: the
-// program's translation and Qt's own.  Replaces what an earlier call
-// installed.
-void Install(const QString &language);
+// The translations of one language, the program's and Qt's own, installed
+// into the application for as long as they live.  Start-up owns them, as it
+// owns the models and the windows.
+class Translators
+{
+public:
+    Translators() = default;
+    ~Translators();
+    Translators(const Translators &) = delete;
+    Translators &operator=(const Translators &) = delete;
+
+    // Makes `language` the language of every text made from now on.
+    // Replaces what an earlier call installed.
+    void Install(const QString &language);
+
+    // The language installed last; Default before any.
+    const QString &Current() const { return m_language; }
+
+private:
+    void remove();
+
+    QTranslator m_program;
+    QTranslator m_qt;
+    QString m_language = Default;
+};
 
 // The program's translation into `language` on its own, installed
 // nowhere: for the texts made before the application object exists (the
@@ -36,15 +56,12 @@ void Install(const QString &language);
 // of its counts.
 std::unique_ptr<QTranslator> Translation(const QString &language);
 
-// The language installed last; Default before any.
-QString Current();
-
 // The pictures with words in them (the rules page's annotated windows) are
 // drawn once per language: `name` in the design's language ("helpmain"),
 // `name` and the language's code in another ("helpmain-en").
 QString PictureName(const QString &name, const QString &language);
-// The picture with words `name` in the current language, or the design's
-// where that language has none.
-QString Picture(const QString &name);
+// The picture with words `name` in `language`, or the design's where that
+// language has none.
+QString Picture(const QString &name, const QString &language);
 
 } // namespace Language

@@ -25,22 +25,24 @@
 #include "look/pictures.h"
 #include "look/window.h"
 
-TFormMain::TFormMain(match::Match &match, match::Notepad &notepad) : m_match(match), m_notepad(notepad)
+TFormMain::TFormMain(match::Match &match, match::Notepad &notepad, Announce::Announcer &announcer,
+                     const QString &language)
+    : m_match(match), m_notepad(notepad), m_announcer(announcer), m_language(language)
 {
     // The client area is fixed below, the window's size follows from it.
     look::SetupWindow(this, "FormMain", Texts::Board::Caption(), QSize(), false);
     // The board draws each change first, then the screen reader hears it.
     m_match.addListener(this);
     // What a screen reader hears of the board; nothing of it is seen.
-    Announce::Install(this, m_match);
+    m_announcer.Attach(this);
 
-    Client = new QWidget(this);
-    Client->setObjectName(QStringLiteral("Client"));
-    Client->setFixedSize(350, 271);
-    setCentralWidget(Client);
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Client"));
+    client->setFixedSize(350, 271);
+    setCentralWidget(client);
 
     buildMenu();
-    buildBoard();
+    buildBoard(client);
     // The client area is fixed; the window is exactly it plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -49,7 +51,7 @@ TFormMain::TFormMain(match::Match &match, match::Notepad &notepad) : m_match(mat
     // (look::MakeButton); installed after it, this one runs before it, takes
     // every typed key but Enter, Space and Tab, and leaves Enter to it.
     installEventFilter(this);
-    Client->installEventFilter(this);
+    client->installEventFilter(this);
     BitBtnOK->installEventFilter(this);
     BitBtnNo->installEventFilter(this);
     for (QPushButton *button : Button)
@@ -75,27 +77,26 @@ void TFormMain::Own(QWidget *window)
 
 void TFormMain::MakeOutcomeDialogs()
 {
-    if (m_yourNumber)
+    if (!m_outcomeDialogs.empty())
         return;
-    m_yourNumber = std::make_unique<TFormYourNumber>();
-    m_yourError = std::make_unique<TFormYourError>();
-    m_win = std::make_unique<TFormWin>();
-    m_compromis = std::make_unique<TFormCompromis>();
-    m_over = std::make_unique<TFormOver>();
-    for (QWidget *dialog : OutcomeDialogs())
-        Own(dialog);
+    m_outcomeDialogs = TOutcomeDialog::MakeAll(m_announcer);
+    for (const auto &dialog : m_outcomeDialogs)
+        Own(dialog.get());
 }
 
 QList<QWidget *> TFormMain::OutcomeDialogs()
 {
     MakeOutcomeDialogs();
-    return {m_yourNumber.get(), m_yourError.get(), m_win.get(), m_compromis.get(), m_over.get()};
+    QList<QWidget *> dialogs;
+    for (const auto &dialog : m_outcomeDialogs)
+        dialogs << dialog.get();
+    return dialogs;
 }
 
 TFormHelp &TFormMain::Help()
 {
     if (!m_help)
-        m_help = std::make_unique<TFormHelp>();
+        m_help = std::make_unique<TFormHelp>(m_language);
     return *m_help;
 }
 
@@ -111,7 +112,7 @@ TFormAbout &TFormMain::About()
 TFormPanel &TFormMain::Panel()
 {
     if (!m_panel) {
-        m_panel = std::make_unique<TFormPanel>(m_notepad, m_match);
+        m_panel = std::make_unique<TFormPanel>(m_notepad, m_match, m_announcer);
         // A Wayland client cannot keep a window above all others, only a
         // window above its parent: there the panel stays over the board as
         // its child.  Elsewhere it keeps to its own stay-on-top flag.
@@ -152,91 +153,90 @@ void TFormMain::buildMenu()
     bar->setObjectName(QStringLiteral("MainMenu"));
     bar->setNativeMenuBar(false);
 
-    MMenuFile = bar->addMenu(Texts::Board::MenuGame());
+    auto *MMenuFile = bar->addMenu(Texts::Board::MenuGame());
     MMenuFile->setObjectName(QStringLiteral("MMenuFile"));
-    MenuNew = item(MMenuFile, "MenuNew", Texts::Board::MenuNew(), QKeySequence(Qt::CTRL | Qt::Key_N),
-                   Texts::Board::MenuNewHint(), &TFormMain::MenuNewClick);
+    item(MMenuFile, "MenuNew", Texts::Board::MenuNew(), QKeySequence(Qt::CTRL | Qt::Key_N),
+         Texts::Board::MenuNewHint(), &TFormMain::MenuNewClick);
     separator(MMenuFile, "N1");
-    MenuExit = item(MMenuFile, "MenuExit", Texts::Board::MenuExit(), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                    Texts::Board::MenuExitHint(), &TFormMain::MenuExitClick);
+    item(MMenuFile, "MenuExit", Texts::Board::MenuExit(), QKeySequence(Qt::CTRL | Qt::Key_Q),
+         Texts::Board::MenuExitHint(), &TFormMain::MenuExitClick);
 
-    MMenuPanel = bar->addMenu(Texts::Board::MenuPanel());
+    auto *MMenuPanel = bar->addMenu(Texts::Board::MenuPanel());
     MMenuPanel->setObjectName(QStringLiteral("MMenuPanel"));
-    MenuPanel = item(MMenuPanel, "MenuPanel", Texts::Board::MenuPanel(), QKeySequence(Qt::Key_F2),
-                     Texts::Board::MenuPanelHint(), &TFormMain::MenuPanelClick);
+    item(MMenuPanel, "MenuPanel", Texts::Board::MenuPanel(), QKeySequence(Qt::Key_F2),
+         Texts::Board::MenuPanelHint(), &TFormMain::MenuPanelClick);
 
-    MMenuHelp = bar->addMenu(Texts::Board::MenuHelpMenu());
+    auto *MMenuHelp = bar->addMenu(Texts::Board::MenuHelpMenu());
     MMenuHelp->setObjectName(QStringLiteral("MMenuHelp"));
-    MenuHelp = item(MMenuHelp, "MenuHelp", Texts::Board::MenuHelp(), QKeySequence(Qt::Key_F1),
-                    Texts::Board::MenuHelpHint(), &TFormMain::MenuHelpClick);
+    item(MMenuHelp, "MenuHelp", Texts::Board::MenuHelp(), QKeySequence(Qt::Key_F1),
+         Texts::Board::MenuHelpHint(), &TFormMain::MenuHelpClick);
     separator(MMenuHelp, "N2");
-    MenuAbout = item(MMenuHelp, "MenuAbout", Texts::Board::MenuAbout(), QKeySequence(),
-                     Texts::Board::MenuAboutHint(), &TFormMain::MenuAboutClick);
+    item(MMenuHelp, "MenuAbout", Texts::Board::MenuAbout(), QKeySequence(),
+         Texts::Board::MenuAboutHint(), &TFormMain::MenuAboutClick);
 }
 
-void TFormMain::buildBoard()
+void TFormMain::buildBoard(QWidget *c)
 {
     using namespace look;
-    QWidget *c = Client;
     const match::State &state = m_match.state();
 
     // Back to front: the sky, the bevels, the labels, the buttons.
-    ImageClouds = new QLabel(c);
+    auto *ImageClouds = new QLabel(c);
     ImageClouds->setObjectName(QStringLiteral("ImageClouds"));
     ImageClouds->setTextFormat(Qt::PlainText);
     ImageClouds->setGeometry(-2, -8, 400, 300);
     SetPicture(ImageClouds, QStringLiteral("clouds"));
 
-    BevelMain = MakeBevel(c, "BevelMain", {0, 0, 353, 269}, Bevel::TopLine);
-    BevelHumanBig = MakeBevel(c, "BevelHumanBig", {8, 32, 77, 181}, Bevel::Frame);
-    BevelComputerBig = MakeBevel(c, "BevelComputerBig", {192, 32, 151, 181}, Bevel::Frame);
-    BevelEditHuman = MakeBevel(c, "BevelEditHuman", {22, 40, 49, 25}, Bevel::SunkenBox, Texts::Board::HintGuess());
-    Bevel1 = MakeBevel(c, "Bevel1", {282, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintBulls());
-    Bevel2 = MakeBevel(c, "Bevel2", {300, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintCows());
-    BevelTalker = MakeBevel(c, "BevelTalker", {8, 220, 335, 42}, Bevel::SunkenBox);
+    MakeBevel(c, "BevelMain", {0, 0, 353, 269}, Bevel::TopLine);
+    MakeBevel(c, "BevelHumanBig", {8, 32, 77, 181}, Bevel::Frame);
+    MakeBevel(c, "BevelComputerBig", {192, 32, 151, 181}, Bevel::Frame);
+    MakeBevel(c, "BevelEditHuman", {22, 40, 49, 25}, Bevel::SunkenBox, Texts::Board::HintGuess());
+    MakeBevel(c, "Bevel1", {282, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintBulls());
+    MakeBevel(c, "Bevel2", {300, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintCows());
+    MakeBevel(c, "BevelTalker", {8, 220, 335, 42}, Bevel::SunkenBox);
 
     // A spoken label is told of before it shows any text: a screen reader
     // may ask for it as soon as its text is set, and should meet the
     // spoken name from the first.
     LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
-    Announce::Tell(LabelHuman, Announce::Shows::PlayerName);
+    m_announcer.Tell(LabelHuman, Announce::Shows::PlayerName);
     LabelHuman->setText(QString::fromStdString(state.playerName));
     LabelHuman->setToolTip(Texts::Board::HintName());
     LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, QString(), Times(19), Maroon, Centred);
-    Announce::Tell(LabelScore, Announce::Shows::Score);
+    m_announcer.Tell(LabelScore, Announce::Shows::Score);
     LabelScore->setText(Texts::Score(state.playerWins, state.brainWins));
     LabelScore->setToolTip(Texts::Board::HintScore());
     // The spaces around the name make the bar as wide as the Brain's column;
     // the box is held at that width so the bar spans it in any face.
     LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
-    Announce::Tell(LabelComputer, Announce::Shows::BrainName);
+    m_announcer.Tell(LabelComputer, Announce::Shows::BrainName);
     LabelComputer->setText(Texts::Board::BrainName());
-    LabelComputerBC = MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows(),
-                                Sans(11), Navy, AutoSize);
-    LabelCompuerNumber = MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number(),
-                                   Sans(11), palette().color(QPalette::WindowText), WordWrap);
+    MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows(),
+              Sans(11), Navy, AutoSize);
+    MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number(),
+              Sans(11), palette().color(QPalette::WindowText), WordWrap);
     LabelComputerNumberValue = MakeLabel(c, "LabelComputerNumberValue", {246, 54, 0, 13}, QString(),
                                          Sans(11, true), Black, AutoSize);
-    Announce::Tell(LabelComputerNumberValue, Announce::Shows::BrainGuess);
+    m_announcer.Tell(LabelComputerNumberValue, Announce::Shows::BrainGuess);
     LabelComputerNumberValue->setToolTip(Texts::Board::HintBrainGuess());
     LabelEditComputer1 = MakeLabel(c, "LabelEditComputer1", {284, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
-    Announce::Tell(LabelEditComputer1, Announce::Shows::Bulls);
+    m_announcer.Tell(LabelEditComputer1, Announce::Shows::Bulls);
     LabelEditComputer1->setToolTip(Texts::Board::HintBulls());
     LabelEditComputer2 = MakeLabel(c, "LabelEditComputer2", {302, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
-    Announce::Tell(LabelEditComputer2, Announce::Shows::Cows);
+    m_announcer.Tell(LabelEditComputer2, Announce::Shows::Cows);
     LabelEditComputer2->setToolTip(Texts::Board::HintCows());
     LabelC1 = MakeLabel(c, "LabelC1", {236, 78, 63, 129}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
-    Announce::Tell(LabelC1, Announce::Shows::BrainHistory);
+    m_announcer.Tell(LabelC1, Announce::Shows::BrainHistory);
     LabelC1->setToolTip(Texts::Board::HintBrainHistory());
     LabelEditHuman = MakeLabel(c, "LabelEditHuman", {28, 44, 37, 19}, QString(), Arial(16, true), Black);
-    Announce::Tell(LabelEditHuman, Announce::Shows::Guess);
+    m_announcer.Tell(LabelEditHuman, Announce::Shows::Guess);
     LabelEditHuman->setToolTip(Texts::Board::HintGuess());
     LabelH1 = MakeLabel(c, "LabelH1", {16, 72, 63, 134}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
-    Announce::Tell(LabelH1, Announce::Shows::PlayerHistory);
+    m_announcer.Tell(LabelH1, Announce::Shows::PlayerHistory);
     LabelH1->setToolTip(Texts::Board::HintPlayerHistory());
     LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, Texts::Of(state.message),
                             Sans(13, true), Navy, WordWrap, Red);
@@ -341,53 +341,36 @@ void TFormMain::matchChanged(match::Change change)
         break;
     case Change::Outcome:
         // The match reports an outcome as the last step of the act that led
-        // to it, whichever window acted.
-        RunOutcomes();
+        // to it, whichever window acted.  Its dialog opens once the act has
+        // returned, from the event loop: every listener has heard the
+        // outcome by then, what they said of the act is spoken first (the
+        // announcer's queued words go ahead of this), and no step of the
+        // match is under the dialog's loop.
+        QMetaObject::invokeMethod(this, &TFormMain::RunOutcome, Qt::QueuedConnection);
         break;
     }
 }
 
-void TFormMain::RunOutcomes()
+void TFormMain::RunOutcome()
 {
-    using match::Outcome;
-    // The answer to a dialog may lead to the next outcome (a win after the
-    // Brain's find): the loop below shows it once this dialog is done.
-    if (m_runningOutcomes)
+    // A dialog that is open answers the outcome already; a match that
+    // waits for nothing (a test loaded a new state) shows none.
+    if (m_runningOutcome || m_match.outcome() == match::Outcome::None)
         return;
-    m_runningOutcomes = true;
+    m_runningOutcome = true;
     MakeOutcomeDialogs();
-    while (m_match.outcome() != Outcome::None) {
-        const match::State &state = m_match.state();
-        TOutcomeDialog *dialog = nullptr;
-        QString number;
-        switch (m_match.outcome()) {
-        case Outcome::BrainFound:
-            dialog = m_yourNumber.get();
-            number = Texts::Number(state.brainGuess.text);
-            break;
-        case Outcome::PlayerWon:
-            dialog = m_win.get();
-            break;
-        case Outcome::BrainWon:
-            dialog = m_over.get();
-            number = Texts::Number(state.brainSecret.text);
-            break;
-        case Outcome::Draw:
-            dialog = m_compromis.get();
-            break;
-        case Outcome::Contradiction:
-            dialog = m_yourError.get();
-            break;
-        case Outcome::None:
-            break;
-        }
+    for (const auto &dialog : m_outcomeDialogs) {
         // No ends the program: the board closes, and the match finishes the
         // step it was in before the program ends.
-        if (dialog && dialog->Ask(number) == TOutcomeDialog::Answer::No)
+        if (dialog->outcome() == m_match.outcome()
+            && dialog->Ask(dialog->NumberOf(m_match.state())) == TOutcomeDialog::Answer::No)
             close();
-        m_match.acknowledge();
     }
-    m_runningOutcomes = false;
+    m_runningOutcome = false;
+    // An answer that leads to the next outcome (answers found contradictory
+    // once the Brain's find is answered) is reported by this and shown in
+    // its turn, the same way.
+    m_match.acknowledge();
 }
 
 void TFormMain::showEvent(QShowEvent *event)
@@ -403,7 +386,7 @@ void TFormMain::FormShow()
     look::CenterOnFirstShow(this, nullptr);
     // A player who cannot see the board hears the message line first: at
     // the start of the run it says how to begin a game.
-    Announce::Say(Announce::Topic::Message, Texts::Of(m_match.state().message));
+    m_announcer.Say(Announce::Topic::Message, Texts::Of(m_match.state().message));
 }
 
 void TFormMain::closeEvent(QCloseEvent *event)
@@ -484,25 +467,9 @@ void TFormMain::FormKeyPress(QChar key)
 
 void TFormMain::MainKeyPress(QChar key)
 {
-    switch (key.unicode()) {
-    case look::Escape:
-    case look::Backspace:
+    if (key == look::Escape || key == look::Backspace)
         BitBtnNoClick();
-        break;
-    case u'0':
-    case u'1':
-    case u'2':
-    case u'3':
-    case u'4':
-    case u'5':
-    case u'6':
-    case u'7':
-    case u'8':
-    case u'9':
+    else if (const int digit = look::DigitOf(key); digit >= 0)
         // The match takes the digits its move can take and ignores the rest.
-        ButtonClick(key.unicode() - u'0');
-        break;
-    default:
-        break;
-    }
+        ButtonClick(digit);
 }

@@ -7,26 +7,31 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "match/match.h"
 #include "match/notepad.h"
 
-class QAction;
-class QFrame;
 class QLabel;
-class QMenu;
 class QPushButton;
 class TFormAbout;
 class TFormHelp;
 class TFormPanel;
 class TOutcomeDialog;
+namespace Announce {
+class Announcer;
+}
 
 class TFormMain : public QMainWindow, private match::Match::Listener
 {
 public:
     // Draws `match` and hands it the player's acts; the panel it opens
-    // draws `notepad`.
-    TFormMain(match::Match &match, match::Notepad &notepad);
+    // draws `notepad`.  It and the windows it opens tell `announcer` which
+    // of their labels show what, and the board holds the announcer's
+    // hidden control.
+    // The rules window shows its pictures with words in `language`.
+    TFormMain(match::Match &match, match::Notepad &notepad, Announce::Announcer &announcer,
+              const QString &language);
     ~TFormMain() override;
 
     // The windows the board opens: the panel, the rules (which open the
@@ -68,20 +73,9 @@ protected:
 
 private:
     // The controls; tests and tools find them by their object names.
-    QWidget *Client = nullptr;   // the client area below the menu bar
-    QLabel *ImageClouds = nullptr;
-    QFrame *BevelMain = nullptr;
-    QFrame *BevelHumanBig = nullptr;
-    QFrame *BevelComputerBig = nullptr;
-    QFrame *BevelEditHuman = nullptr;
-    QFrame *Bevel1 = nullptr;
-    QFrame *Bevel2 = nullptr;
-    QFrame *BevelTalker = nullptr;
     QLabel *LabelHuman = nullptr;
     QLabel *LabelScore = nullptr;
     QLabel *LabelComputer = nullptr;
-    QLabel *LabelComputerBC = nullptr;
-    QLabel *LabelCompuerNumber = nullptr;
     QLabel *LabelComputerNumberValue = nullptr;
     QLabel *LabelEditComputer1 = nullptr;
     QLabel *LabelEditComputer2 = nullptr;
@@ -93,27 +87,19 @@ private:
     QPushButton *BitBtnNo = nullptr;
     QPushButton *Button[10] = {};   // Button0 .. Button9
 
-    QMenu *MMenuFile = nullptr;
-    QAction *MenuNew = nullptr;
-    QAction *MenuExit = nullptr;
-    QMenu *MMenuPanel = nullptr;
-    QAction *MenuPanel = nullptr;
-    QMenu *MMenuHelp = nullptr;
-    QAction *MenuHelp = nullptr;
-    QAction *MenuAbout = nullptr;
-
     // Label texts with their sized-to-text labels kept fitted.
     static void SetText(QLabel *label, const QString &text);
     void FormShow();
     void buildMenu();
-    void buildBoard();
+    // The board's controls on `client`, the client area below the menu bar.
+    void buildBoard(QWidget *client);
     // Draws one change of the match.
     void matchChanged(match::Change change) override;
     // Draws the whole match, as at the start.
     void drawAll();
-    // Shows the dialog of every outcome the match waits on, one after the
-    // other, and acknowledges each with the player's answer.
-    void RunOutcomes();
+    // Shows the dialog of the outcome the match waits on and acknowledges
+    // it with the player's answer; queued by the outcome's report.
+    void RunOutcome();
     // Makes the outcome dialogs if they are not made yet.
     void MakeOutcomeDialogs();
     // A dialog or window that opens over the board and belongs to it.
@@ -121,13 +107,11 @@ private:
 
     match::Match &m_match;
     match::Notepad &m_notepad;
-    bool m_runningOutcomes = false;
+    Announce::Announcer &m_announcer;
+    const QString m_language;
+    bool m_runningOutcome = false;
     std::unique_ptr<TFormPanel> m_panel;
     std::unique_ptr<TFormHelp> m_help;
     std::unique_ptr<TFormAbout> m_about;
-    std::unique_ptr<TOutcomeDialog> m_yourNumber;
-    std::unique_ptr<TOutcomeDialog> m_yourError;
-    std::unique_ptr<TOutcomeDialog> m_win;
-    std::unique_ptr<TOutcomeDialog> m_compromis;
-    std::unique_ptr<TOutcomeDialog> m_over;
+    std::vector<std::unique_ptr<TOutcomeDialog>> m_outcomeDialogs;   // one for each outcome
 };

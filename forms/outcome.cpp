@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 
 #include "forms/announce.h"
 #include "forms/texts.h"
@@ -29,11 +30,18 @@ struct OutcomeButton {
 };
 
 struct TOutcomeDialog::Shape {
+    match::Outcome outcome;
+    // Makes the dialog of the design's name; a row without one makes a
+    // plain TOutcomeDialog.
+    TOutcomeDialog *(*make)(Announce::Announcer &) = nullptr;
     const char *name;
     QString (*caption)();
     QSize client;
     std::initializer_list<OutcomeRow> rows;
-    std::optional<Announce::Shows> number = std::nullopt;   // what the number row shows, if any
+    // The number row's number and what it shows for a screen reader, where
+    // the dialog has a number row.
+    std::string (*number)(const match::State &) = nullptr;
+    std::optional<Announce::Shows> spoken = std::nullopt;
     OutcomeButton yes;
     OutcomeButton no = {};   // none without a name
 };
@@ -43,63 +51,108 @@ namespace {
 using Shape = TOutcomeDialog::Shape;
 using look::Black;
 using look::Blue;
+using match::Outcome;
 
-const Shape YourNumberShape{
-    .name = "FormYourNumber",
-    .caption = Texts::YourNumber::Caption,
-    .client = QSize(216, 132),
-    .rows = {{"LabelYourNumber0", QRect(32, 10, 122, 20), Texts::YourNumber::YourNumber, 16, Black},
-             {"LabelYourNumber", QRect(148, 10, 41, 20), nullptr, 16, Blue},
-             {"LabelOneStep1", QRect(18, 36, 182, 13), Texts::YourNumber::OneStep1, 11, Black},
-             {"LabelOneStep2", QRect(20, 54, 177, 13), Texts::YourNumber::OneStep2, 11, Black},
-             {"LabelOneStep3", QRect(36, 70, 148, 13), Texts::YourNumber::OneStep3, 11, Black}},
-    .number = Announce::Shows::FoundNumber,
-    .yes = {"BitBtnYourNumberOK", QRect(64, 96, 91, 25), Texts::YourNumber::Ok}};
+template <class Form>
+TOutcomeDialog *Make(Announce::Announcer &announcer)
+{
+    return new Form(announcer);
+}
 
-const Shape YourErrorShape{
-    .name = "FormYourError",
-    .caption = Texts::YourError::Caption,
-    .client = QSize(215, 118),
-    .rows = {{"LabelYourError1", QRect(18, 10, 180, 20), Texts::YourError::Caption, 16, Black},
-             {"LabelYourError2", QRect(32, 36, 151, 13), Texts::YourError::CheckAnswers, 11, Black},
-             {"LabelYourError3", QRect(32, 56, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
-    .yes = {"BitBtnYourErrorYes", QRect(28, 82, 77, 25), Texts::Outcome::Yes},
-    .no = {"BitBtnYourErrorNo", QRect(114, 82, 75, 25), Texts::YourError::No}};
+// The outcome table: one row for each outcome the match waits on.
+const Shape Shapes[] = {
+    {
+        .outcome = Outcome::BrainFound,
+        .make = Make<TFormYourNumber>,
+        .name = "FormYourNumber",
+        .caption = Texts::YourNumber::Caption,
+        .client = QSize(216, 132),
+        .rows = {{"LabelYourNumber0", QRect(32, 10, 122, 20), Texts::YourNumber::YourNumber, 16, Black},
+                 {"LabelYourNumber", QRect(148, 10, 41, 20), nullptr, 16, Blue},
+                 {"LabelOneStep1", QRect(18, 36, 182, 13), Texts::YourNumber::OneStep1, 11, Black},
+                 {"LabelOneStep2", QRect(20, 54, 177, 13), Texts::YourNumber::OneStep2, 11, Black},
+                 {"LabelOneStep3", QRect(36, 70, 148, 13), Texts::YourNumber::OneStep3, 11, Black}},
+        .number = [](const match::State &state) { return state.brainGuess.text; },
+        .spoken = Announce::Shows::FoundNumber,
+        .yes = {"BitBtnYourNumberOK", QRect(64, 96, 91, 25), Texts::YourNumber::Ok}},
 
-const Shape WinShape{
-    .name = "FormWin",
-    .caption = Texts::Win::Caption,
-    .client = QSize(195, 103),
-    .rows = {{"LabelWin1", QRect(40, 10, 118, 20), Texts::Win::Won, 16, Blue},
-             {"LabelWin2", QRect(18, 40, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
-    .yes = {"BitBtnWinYes", QRect(18, 66, 75, 25), Texts::Outcome::Yes},
-    .no = {"BitBtnWinNo", QRect(102, 66, 75, 25), Texts::Outcome::No}};
+    {
+        .outcome = Outcome::Contradiction,
+        .make = Make<TFormYourError>,
+        .name = "FormYourError",
+        .caption = Texts::YourError::Caption,
+        .client = QSize(215, 118),
+        .rows = {{"LabelYourError1", QRect(18, 10, 180, 20), Texts::YourError::Caption, 16, Black},
+                 {"LabelYourError2", QRect(32, 36, 151, 13), Texts::YourError::CheckAnswers, 11, Black},
+                 {"LabelYourError3", QRect(32, 56, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
+        .yes = {"BitBtnYourErrorYes", QRect(28, 82, 77, 25), Texts::Outcome::Yes},
+        .no = {"BitBtnYourErrorNo", QRect(114, 82, 75, 25), Texts::YourError::No}},
 
-const Shape CompromisShape{
-    .name = "FormCompromis",
-    .caption = Texts::Compromis::Caption,
-    .client = QSize(196, 101),
-    .rows = {{"LabelCompromis1", QRect(66, 12, 59, 20), Texts::Compromis::Caption, 16, Black},
-             {"LabelCompromis2", QRect(20, 40, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
-    .yes = {"BitBtnCompromisYes", QRect(20, 66, 75, 25), Texts::Outcome::Yes},
-    .no = {"BitBtnCompromisNo", QRect(102, 66, 75, 25), Texts::Outcome::No}};
+    {
+        .outcome = Outcome::PlayerWon,
+        .make = Make<TFormWin>,
+        .name = "FormWin",
+        .caption = Texts::Win::Caption,
+        .client = QSize(195, 103),
+        .rows = {{"LabelWin1", QRect(40, 10, 118, 20), Texts::Win::Won, 16, Blue},
+                 {"LabelWin2", QRect(18, 40, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
+        .yes = {"BitBtnWinYes", QRect(18, 66, 75, 25), Texts::Outcome::Yes},
+        .no = {"BitBtnWinNo", QRect(102, 66, 75, 25), Texts::Outcome::No}},
 
-const Shape OverShape{
-    .name = "FormOver",
-    .caption = Texts::Over::Caption,
-    .client = QSize(196, 124),
-    .rows = {{"LabelOver1", QRect(40, 16, 119, 20), Texts::Over::Lost, 16, Black},
-             {"LabelNumberL", QRect(28, 40, 100, 16), Texts::Over::BrainNumber, 13, QColor()},
-             {"LabelNumber", QRect(128, 38, 41, 20), nullptr, 16, Blue},
-             {"LabelOver2", QRect(22, 64, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
-    .number = Announce::Shows::BrainNumber,
-    .yes = {"BitBtnOverYes", QRect(20, 86, 75, 25), Texts::Outcome::Yes},
-    .no = {"BitBtnOverNo", QRect(104, 86, 75, 25), Texts::Outcome::No}};
+    {
+        .outcome = Outcome::Draw,
+        .make = Make<TFormCompromis>,
+        .name = "FormCompromis",
+        .caption = Texts::Compromis::Caption,
+        .client = QSize(196, 101),
+        .rows = {{"LabelCompromis1", QRect(66, 12, 59, 20), Texts::Compromis::Caption, 16, Black},
+                 {"LabelCompromis2", QRect(20, 40, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
+        .yes = {"BitBtnCompromisYes", QRect(20, 66, 75, 25), Texts::Outcome::Yes},
+        .no = {"BitBtnCompromisNo", QRect(102, 66, 75, 25), Texts::Outcome::No}},
+
+    {
+        .outcome = Outcome::BrainWon,
+        .make = Make<TFormOver>,
+        .name = "FormOver",
+        .caption = Texts::Over::Caption,
+        .client = QSize(196, 124),
+        .rows = {{"LabelOver1", QRect(40, 16, 119, 20), Texts::Over::Lost, 16, Black},
+                 {"LabelNumberL", QRect(28, 40, 100, 16), Texts::Over::BrainNumber, 13, QColor()},
+                 {"LabelNumber", QRect(128, 38, 41, 20), nullptr, 16, Blue},
+                 {"LabelOver2", QRect(22, 64, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
+        .number = [](const match::State &state) { return state.brainSecret.text; },
+        .spoken = Announce::Shows::BrainNumber,
+        .yes = {"BitBtnOverYes", QRect(20, 86, 75, 25), Texts::Outcome::Yes},
+        .no = {"BitBtnOverNo", QRect(104, 86, 75, 25), Texts::Outcome::No}},
+};
+
+const Shape &ShapeOf(Outcome outcome)
+{
+    for (const Shape &shape : Shapes)
+        if (shape.outcome == outcome)
+            return shape;
+    return Shapes[0];
+}
 
 } // namespace
 
-TOutcomeDialog::TOutcomeDialog(const Shape &shape)
-    : look::FixedDialog(shape.name, shape.caption(), shape.client, look::Centre::FirstShow)
+std::vector<std::unique_ptr<TOutcomeDialog>> TOutcomeDialog::MakeAll(Announce::Announcer &announcer)
+{
+    std::vector<std::unique_ptr<TOutcomeDialog>> dialogs;
+    for (const Shape &shape : Shapes)
+        dialogs.emplace_back(shape.make ? shape.make(announcer) : new TOutcomeDialog(shape, announcer));
+    return dialogs;
+}
+
+match::Outcome TOutcomeDialog::outcome() const { return m_shape.outcome; }
+
+QString TOutcomeDialog::NumberOf(const match::State &state) const
+{
+    return m_shape.number ? Texts::Number(m_shape.number(state)) : QString();
+}
+
+TOutcomeDialog::TOutcomeDialog(const Shape &shape, Announce::Announcer &announcer)
+    : look::FixedDialog(shape.name, shape.caption(), shape.client, look::Centre::FirstShow), m_shape(shape)
 {
     using namespace look;
     for (const OutcomeRow &row : shape.rows) {
@@ -110,7 +163,7 @@ TOutcomeDialog::TOutcomeDialog(const Shape &shape)
             // Told of before it shows a number, so that a screen reader
             // meets its spoken name from the first.
             m_number = label;
-            Announce::Tell(label, *shape.number);
+            announcer.Tell(label, *shape.spoken);
             label->setText(QStringLiteral("1234"));
             look::Fit(label);
         }
@@ -142,7 +195,7 @@ TOutcomeDialog::Answer TOutcomeDialog::Ask(const QString &number)
     return m_answer;
 }
 
-void TOutcomeDialog::BeforeShow()
+void TOutcomeDialog::FormShow()
 {
     // The number is set once the rows show, so that what a screen reader
     // hears of its change it hears of the renewed row, showing.
@@ -151,10 +204,8 @@ void TOutcomeDialog::BeforeShow()
         look::Fit(m_number);
     }
     m_numberShown.reset();
-    Announce::Flush();
+    m_yes->setFocus();
 }
-
-void TOutcomeDialog::FormShow() { m_yes->setFocus(); }
 
 void TOutcomeDialog::BitBtnYesClick() { accept(); }
 
@@ -164,8 +215,8 @@ void TOutcomeDialog::BitBtnNoClick()
     accept();
 }
 
-TFormYourNumber::TFormYourNumber() : TOutcomeDialog(YourNumberShape) {}
-TFormYourError::TFormYourError() : TOutcomeDialog(YourErrorShape) {}
-TFormWin::TFormWin() : TOutcomeDialog(WinShape) {}
-TFormCompromis::TFormCompromis() : TOutcomeDialog(CompromisShape) {}
-TFormOver::TFormOver() : TOutcomeDialog(OverShape) {}
+TFormYourNumber::TFormYourNumber(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::BrainFound), announcer) {}
+TFormYourError::TFormYourError(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::Contradiction), announcer) {}
+TFormWin::TFormWin(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::PlayerWon), announcer) {}
+TFormCompromis::TFormCompromis(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::Draw), announcer) {}
+TFormOver::TFormOver(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::BrainWon), announcer) {}

@@ -2,16 +2,23 @@
 // found the player's number (OK only), a win, a loss, a draw, contradictory
 // answers (Yes plays on, No ends the program).  They differ only in their
 // rows of text, their size and their buttons, so they are one class built
-// from a table; the design's names stay as thin names over it.
+// from a table, one row for each outcome; the design's names stay as thin
+// names over it.
 #pragma once
 
 #include <QString>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "look/dialog.h"
+#include "match/match.h"
 
 class QLabel;
+namespace Announce {
+class Announcer;
+}
 class QPushButton;
 
 // Shown modally (exec); the close box counts as Yes.
@@ -20,6 +27,15 @@ class TOutcomeDialog : public look::FixedDialog
 public:
     enum class Answer { Yes, No };
     struct Shape;
+
+    // One dialog for each row of the outcome table, in its order.
+    // Each tells `announcer` what its number row shows.
+    static std::vector<std::unique_ptr<TOutcomeDialog>> MakeAll(Announce::Announcer &announcer);
+    // The outcome it is shown for.
+    match::Outcome outcome() const;
+    // The number it shows of `state` (the Brain's find, the Brain's own
+    // number), empty where it shows none.
+    QString NumberOf(const match::State &state) const;
 
     // Shows the dialog with `number` in its number row, where it has one,
     // and returns the player's answer once it is closed.
@@ -31,14 +47,13 @@ public:
     void BitBtnNoClick();
 
 protected:
-    explicit TOutcomeDialog(const Shape &shape);
-    // What the board has still to say is said before the dialog opens.
-    void BeforeShow() override;
+    TOutcomeDialog(const Shape &shape, Announce::Announcer &announcer);
     // Every show opens with the focus on Yes (OK), whichever button had it
     // last, so Enter or Space answer at once.
     void FormShow() override;
 
 private:
+    const Shape &m_shape;
     QLabel *m_number = nullptr;   // the number shown, set as every show begins
     std::optional<QString> m_numberShown;   // the number Ask() was given, until it shows
     QPushButton *m_yes = nullptr;
@@ -49,33 +64,33 @@ private:
 class TFormYourNumber : public TOutcomeDialog
 {
 public:
-    TFormYourNumber();
+    explicit TFormYourNumber(Announce::Announcer &announcer);
 };
 
 // The player's answers contradict each other.
 class TFormYourError : public TOutcomeDialog
 {
 public:
-    TFormYourError();
+    explicit TFormYourError(Announce::Announcer &announcer);
 };
 
 // The player has won.
 class TFormWin : public TOutcomeDialog
 {
 public:
-    TFormWin();
+    explicit TFormWin(Announce::Announcer &announcer);
 };
 
 // The game is drawn.
 class TFormCompromis : public TOutcomeDialog
 {
 public:
-    TFormCompromis();
+    explicit TFormCompromis(Announce::Announcer &announcer);
 };
 
 // The Brain has won; the dialog reveals the Brain's number.
 class TFormOver : public TOutcomeDialog
 {
 public:
-    TFormOver();
+    explicit TFormOver(Announce::Announcer &announcer);
 };

@@ -38,21 +38,15 @@ QColor MarkColor(match::Mark mark)
 
 void TFormPanel::PanelKeyPress(QChar key)
 {
+    // The panel has no 0.
+    if (const int digit = look::DigitOf(key); digit >= 1) {
+        ButtonPanelClick(digit);
+        return;
+    }
     switch (key.unicode()) {
     case look::Escape:
     case look::Backspace:
         BitBtnDeleteClick();
-        break;
-    case u'1':
-    case u'2':
-    case u'3':
-    case u'4':
-    case u'5':
-    case u'6':
-    case u'7':
-    case u'8':
-    case u'9':
-        ButtonPanelClick(key.unicode() - u'0');
         break;
     case u'?':
         BitBtnQuestionClick();
@@ -74,7 +68,7 @@ void TFormPanel::PanelKeyDown(int key)
         m_notepad.clearTarget();
 }
 
-TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match)
+TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::Announcer &announcer)
     : look::FixedWindow("FormPanel", Texts::Panel::Caption(), QSize(299, 134), true), m_notepad(notepad),
       m_match(match)
 {
@@ -86,8 +80,8 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match)
     const QString slotHint = Texts::Panel::HintSlot();
 
     // Frames first, so that the picture and the marks lie on top of them.
-    BevelCow = MakeBevel(this, "BevelCow", {14, 46, 43, 41}, Bevel::SunkenBox);
-    BevelRamka = MakeBevel(this, "BevelRamka", {158, 50, 131, 27}, Bevel::SunkenBox);
+    MakeBevel(this, "BevelCow", {14, 46, 43, 41}, Bevel::SunkenBox);
+    MakeBevel(this, "BevelRamka", {158, 50, 131, 27}, Bevel::SunkenBox);
 
     ImageCow = new QLabel(this);
     ImageCow->setObjectName(QStringLiteral("ImageCow"));
@@ -100,7 +94,7 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match)
         // its spoken name from the first.
         QLabel *mark = MakeLabel(this, name.constData(), {162 + 14 * (digit - 1), 54, 11, 20},
                                  QString(), Sans(16, true), Panel::MarkColor(m_notepad.mark(digit)), Opaque);
-        Announce::Tell(mark, Announce::Shows::Mark, digit);
+        announcer.Tell(mark, Announce::Shows::Mark, digit);
         mark->setText(QString::number(digit));
         mark->setCursor(Qt::PointingHandCursor);
         mark->installEventFilter(this);

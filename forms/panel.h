@@ -10,16 +10,19 @@
 #include "match/match.h"
 #include "match/notepad.h"
 
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+
+namespace Announce {
+class Announcer;
+}
 
 class TFormPanel : public look::FixedWindow, private match::Notepad::Listener
 {
 public:
     // Draws `notepad`; "Авто" answers through `match`.
-    TFormPanel(match::Notepad &notepad, match::Match &match);
+    TFormPanel(match::Notepad &notepad, match::Match &match, Announce::Announcer &announcer);
     ~TFormPanel() override;
 
     // Handlers.
@@ -53,9 +56,7 @@ private:
     QPushButton *BitBtnPanelPoint = nullptr;
     QPushButton *BitBtnDelete = nullptr;
     QPushButton *ButtonPanel[10] = {};     // ButtonPanel1 .. ButtonPanel9
-    QFrame *BevelCow = nullptr;
     QLabel *ImageCow = nullptr;
-    QFrame *BevelRamka = nullptr;
     QLabel *LabelPanel[10] = {};           // LabelPanel1 .. LabelPanel9
     QPushButton *BitBtnAuto = nullptr;
     QPushButton *BitBtnPanelClose = nullptr;

@@ -6,12 +6,17 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 
+#include "forms/about.h"
+#include "forms/example.h"
+#include "forms/help.h"
 #include "forms/language.h"
 #include "forms/main.h"
+#include "forms/panel.h"
 #include "forms/texts.h"
 #include "forms/welcome.h"
 #include "look/colours.h"
@@ -21,7 +26,8 @@
 
 namespace Startup {
 
-Windows::Windows(Models &models) : m_models(models)
+Windows::Windows(Models &models, const QString &language)
+    : m_models(models), m_language(language), m_announcer(models.match)
 {
     if (models.match.state().playerName.empty())
         models.match.setPlayerName(Texts::DefaultPlayerName().toStdString());
@@ -31,8 +37,20 @@ Windows::Windows(Models &models) : m_models(models)
 TFormMain &Windows::Board()
 {
     if (!m_board)
-        m_board = std::make_unique<TFormMain>(m_models.match, m_models.notepad);
+        m_board = std::make_unique<TFormMain>(m_models.match, m_models.notepad, m_announcer, m_language);
     return *m_board;
+}
+
+TFormPanel &Windows::Panel() { return Board().Panel(); }
+TFormHelp &Windows::Help() { return Board().Help(); }
+TFormExample &Windows::Example() { return Help().Example(); }
+TFormAbout &Windows::About() { return Board().About(); }
+
+QList<QWidget *> Windows::All()
+{
+    QList<QWidget *> windows{&Board(), &Welcome(), &Panel(), &Help(), &Example(), &About()};
+    windows << Board().OutcomeDialogs();
+    return windows;
 }
 
 Windows::~Windows() = default;
@@ -177,11 +195,39 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
     return std::nullopt;
 }
 
+// The scale factors the windows can be drawn at: Qt takes any number for
+// QT_SCALE_FACTOR, and one of 0, below 0, not a number or infinite (or so
+// small or large that the windows' sizes no longer fit their integers)
+// overflows the window placement or leaves a window that never shows.
+constexpr double SmallestScale = 0.1;
+constexpr double LargestScale = 10;
+
+// Refuses, before any window or display is needed, a scale factor that Qt
+// would take from the environment and the windows cannot be drawn at: one
+// line, and the exit status of a bad command line.
+std::optional<int> CheckScaleFactor()
+{
+    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return std::nullopt;
+    // Read as Qt reads it; what Qt cannot read as a number it ignores.
+    const QByteArray value = qgetenv("QT_SCALE_FACTOR");
+    bool number = false;
+    const double factor = value.toDouble(&number);
+    if (!number || (std::isfinite(factor) && factor >= SmallestScale && factor <= LargestScale))
+        return std::nullopt;
+    std::fprintf(stderr, "verdolin: QT_SCALE_FACTOR=%s is no scale the windows can be drawn at; "
+                         "give a number from %g to %g.\n",
+                 value.left(80).constData(), SmallestScale, LargestScale);
+    return 2;
+}
+
 } // namespace
 
 int Run(int argc, char **argv)
 {
     if (const std::optional<int> status = ReadCommandLine(argc, argv))
+        return *status;
+    if (const std::optional<int> status = CheckScaleFactor())
         return *status;
     // Read before the application object takes Qt's options out of argv.
     const bool styleAsked = AsksForStyle(argc, argv);
@@ -194,8 +240,10 @@ int Run(int argc, char **argv)
     for (const QString &message : std::as_const(heldMessages))
         qWarning("%s", qPrintable(message));
     heldMessages.clear();
-    SetUpApplication(styleAsked);
-    Windows windows(models);
+    // Installed into the application while it lives.
+    Language::Translators translators;
+    SetUpApplication(translators, styleAsked);
+    Windows windows(models, translators.Current());
     return Start(windows);
 }
 
@@ -207,7 +255,7 @@ bool AsksForStyle(int argc, char **argv)
     return Parse(parser, Arguments(argc, argv)) && parser.isSet(QStringLiteral("style"));
 }
 
-void SetUpApplication(bool styleAsked)
+void SetUpApplication(Language::Translators &translators, bool styleAsked)
 {
     // Before any window exists, so that every one is built in the program's
     // own colours and style, whatever the desktop's theme.
@@ -220,7 +268,7 @@ void SetUpApplication(bool styleAsked)
     look::InstallFontSubstitutes();
     // Before any text is made: the desktop's first language the program
     // speaks, Russian where it speaks none of them.
-    Language::Install(Language::Choose(QLocale::system().uiLanguages()));
+    translators.Install(Language::Choose(QLocale::system().uiLanguages()));
 }
 
 int Start(Windows &windows)

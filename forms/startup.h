@@ -1,15 +1,24 @@
 // The program's start and end.
 #pragma once
 
+#include <QList>
+
 #include <memory>
 
 #include "engine/candidates.h"
+#include "forms/announce.h"
+#include "forms/language.h"
 #include "engine/number.h"
 #include "match/match.h"
 #include "match/notepad.h"
 #include "match/opponent.h"
 
+class QWidget;
+class TFormAbout;
+class TFormExample;
+class TFormHelp;
 class TFormMain;
+class TFormPanel;
 class TFormWelcome;
 
 namespace Startup {
@@ -31,8 +40,9 @@ bool AsksForStyle(int argc, char **argv);
 // Titles the application and sets what every window shares: the program's
 // own colours and widget style, whatever the desktop's theme and default
 // style; a style the player asked for on the command line (`styleAsked`)
-// is kept, in the program's colours.
-void SetUpApplication(bool styleAsked = false);
+// is kept, in the program's colours.  `translators` take the desktop's
+// first language that the program speaks, Russian where it speaks none.
+void SetUpApplication(Language::Translators &translators, bool styleAsked = false);
 // The program's windows, drawing `models`: the welcome dialog, and the
 // board, which makes and owns every window it opens.  The welcome dialog
 // is made at once, hidden; the board when first asked for, and the match
@@ -41,14 +51,30 @@ void SetUpApplication(bool styleAsked = false);
 class Windows
 {
 public:
-    explicit Windows(Models &models);
+    // `language` is the one the translators speak: the rules window shows
+    // its pictures with words in it.
+    Windows(Models &models, const QString &language);
     ~Windows();
 
     TFormWelcome &Welcome() { return *m_welcome; }
     TFormMain &Board();
+    // The windows the board opens (the rules open the example).
+    TFormPanel &Panel();
+    TFormHelp &Help();
+    TFormExample &Example();
+    TFormAbout &About();
+    // Every window: the board, the welcome dialog, the panel, the rules,
+    // the example, the about window and the outcome dialogs.
+    QList<QWidget *> All();
+
+    // What a screen reader hears of the windows.
+    Announce::Announcer &Announcer() { return m_announcer; }
 
 private:
     Models &m_models;
+    const QString m_language;
+    // Made before the windows that tell it of their labels, and gone after them.
+    Announce::Announcer m_announcer;
     std::unique_ptr<TFormMain> m_board;
     std::unique_ptr<TFormWelcome> m_welcome;
 };
@@ -57,7 +83,8 @@ private:
 // main window closes; returns the loop's exit status.  The board and the
 // windows it opens are made once the welcome dialog is on the screen.
 int Start(Windows &windows);
-// The whole run: state, application, windows, welcome, event loop.
+// The whole run: state, application, translators, windows, welcome, event
+// loop.
 int Run(int argc, char **argv);
 
 } // namespace Startup

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "forms/announce.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -17,8 +16,8 @@ TFormWelcome::TFormWelcome(match::Match &match)
       m_match(match)
 {
     using namespace look;
-    LabelWellcome = MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
-                              Texts::Welcome::EnterName(), Sans(13), Black, AutoSize);
+    MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
+              Texts::Welcome::EnterName(), Sans(13), Black, AutoSize);
 
     // A new line edit lays its text out at once in the face it inherits.
     // The dialog lends it the field's own face for that moment, so that no
@@ -32,7 +31,9 @@ TFormWelcome::TFormWelcome(match::Match &match)
     setFont(Sans(11));
     EditWelcome->setText(Texts::DefaultPlayerName());
     SetTextColor(EditWelcome, Green);
-    EditWelcome->setMaxLength(8);
+    // Eight characters as the player sees them, an emoji or an accented
+    // letter each one.
+    look::LimitCharacters(EditWelcome, 8);
     EditWelcome->installEventFilter(this);
 
     BitBtnWelcomeOK = MakeButton(this, "BitBtnWelcomeOK", QRect(80, 70, 75, 25),
@@ -41,8 +42,6 @@ TFormWelcome::TFormWelcome(match::Match &match)
 
     connect(BitBtnWelcomeOK, &QPushButton::clicked, this, &TFormWelcome::BitBtnWelcomeOKClick);
 }
-
-void TFormWelcome::BeforeShow() { Announce::Flush(); }
 
 // The name field opens focused with all of its text selected, so typing
 // replaces the suggested name.

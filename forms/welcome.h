@@ -6,7 +6,6 @@
 #include "match/match.h"
 
 class QEvent;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -19,14 +18,11 @@ public:
     void BitBtnWelcomeOKClick();
 
 protected:
-    // What the board has still to say is said before the dialog opens.
-    void BeforeShow() override;
     void FormShow() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The controls; tests and tools find them by their object names.
-    QLabel *LabelWellcome = nullptr;
     QLineEdit *EditWelcome = nullptr;
     QPushButton *BitBtnWelcomeOK = nullptr;
 

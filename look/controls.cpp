@@ -1,15 +1,92 @@
 #include "look/controls.h"
 
+#include <QLineEdit>
 #include <QPalette>
 #include <QPoint>
 #include <QSize>
 #include <QStyle>
+#include <QTextBoundaryFinder>
+#include <QValidator>
 #include <QVariant>
 
 #include "look/colours.h"
 #include "look/keys.h"
 
 namespace look {
+
+namespace {
+
+// How many characters a player sees in `text`.
+int Characters(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0)
+        ++count;
+    return count;
+}
+
+// Checks every edit of its field against the limit.  It sees the text as
+// the edit left it, and compares it with the text before the edit to find
+// what the edit put in.
+class CharacterLimit : public QValidator
+{
+public:
+    CharacterLimit(QLineEdit *field, int limit) : QValidator(field), m_limit(limit), m_before(field->text())
+    {
+        connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        if (Characters(input) <= m_limit)
+            return Acceptable;
+        // The text before the edit and after it share a beginning and an
+        // end; what lies between them in the new text is what was put in.
+        // Both ends are moved to the edges of whole characters.
+        qsizetype head = 0;
+        while (head < m_before.size() && head < input.size() && m_before[head] == input[head])
+            ++head;
+        qsizetype tail = 0;
+        while (tail < m_before.size() - head && tail < input.size() - head
+               && m_before[m_before.size() - 1 - tail] == input[input.size() - 1 - tail])
+            ++tail;
+        QTextBoundaryFinder edges(QTextBoundaryFinder::Grapheme, input);
+        edges.setPosition(head);
+        if (!edges.isAtBoundary())
+            head = edges.toPreviousBoundary();
+        edges.setPosition(input.size() - tail);
+        if (!edges.isAtBoundary())
+            tail = input.size() - edges.toNextBoundary();
+        const QString left = input.left(head);
+        const QString right = input.right(tail);
+        const QString added = input.mid(head, input.size() - head - tail);
+        // Of what was put in, the whole characters that fit.
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, added);
+        qsizetype kept = 0;
+        for (qsizetype next = characters.toNextBoundary(); next > 0; next = characters.toNextBoundary()) {
+            if (Characters(left + added.left(next) + right) > m_limit)
+                break;
+            kept = next;
+        }
+        if (kept == 0 && Characters(left + right) > m_limit)
+            return Invalid;
+        input = left + added.left(kept) + right;
+        pos = int(head + kept);
+        return Acceptable;
+    }
+
+private:
+    const int m_limit;
+    QString m_before;   // the field's text before the edit
+};
+
+} // namespace
+
+void LimitCharacters(QLineEdit *field, int characters)
+{
+    field->setValidator(new CharacterLimit(field, characters));
+}
 
 QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text,
                   const QFont &font, const QColor &color, int flags, const QColor &background)

@@ -13,6 +13,8 @@
 
 #include "look/pictures.h"
 
+class QLineEdit;
+
 namespace look {
 
 enum LabelFlag {
@@ -41,6 +43,13 @@ void Fit(QLabel *label);
 // it while it has the focus, as Space does.
 QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption,
                         const QFont &font, const QColor &color, Glyph glyph = Glyph::None);
+
+// Holds a one-line field to `characters` characters as a player sees them
+// (an emoji, a letter with its accents, a flag: each one character), where
+// Qt's own length limit counts UTF-16 units and cuts a character in two.
+// Of what is typed or pasted beyond the limit, as much is kept as fits in
+// whole characters; the rest is refused.
+void LimitCharacters(QLineEdit *field, int characters);
 
 enum class Bevel { TopLine, Frame, SunkenBox };
 QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape,

@@ -19,9 +19,6 @@ void FixedDialog::showEvent(QShowEvent *event)
     // A dialog restored from the task bar is not shown anew: it stays put
     // and keeps its focus.
     if (!event->spontaneous()) {
-        // The show event comes before the window is on screen and before a
-        // screen reader is told that it shows.
-        BeforeShow();
         CenterOnFirstShow(this, m_everyShow ? nullptr : &m_centredOnce);
         FormShow();
     }

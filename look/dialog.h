@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include "look/window.h"
+
 class QKeyEvent;
 class QShowEvent;
 
@@ -17,19 +19,13 @@ enum class Centre { FirstShow, EveryShow };
 // A modal dialog of fixed size that centres itself when shown (as `centre`
 // says), then runs its FormShow, and ignores the Escape key; the close box
 // still ends it.  A dialog that Escape closes says so in the key router of
-// its button.  Each show first runs BeforeShow.
-class FixedDialog : public QDialog
+// its button.
+class FixedDialog : public QDialog, public CentredOnce
 {
 public:
     FixedDialog(const char *name, const QString &caption, QSize client, Centre centre);
 
-    // The next show centres a first-show dialog again, as its first did.
-    void ForgetFirstShow() { m_centredOnce = false; }
-
 protected:
-    // What a dialog does each time it is about to open, before it is placed
-    // and before a screen reader is told that it shows.
-    virtual void BeforeShow() {}
     // What a dialog does each time it opens, after it has been placed.
     virtual void FormShow() {}
     void showEvent(QShowEvent *event) override;
@@ -37,7 +33,6 @@ protected:
 
 private:
     const bool m_everyShow;
-    bool m_centredOnce = false;
 };
 
 } // namespace look

@@ -17,10 +17,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <optional>
+
+#include "look/xcbreply.h"
 #else
 #define VERDOLIN_X11 0
 #endif
@@ -39,16 +39,6 @@ QMargins KnownMargins(const QWidget *window)
 }
 
 #if VERDOLIN_X11
-
-// A reply of xcb, freed with free().
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> Own(T *reply)
-{
-    return Reply<T>(reply, &std::free);
-}
 
 // How long a window manager that claims to answer frame requests may take
 // before the program gives up on it; an answering one takes a few ms.
@@ -70,20 +60,20 @@ std::optional<QMargins> AskWindowManager(xcb_connection_t *connection, xcb_windo
         cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(names[i])), names[i]);
     std::array<xcb_atom_t, 3> atoms{};
     for (std::size_t i = 0; i < names.size(); ++i) {
-        auto reply = Own(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+        auto reply = OwnReply(xcb_intern_atom_reply(connection, cookies[i], nullptr));
         if (!reply)
             return std::nullopt;
         atoms[i] = reply->atom;
     }
     const auto [supported, request, extents] = atoms;
 
-    auto geometry = Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
+    auto geometry = OwnReply(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
     if (!geometry)
         return std::nullopt;
     const xcb_window_t root = geometry->root;
 
     // Only a manager that lists the request answers it.
-    auto list = Own(xcb_get_property_reply(
+    auto list = OwnReply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr));
     if (!list || list->format != 32)
         return std::nullopt;
@@ -108,7 +98,7 @@ std::optional<QMargins> AskWindowManager(xcb_connection_t *connection, xcb_windo
     // right, top, bottom.
     const QDeadlineTimer deadline(AnswerTimeoutMs);
     for (;;) {
-        auto answer = Own(xcb_get_property_reply(
+        auto answer = OwnReply(xcb_get_property_reply(
             connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
         if (answer && answer->format == 32 && xcb_get_property_value_length(answer.get()) == 16) {
             const auto *side = static_cast<const std::uint32_t *>(xcb_get_property_value(answer.get()));

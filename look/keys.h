@@ -22,6 +22,14 @@ inline constexpr char16_t Enter = 13;   // Return and the keypad's Enter
 // types none: both give a null QChar.
 QChar TypedChar(const QKeyEvent *key);
 
+// The digit 0 to 9 that a typed character stands for, -1 for any other
+// character: the digits of other scripts and the full-width digits are no
+// key of the game.
+constexpr int DigitOf(QChar typed)
+{
+    return typed >= u'0' && typed <= u'9' ? typed.unicode() - u'0' : -1;
+}
+
 // Makes Enter and Return press `button` while it has the focus and is
 // enabled, as Space does; held with Ctrl or Alt they press nothing.  One
 // filter shared by every button does it; a filter installed on the button

@@ -9,7 +9,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "look/dialog.h"
 #include "look/fonts.h"
 #include "look/frame.h"
 
@@ -105,12 +104,9 @@ void BelongTo(QWidget *window, QWidget *owner)
 
 void ForgetFirstShows()
 {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *fixed = dynamic_cast<FixedWindow *>(window))
-            fixed->ForgetFirstShow();
-        else if (auto *dialog = dynamic_cast<FixedDialog *>(window))
-            dialog->ForgetFirstShow();
-    }
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *once = dynamic_cast<CentredOnce *>(window))
+            once->ForgetFirstShow();
 }
 
 } // namespace look

@@ -26,22 +26,30 @@ QPoint CenteredPosition(QSize outer, QSize screen);
 // with nullptr it centres at every show.
 void CenterOnFirstShow(QWidget *window, bool *centeredOnce);
 
-// A window that is not a dialog (the panel, the rules, the example): fixed
-// frame and size as SetupWindow makes them, centred at its first show only,
-// after which it keeps wherever it was moved to.
-class FixedWindow : public QWidget
+// What a window that centres itself at its first show only remembers of
+// that show: the fixed windows and the fixed dialogs.
+class CentredOnce
 {
 public:
-    FixedWindow(const char *name, const QString &caption, QSize client, bool stayOnTop = false);
+    virtual ~CentredOnce() = default;
 
     // The next show centres the window again, as its first did.
     void ForgetFirstShow() { m_centredOnce = false; }
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     bool m_centredOnce = false;
+};
+
+// A window that is not a dialog (the panel, the rules, the example): fixed
+// frame and size as SetupWindow makes them, centred at its first show only,
+// after which it keeps wherever it was moved to.
+class FixedWindow : public QWidget, public CentredOnce
+{
+public:
+    FixedWindow(const char *name, const QString &caption, QSize client, bool stayOnTop = false);
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 // Makes `owner` the parent window (transient parent) of `window` each time

@@ -25,9 +25,10 @@ void Match::removeListener(Listener *listener)
 
 void Match::changed(Change change)
 {
-    // A listener may act while it hears a change (the board shows an
-    // outcome's dialog and acknowledges it), and listeners may come and go
-    // meanwhile: the list is read afresh at every step.
+    // Listeners may come and go while a change is heard (a window made or
+    // destroyed as it draws): the list is read afresh at every step.  No
+    // listener acts on the match while it hears a change; the board shows an
+    // outcome's dialog once the act that reported it is done.
     for (std::size_t i = 0; i < m_listeners.size(); ++i)
         m_listeners[i]->matchChanged(change);
 }

@@ -101,12 +101,20 @@ inline void QuietNotes(const QStringList &beginnings = {})
         });
 }
 
+// The translators of the test program, which start-up's set-up fills.  Kept
+// where the test program's end can still reach them, like the world.
+inline Language::Translators &Translators()
+{
+    static Language::Translators *translators = new Language::Translators;
+    return *translators;
+}
+
 // A world of the test's own: the models (the random source, which a test
 // seeds, the Brain's table, the notepad and the match) and the program's
 // windows, hidden.
 struct World {
     Startup::Models models;
-    Startup::Windows windows{models};
+    Startup::Windows windows{models, Translators().Current()};
     // Every window made, as they all are by the time the player can open
     // them.
     World() { windows.Board().Prepare(); }
@@ -146,17 +154,19 @@ inline Startup::Models &Game() { return Current().models; }
 // The windows of the test's world.
 inline TFormMain *Board() { return &Current().windows.Board(); }
 inline TFormWelcome *Welcome() { return &Current().windows.Welcome(); }
-inline TFormPanel *Panel() { return &Board()->Panel(); }
-inline TFormHelp *Help() { return &Board()->Help(); }
-inline TFormExample *Example() { return &Help()->Example(); }
-inline TFormAbout *About() { return &Board()->About(); }
+inline TFormPanel *Panel() { return &Current().windows.Panel(); }
+inline TFormHelp *Help() { return &Current().windows.Help(); }
+inline TFormExample *Example() { return &Current().windows.Example(); }
+inline TFormAbout *About() { return &Current().windows.About(); }
+// What a screen reader hears of them.
+inline Announce::Announcer &Announcer() { return Current().windows.Announcer(); }
 
 // The application as start-up sets it up, and the program's windows in a
 // fresh world.
 inline void CreateProgramWindows()
 {
     QuietNotes();
-    Startup::SetUpApplication();
+    Startup::SetUpApplication(Translators());
     FreshWorld();
 }
 
@@ -174,9 +184,7 @@ using look::Find;
 // window the board opens, the outcome dialogs included.
 inline QList<QWidget *> Windows()
 {
-    QList<QWidget *> windows{Board(), Welcome(), Panel(), Help(), Example(), About()};
-    windows << Board()->OutcomeDialogs();
-    return windows;
+    return Current().windows.All();
 }
 
 // The window of the test's world with the given object name, or nullptr.
@@ -187,6 +195,17 @@ T *Window(const QString &name)
         if (window->objectName() == name)
             return qobject_cast<T *>(window);
     return nullptr;
+}
+
+// Lets the event loop run what the acts before queued, as it runs between
+// two acts of a player: what is to be announced, and the dialog of an
+// outcome, which the board opens once the act that led to it is done.  The
+// second round runs what the dialog's answer set off (the next game's
+// announcement).
+inline void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
 }
 
 // Makes a visible window the application's active window, whose focused
@@ -292,7 +311,8 @@ private:
 
 // What the program printed and returned, run with `arguments` where no
 // display can be reached (no DISPLAY, no WAYLAND_DISPLAY) and the platform
-// `platform` is the default.
+// `platform` is the default, with the variables `environment` set
+// ("NAME=value" each).
 struct ProgramRun {
     bool ended = false;   // on its own, within the time allowed
     int status = -1;
@@ -301,13 +321,15 @@ struct ProgramRun {
 };
 
 inline ProgramRun RunWithoutDisplay(const QString &program, const QStringList &arguments,
-                                    const QString &platform)
+                                    const QString &platform, const QStringList &variables = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    for (const QString &variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
     ProgramRun run;

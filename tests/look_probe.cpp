@@ -181,12 +181,10 @@ QString Describe(const QWidget *widget, const QString &path)
            + widget->font().toString() + QLatin1Char('\n') + Colours(widget->palette(), QStringLiteral("  "));
 }
 
+// Every window of the program, by name.
 QList<QWidget *> ProgramWindows()
 {
-    QList<QWidget *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (widget->objectName().startsWith(QLatin1String("Form")))
-            windows << widget;
+    QList<QWidget *> windows = Program->All();
     std::sort(windows.begin(), windows.end(),
               [](const QWidget *a, const QWidget *b) { return a->objectName() < b->objectName(); });
     return windows;
@@ -289,7 +287,8 @@ int main(int argc, char **argv)
     const QString desktop = QStringLiteral("style=") + QApplication::style()->name() + QLatin1Char('\n')
                             + Colours(QGuiApplication::palette(), QStringLiteral("  "));
 
-    Startup::SetUpApplication(styleAsked);
+    Language::Translators translators;
+    Startup::SetUpApplication(translators, styleAsked);
     // The desktop's font is left out where the toolkit's own controls take
     // it (the menu bar, drop-down menus, hints): one font for them in every
     // run keeps it out of the pictures.  Every other control keeps whatever
@@ -299,7 +298,7 @@ int main(int argc, char **argv)
         QApplication::setFont(toolkit, className);
     Startup::Models models;
     Game = &models;
-    Startup::Windows windows(models);
+    Startup::Windows windows(models, translators.Current());
     Program = &windows;
     // Every window made, as start-up has them all by the time the player can
     // open them.

@@ -118,12 +118,7 @@ T *OnPanel(const QString &name)
     return harness::Find<T>(harness::Panel(), name);
 }
 
-// Lets the event under way finish, so that what it said is announced.
-void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
+using harness::Settle;
 
 // Answers the one dialog the flow opens, once its announcement is out, and
 // keeps what was announced while it stood open.
@@ -132,12 +127,12 @@ class DialogAnswerer : public harness::DialogAnswerer
 public:
     QStringList heard;
 
-    DialogAnswerer() : m_count(Announce::Count())
+    DialogAnswerer() : m_count(harness::Announcer().Count())
     {
-        ready = [this](QDialog *) { return Announce::Count() != m_count; };
+        ready = [this](QDialog *) { return harness::Announcer().Count() != m_count; };
         seen = [this](QDialog *dialog) {
-            heard << dialog->objectName() + QStringLiteral(": ") + Announce::Last();
-            m_count = Announce::Count();
+            heard << dialog->objectName() + QStringLiteral(": ") + harness::Announcer().Last();
+            m_count = harness::Announcer().Count();
         };
     }
 
@@ -172,7 +167,7 @@ private slots:
 void TestAnnounce::initTestCase()
 {
     harness::QuietNotes();
-    Startup::SetUpApplication();
+    Startup::SetUpApplication(harness::Translators());
 }
 
 // Every test starts in a world of its own: a new board, shown and active,
@@ -196,14 +191,14 @@ void TestAnnounce::cleanupTestCase()
 void TestAnnounce::mainWindowSaysHowToBegin()
 {
     // The board's first showing, in init(), said it.
-    QCOMPARE(Announce::Count(), 1);
-    QCOMPARE(Announce::Last(), harness::StartMessage);
+    QCOMPARE(harness::Announcer().Count(), 1);
+    QCOMPARE(harness::Announcer().Last(), harness::StartMessage);
     // And so does every showing after.
     harness::Board()->hide();
-    const int before = Announce::Count();
+    const int before = harness::Announcer().Count();
     harness::Board()->show();
-    AWAIT_COMPARE(Announce::Count(), before + 1);
-    QCOMPARE(Announce::Last(), harness::StartMessage);
+    AWAIT_COMPARE(harness::Announcer().Count(), before + 1);
+    QCOMPARE(harness::Announcer().Last(), harness::StartMessage);
 }
 
 void TestAnnounce::spokenForms_data()
@@ -336,7 +331,7 @@ void TestAnnounce::labelsAreSpokenAsTheyAreTold()
     auto *told = new QLabel(QStringLiteral("1 : 0"), &window);
     told->setObjectName(QStringLiteral("AnyName"));
     QCOMPARE(Name(told), QStringLiteral("1 : 0"));
-    Announce::Tell(told, Announce::Shows::Score);
+    harness::Announcer().Tell(told, Announce::Shows::Score);
     QCOMPARE(Name(told), Texts::Spoken::ScoreName(Board()));
     QCOMPARE(Announce::NameOf(told), Texts::Spoken::ScoreName(Board()));
 
@@ -416,12 +411,12 @@ void TestAnnounce::announcerIsNeverSeen()
 void TestAnnounce::gameIsHeard()
 {
     harness::Game().random.setFixedSeed(20261216);
-    const int start = Announce::Count();
+    const int start = harness::Announcer().Count();
     harness::Board()->MenuNewClick();
     Settle();
     // One announcement per event, whose move it is first.
-    QCOMPARE(Announce::Count(), start + 1);
-    QCOMPARE(Announce::Last(),
+    QCOMPARE(harness::Announcer().Count(), start + 1);
+    QCOMPARE(harness::Announcer().Last(),
              QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2").arg(Spaced(Board().brainGuess.text), BrainAsks));
     const QString asks = QStringLiteral("Вариант Мозга: %1. %2").arg(Spaced(Board().brainGuess.text), BrainAsks);
 
@@ -440,7 +435,7 @@ void TestAnnounce::gameIsHeard()
         {QStringLiteral("0"), QStringLiteral("0 быков, 0 коров. ") + Confirm},
     };
     for (const Step &step : answer) {
-        const int before = Announce::Count();
+        const int before = harness::Announcer().Count();
         if (step.action == QStringLiteral("ok"))
             harness::Board()->BitBtnOKClick();
         else if (step.action == QStringLiteral("cancel"))
@@ -448,15 +443,15 @@ void TestAnnounce::gameIsHeard()
         else
             harness::Board()->MainKeyPress(step.action.at(0));
         Settle();
-        QCOMPARE(Announce::Count(), before + (step.heard.isEmpty() ? 0 : 1));
+        QCOMPARE(harness::Announcer().Count(), before + (step.heard.isEmpty() ? 0 : 1));
         if (!step.heard.isEmpty())
-            QCOMPARE(Announce::Last(), step.heard);
+            QCOMPARE(harness::Announcer().Last(), step.heard);
     }
 
     // 0 bulls and 0 cows always leaves candidates: the player's move.
     harness::Board()->BitBtnOKClick();
     Settle();
-    QCOMPARE(Announce::Last(), QStringLiteral("Ваш ход. ") + HumanPrompt);
+    QCOMPARE(harness::Announcer().Last(), QStringLiteral("Ваш ход. ") + HumanPrompt);
 
     // The player hits the Brain's number and wins.
     const std::string secret = Board().brainSecret.text;
@@ -464,9 +459,9 @@ void TestAnnounce::gameIsHeard()
         harness::Board()->MainKeyPress(QChar::fromLatin1(c));
         Settle();
     }
-    QCOMPARE(Announce::Last(), QStringLiteral("Ваш вариант: %1.").arg(Spaced(secret)));
+    QCOMPARE(harness::Announcer().Last(), QStringLiteral("Ваш вариант: %1.").arg(Spaced(secret)));
     DialogAnswerer answerer;
-    const int beforeWin = Announce::Count();
+    const int beforeWin = harness::Announcer().Count();
     harness::Board()->BitBtnOKClick();
     Settle();
     // The outcome while its dialog stood open, then the next game: one
@@ -474,10 +469,10 @@ void TestAnnounce::gameIsHeard()
     QCOMPARE(answerer.heard,
              QStringList{QStringLiteral("FormWin: Ответ Мозга: %1: 4 быка, 0 коров. %2 Счёт: у вас 1, у Мозга 0.")
                              .arg(Spaced(secret), WonMessage)});
-    QCOMPARE(Announce::Count(), beforeWin + 2);
+    QCOMPARE(harness::Announcer().Count(), beforeWin + 2);
     // The new game's first guess is drawn twice before the board is seen
     // again; the one heard is the one on the board.
-    QCOMPARE(Announce::Last(), QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2")
+    QCOMPARE(harness::Announcer().Last(), QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2")
                                    .arg(Spaced(harness::Find<QLabel>(harness::Board(), "LabelComputerNumberValue")
                                                    ->text()
                                                    .toStdString()),
@@ -495,14 +490,14 @@ class ShownOrder : public QObject
 public:
     QStringList order;
 
-    ShownOrder() : m_count(Announce::Count()) { qApp->installEventFilter(this); }
+    ShownOrder() : m_count(harness::Announcer().Count()) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (Announce::Count() != m_count) {
-            m_count = Announce::Count();
-            order << QStringLiteral("heard: ") + Announce::Last();
+        if (harness::Announcer().Count() != m_count) {
+            m_count = harness::Announcer().Count();
+            order << QStringLiteral("heard: ") + harness::Announcer().Last();
         }
         if (event->type() == QEvent::ShowToParent && qobject_cast<QDialog *>(watched))
             order << QStringLiteral("dialog: ") + watched->objectName();
@@ -583,6 +578,7 @@ void TestAnnounce::boardIsHeardBeforeItsDialog()
         ShownOrder recorder;
         DialogAnswerer answerer;
         harness::Board()->BitBtnOKClick();
+        Settle();
         shown = recorder.order.mid(0, 2);
     }
     QCOMPARE(shown, order);

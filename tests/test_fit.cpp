@@ -199,10 +199,10 @@ int RussianWidth(const QLabel *label)
     const auto line = lines.constFind(label->objectName());
     if (line == lines.constEnd())
         return 0;
-    const QString language = Language::Current();
-    Language::Install(Language::Default);
+    const QString language = harness::Translators().Current();
+    harness::Translators().Install(Language::Default);
     const QString russian = (*line)();
-    Language::Install(language);
+    harness::Translators().Install(language);
     // Measured as the label measures itself.
     return label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, russian).width();
 }
@@ -558,12 +558,12 @@ private slots:
     {
         if (QGuiApplication::platformName() != u"xcb")
             QSKIP("the window manager's title bars are on an X server (the x11 run)");
-        const QString language = Language::Current();
+        const QString language = harness::Translators().Current();
         QStringList russianCut;
-        Language::Install(Language::Default);
+        harness::Translators().Install(Language::Default);
         harness::FreshWorld();
         const QHash<QString, bool> russian = CaptionsWhole(&russianCut);
-        Language::Install(language);
+        harness::Translators().Install(language);
         harness::FreshWorld();
         QStringList cut;
         const QHash<QString, bool> here = CaptionsWhole(&cut);

@@ -105,6 +105,7 @@ QWidget *Focused()
 void Key(QChar c)
 {
     QTest::keyClick(Focused(), c.toLatin1());
+    harness::Settle();
 }
 
 void Keys(const QString &keys)
@@ -116,6 +117,7 @@ void Keys(const QString &keys)
 void Press(Qt::Key key)
 {
     QTest::keyClick(Focused(), key);
+    harness::Settle();
 }
 
 // The truthful answer of a player whose number is `mine` to the Brain's
@@ -210,12 +212,14 @@ private slots:
     void newGameMidGameKeepsScore();
     void noEndsTheProgram_data();
     void noEndsTheProgram();
+    void dialogAfterTheAct_data();
+    void dialogAfterTheAct();
 };
 
 void TestFlow::initTestCase()
 {
     harness::QuietNotes();
-    Startup::SetUpApplication();
+    Startup::SetUpApplication(harness::Translators());
 }
 
 // Every test starts in a world of its own, whatever ran before: the board
@@ -464,6 +468,7 @@ void TestFlow::wholeGameByMouse()
     auto click = [](QPushButton *button) {
         QVERIFY(button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
+        harness::Settle();
     };
     DialogAnswerer answerer;
     harness::Board()->MenuNewClick();
@@ -672,6 +677,74 @@ void TestFlow::noEndsTheProgram()
     QVERIFY(!harness::Board()->isVisible());
     QCOMPARE(S().turn, Side::Brain);
     QCOMPARE(Table().count, engine::CandidateCapacity);
+}
+
+namespace {
+
+// Another view of the match, listening after the board: whether it heard
+// each outcome, and whether a dialog was open while it heard a change.
+class LaterView : public match::Match::Listener
+{
+public:
+    int outcomes = 0;
+    bool heardUnderDialog = false;
+
+    void matchChanged(match::Change change) override
+    {
+        if (change == match::Change::Outcome)
+            ++outcomes;
+        if (QApplication::activeModalWidget())
+            heardUnderDialog = true;
+    }
+};
+
+} // namespace
+
+// An act that leads to an outcome returns before its dialog opens, whoever
+// acted (here a call on the match itself): every view has heard the
+// outcome by then, and the dialog opens from the event loop, with no step
+// of the match under it.
+void TestFlow::dialogAfterTheAct_data()
+{
+    QTest::addColumn<int>("bulls");
+    QTest::addColumn<int>("cows");
+    QTest::addColumn<QStringList>("dialogs");
+    QTest::newRow("the Brain's find") << 4 << 0 << QStringList{"FormYourNumber"};
+    QTest::newRow("a contradiction") << 3 << 1 << QStringList{"FormYourError"};
+}
+
+void TestFlow::dialogAfterTheAct()
+{
+    QFETCH(int, bulls);
+    QFETCH(int, cows);
+    QFETCH(QStringList, dialogs);
+    match::Match &match = harness::Game().match;
+    harness::Board()->MenuNewClick();
+    LaterView view;
+    match.addListener(&view);
+    DialogAnswerer answerer;
+    int outcomesHeardAtDialog = -1;
+    const auto note = answerer.seen;
+    answerer.seen = [&](QDialog *dialog) {
+        if (outcomesHeardAtDialog < 0)
+            outcomesHeardAtDialog = view.outcomes;
+        note(dialog);
+    };
+
+    match.digit(bulls);
+    match.digit(cows);
+    match.confirm();
+    QCOMPARE(view.outcomes, 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(answerer.shown.isEmpty());
+    QCOMPARE(match.outcome() == match::Outcome::None, false);
+
+    harness::Settle();
+    QCOMPARE(answerer.names(), dialogs);
+    QCOMPARE(outcomesHeardAtDialog, 1);
+    QVERIFY(!view.heardUnderDialog);
+    QCOMPARE(match.outcome(), match::Outcome::None);
+    match.removeListener(&view);
 }
 
 QTEST_MAIN(TestFlow)

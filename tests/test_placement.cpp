@@ -11,24 +11,17 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "forms/main.h"
 #include "forms/startup.h"
 #include "forms/welcome.h"
+#include "look/xcbreply.h"
 #include "tests/harness.h"
 
 namespace {
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-template <typename T>
-Reply<T> Own(T *reply)
-{
-    return Reply<T>(reply, &std::free);
-}
+using look::OwnReply;
 
 // How long the window manager may take to frame, move or map a window on a
 // busy machine; it usually takes a few milliseconds.
@@ -65,7 +58,7 @@ public:
     bool ManagerRunning()
     {
         const xcb_atom_t check = Atom("_NET_SUPPORTING_WM_CHECK");
-        auto reply = Own(xcb_get_property_reply(
+        auto reply = OwnReply(xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, m_root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
         return reply && xcb_get_property_value_length(reply.get()) == 4;
     }
@@ -76,7 +69,7 @@ public:
     {
         xcb_window_t window = client;
         for (;;) {
-            auto tree = Own(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
+            auto tree = OwnReply(xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr));
             if (!tree || tree->parent == tree->root || tree->parent == XCB_WINDOW_NONE)
                 return window;
             window = tree->parent;
@@ -86,7 +79,7 @@ public:
     // Position and size of a top-level window on the screen.
     QRect Geometry(xcb_window_t window)
     {
-        auto geometry = Own(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
+        auto geometry = OwnReply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
         if (!geometry)
             return QRect();
         return QRect(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
@@ -115,7 +108,7 @@ public:
     // The window that `client` says it belongs to (WM_TRANSIENT_FOR), or none.
     xcb_window_t TransientFor(xcb_window_t client)
     {
-        auto reply = Own(xcb_get_property_reply(
+        auto reply = OwnReply(xcb_get_property_reply(
             m_connection,
             xcb_get_property(m_connection, 0, client, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr));
         if (!reply || xcb_get_property_value_length(reply.get()) != 4)
@@ -127,7 +120,7 @@ public:
     bool KeptAbove(xcb_window_t client)
     {
         const xcb_atom_t above = Atom("_NET_WM_STATE_ABOVE");
-        auto reply = Own(xcb_get_property_reply(
+        auto reply = OwnReply(xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, client, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32),
             nullptr));
         if (!reply)
@@ -141,7 +134,7 @@ public:
     // manager (_NET_WM_ICON: width, height and pixels, one after the other).
     QList<QSize> IconSizes(xcb_window_t client)
     {
-        auto reply = Own(xcb_get_property_reply(
+        auto reply = OwnReply(xcb_get_property_reply(
             m_connection,
             xcb_get_property(m_connection, 0, client, Atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1 << 20),
             nullptr));
@@ -195,7 +188,7 @@ private:
 
     xcb_atom_t Atom(const char *name)
     {
-        auto reply = Own(xcb_intern_atom_reply(
+        auto reply = OwnReply(xcb_intern_atom_reply(
             m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(qstrlen(name)), name), nullptr));
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }

@@ -425,12 +425,12 @@ private slots:
         QCOMPARE(OnPage("ImageRules")->geometry(), QRect(154, 10, 229, 43));
         QCOMPARE(OnPage("ImageRules")->pixmap().deviceIndependentSize().toSize(), QSize(229, 43));
 
-        const QPixmap main = look::Picture(Language::Picture(u"helpmain"_s));
+        const QPixmap main = look::Picture(Language::Picture(u"helpmain"_s, harness::Translators().Current()));
         QCOMPARE(main.size(), QSize(547, 390) * r);
         QCOMPARE(OnPage("ImageHelpMain")->geometry(), QRect(56, 480, 437, 376));
         QCOMPARE(Rgb(OnPage("ImageHelpMain")->grab()), Rgb(main).copy(55 * r, 7 * r, 437 * r, 376 * r));
 
-        const QPixmap panel = look::Picture(Language::Picture(u"helppanel"_s));
+        const QPixmap panel = look::Picture(Language::Picture(u"helppanel"_s, harness::Translators().Current()));
         QCOMPARE(panel.size(), QSize(547, 258) * r);
         QCOMPARE(OnPage("ImageHelpPanel")->geometry(), QRect(0, 1130, 547, 258));
         QCOMPARE(Rgb(OnPage("ImageHelpPanel")->grab()), Rgb(panel));
@@ -444,7 +444,7 @@ private slots:
         for (const char *name : {"helpmain", "helppanel"})
             for (const char *density : {"", "@2x"}) {
                 const QString picture =
-                    Language::PictureName(QString::fromLatin1(name), Language::Current()) + QString::fromLatin1(density);
+                    Language::PictureName(QString::fromLatin1(name), harness::Translators().Current()) + QString::fromLatin1(density);
                 QTest::newRow(qPrintable(picture)) << picture;
             }
     }

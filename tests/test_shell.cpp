@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,7 +65,8 @@ void Type(QWidget *widget, const QString &text)
 // Acts on an open dialog as the user would.  `steps` is a space-separated
 // script: a key name (Return, Enter, Space, Tab, Escape) is typed into the
 // dialog's focused control, "click=Name" clicks the named button with the
-// mouse, "close" uses the close box.
+// mouse, "paste=text" pastes the text with Ctrl+V into the focused control,
+// "close" uses the close box.
 void Perform(QDialog *dialog, const QString &steps)
 {
     static const QHash<QString, Qt::Key> keys = {
@@ -77,7 +79,10 @@ void Perform(QDialog *dialog, const QString &steps)
             dialog->close();
         else if (step.startsWith(QStringLiteral("click=")))
             QTest::mouseClick(harness::Find<QPushButton>(dialog, step.mid(6)), Qt::LeftButton);
-        else
+        else if (step.startsWith(QStringLiteral("paste="))) {
+            QGuiApplication::clipboard()->setText(step.mid(6));
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        } else
             QTest::keyClick(dialog->focusWidget(), keys.value(step));
     }
 }
@@ -140,6 +145,8 @@ private slots:
 
     void startUp();
     void noDisplay();
+    void impossibleScale_data();
+    void impossibleScale();
 
     void typedChar_data();
     void typedChar();
@@ -484,6 +491,30 @@ void TestShell::playerName_data()
     QTest::newRow("spaces kept") << QStringLiteral("  Ян  ") << ok << QStringLiteral("  Ян  ");
     QTest::newRow("ninth character refused") << QStringLiteral("Александра") << ok
                                              << QStringLiteral("Александ");
+    // The limit counts the characters a player sees: an emoji (two UTF-16
+    // units), a letter with a combining accent, a flag (two code points)
+    // are one each, and one that does not fit is refused whole, never cut.
+    const QString smile = QStringLiteral("\U0001F600");
+    const QString accented = QStringLiteral("e\u0301");
+    const QString flag = QStringLiteral("\U0001F1F7\U0001F1FA");
+    QTest::newRow("an emoji pasted as the eighth character")
+        << QStringLiteral("Алексан") << QStringLiteral("paste=") + smile + u' ' + ok
+        << QStringLiteral("Алексан") + smile;
+    QTest::newRow("an emoji pasted as the ninth character is refused")
+        << QStringLiteral("Александ") << QStringLiteral("paste=") + smile + u' ' + ok
+        << QStringLiteral("Александ");
+    QTest::newRow("a long paste is cut after the eighth whole character")
+        << QStringLiteral("\b") << QStringLiteral("paste=Ян") + smile.repeated(7) + u' ' + ok
+        << QStringLiteral("Ян") + smile.repeated(6);
+    QTest::newRow("accented letters count once each")
+        << QStringLiteral("\b") << QStringLiteral("paste=") + accented.repeated(9) + u' ' + ok
+        << accented.repeated(8);
+    QTest::newRow("flags count once each")
+        << QStringLiteral("\b") << QStringLiteral("paste=") + flag.repeated(9) + u' ' + ok
+        << flag.repeated(8);
+    QTest::newRow("a ninth character after eight emoji is refused")
+        << QStringLiteral("\b") << QStringLiteral("paste=") + smile.repeated(8) + QStringLiteral(" paste=Я Return")
+        << smile.repeated(8);
     QTest::newRow("Enter is OK") << QStringLiteral("Вася") << QStringLiteral("Return")
                                  << QStringLiteral("Вася");
     QTest::newRow("markup shown as typed") << QStringLiteral("<b>x</b>") << ok
@@ -746,6 +777,44 @@ void TestShell::noDisplay()
     const QStringList lines = run.error.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().startsWith(QStringLiteral("verdolin: ")));
+    QVERIFY(run.out.isEmpty());
+}
+
+void TestShell::impossibleScale_data()
+{
+    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("platform");
+    // Each a number to Qt, which would take it.
+    QTest::newRow("zero") << "0" << "offscreen";
+    QTest::newRow("zero on X11") << "0" << "xcb";
+    QTest::newRow("negative") << "-2" << "offscreen";
+    QTest::newRow("not a number") << "nan" << "offscreen";
+    QTest::newRow("not a number on X11") << "nan" << "xcb";
+    QTest::newRow("infinite") << "inf" << "offscreen";
+    QTest::newRow("minus infinite") << "-inf" << "offscreen";
+    QTest::newRow("too small to draw at") << "1e-300" << "offscreen";
+    QTest::newRow("too large to draw at") << "1e300" << "offscreen";
+    QTest::newRow("zero written long") << "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                                          "0000000000000000000000000000000000000000000"
+                                       << "offscreen";
+}
+
+// A scale factor that no window can be drawn at is refused in one line,
+// with the status of a bad command line, before any window or display:
+// on X11 without a display the program still says this, not that it has
+// no display.
+void TestShell::impossibleScale()
+{
+    QFETCH(QString, factor);
+    QFETCH(QString, platform);
+    const harness::ProgramRun run = harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), {}, platform,
+                                                               {QStringLiteral("QT_SCALE_FACTOR=") + factor});
+    QVERIFY(run.ended);
+    QCOMPARE(run.status, 2);
+    const QStringList lines = run.error.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(lines.first().startsWith(QStringLiteral("verdolin: QT_SCALE_FACTOR=")));
+    QVERIFY2(lines.first().size() <= 200, qPrintable(lines.first()));
     QVERIFY(run.out.isEmpty());
 }
 

@@ -675,6 +675,12 @@ private:
 
     // Dialogs.
     void Poll();
+    // Runs what the event queued, as the idle event loop between two acts
+    // of a player does: what is to be announced, and an outcome's dialog,
+    // which the board opens once the act is done.  A dialog's answer may
+    // queue the next outcome's dialog and the next game's announcement,
+    // which take another round each.
+    void Settle();
 
     int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
     bool Chance(int percent) { return Below(100) < percent; }
@@ -761,17 +767,17 @@ QString Soak::Run(qint64 events)
         m_detail.clear();
         Plan(before);
         const Action action = (this->*kind->run)();
-        // Let queued work (activation, what is to be announced) run, as the
-        // idle event loop between two acts of a player does.  A button press
-        // repaints its window at once, which would cost more than all the
-        // rest of an event, so the two windows are painted every 256 events
-        // instead.
+        // Let queued work (activation, what is to be announced, an outcome's
+        // dialog) run, as the idle event loop between two acts of a player
+        // does.  A button press repaints its window at once, which would cost
+        // more than all the rest of an event, so the two windows are painted
+        // every 256 events instead.
         if (done % 256 == 255) {
             SetPainting(true);
-            QCoreApplication::processEvents();
+            Settle();
             SetPainting(false);
         } else {
-            QCoreApplication::processEvents();
+            Settle();
         }
         const Board after = Snap();
 
@@ -1195,6 +1201,15 @@ Action Soak::AutoAnswer()
 // ---------------------------------------------------------------------------
 // Outcome dialogs: answered Yes (by click, Enter or Space) or closed with
 // the close box; Escape first now and then, which must leave them open.
+
+void Soak::Settle()
+{
+    qsizetype dialogs = -1;
+    while (dialogs != m_seen.size()) {
+        dialogs = m_seen.size();
+        QCoreApplication::processEvents();
+    }
+}
 
 void Soak::Poll()
 {
@@ -1679,8 +1694,10 @@ QString Soak::EndWithNo()
         harness::Board()->MenuNewClick();
         QTest::keyClicks(MainFocus(), QStringLiteral("40"));
         QTest::keyClick(MainFocus(), Qt::Key_Return);   // the Brain has found it: the last move
+        Settle();
         QTest::keyClicks(MainFocus(), QString::fromStdString(Match().brainSecret.text));
         QTest::keyClick(MainFocus(), Qt::Key_Return);   // a draw, answered No
+        Settle();
         if (harness::Board()->isVisible())
             error = QStringLiteral("No in the outcome dialog left the main window open");
     });
@@ -1754,7 +1771,7 @@ void TestSoak::initTestCase()
     // no control takes: the soak sends those on purpose.
     harness::QuietNotes({QStringLiteral("Mouse event \""),
                          QStringLiteral("Keyboard event not accepted by receiving widget")});
-    Startup::SetUpApplication();
+    Startup::SetUpApplication(harness::Translators());
 }
 
 // A session is one long game of the program's: it starts in a world of its

@@ -123,7 +123,7 @@ private slots:
 void TestStartup::initTestCase()
 {
     harness::QuietNotes();
-    Startup::SetUpApplication();
+    Startup::SetUpApplication(harness::Translators());
 }
 
 void TestStartup::init()
@@ -144,7 +144,7 @@ void TestStartup::welcomeFirstTheRestAfterItsFirstFrame()
 {
     harness::EndWorld();
     Startup::Models models;
-    Startup::Windows windows(models);
+    Startup::Windows windows(models, harness::Translators().Current());
     QCOMPARE(ProgramWindows(), QStringList{"FormWelcome"});
 
     // Noted as the dialog paints its first frame, and again once the

@@ -56,10 +56,10 @@ Startup::Models *Game = nullptr;
 Startup::Windows *Program = nullptr;
 TFormMain *Board() { return &Program->Board(); }
 TFormWelcome *Welcome() { return &Program->Welcome(); }
-TFormPanel *Panel() { return &Board()->Panel(); }
-TFormHelp *Help() { return &Board()->Help(); }
-TFormExample *Example() { return &Help()->Example(); }
-TFormAbout *About() { return &Board()->About(); }
+TFormPanel *Panel() { return &Program->Panel(); }
+TFormHelp *Help() { return &Program->Help(); }
+TFormExample *Example() { return &Program->Example(); }
+TFormAbout *About() { return &Program->About(); }
 
 using look::Find;
 
@@ -269,9 +269,7 @@ void DumpWindow(QWidget *window)
 
 void DumpControls()
 {
-    QList<QWidget *> windows{Board()};
-    windows << Board()->OutcomeDialogs() << Welcome() << Help() << Example() << About() << Panel();
-    for (QWidget *window : windows)
+    for (QWidget *window : Program->All())
         DumpWindow(window);
 }
 
@@ -574,10 +572,11 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Startup::SetUpApplication();
+    Language::Translators translators;
+    Startup::SetUpApplication(translators);
     Startup::Models models;
     Game = &models;
-    Startup::Windows windows(models);
+    Startup::Windows windows(models, translators.Current());
     Program = &windows;
     // Every window made, as start-up has them all by the time the player can
     // open them.
@@ -589,7 +588,7 @@ int main(int argc, char **argv)
         DumpControls();
     } else {
         // In the language the program runs in (LANGUAGE=en for English).
-        const QString language = Language::Current();
+        const QString &language = translators.Current();
         Save(HelpMain(), AtDensity(Language::PictureName(QStringLiteral("helpmain"), language)));
         Save(HelpPanel(), AtDensity(Language::PictureName(QStringLiteral("helppanel"), language)));
     }
