@@ -87,8 +87,9 @@ test: build
 # UndefinedBehaviorSanitizer in $(SANBUILD): any report aborts its test, and
 # the run fails.  Only the program and the test programs are built there
 # (the target verdolin_tests), no benchmarks or tools.  The test programs
-# carry the CTest label "code"; the tests of files (label "files") run in the
-# normal suite only.  tests/lsan.supp says what may be suppressed.
+# carry the CTest label "code", offscreen and, for the placement test, on a
+# private X server; the tests of files (label "files") and the desktop games
+# run in the normal suite only.  tests/lsan.supp says what may be suppressed.
 SANENV     := QT_QPA_PLATFORM=offscreen \
               ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
               UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
