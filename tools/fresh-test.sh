@@ -100,7 +100,6 @@ bind() {
   mount --make-rslave "$root$2"
   mounts+=("$root$2")
 }
-mount -t proc proc "$root/proc"; mounts+=("$root/proc")
 mount -t sysfs sysfs "$root/sys"; mounts+=("$root/sys")
 bind /dev /dev                                 # null, urandom, pts and shm
 bind "$debs" /var/cache/apt/archives           # downloaded packages, kept
@@ -114,12 +113,16 @@ git clone -q --no-hardlinks "$source" "$root/root/verdolin"
 git -C "$root/root/verdolin" checkout -q --detach "$commit"
 
 # --- The run: the shell a container gives, with nothing of ours in it ---
+# Its processes are the only ones it sees, in a process namespace of its own
+# with its own /proc, as in a container: a test that looks for another
+# instance of a program (a screen reader runs once per user) finds none of
+# the host's, and whatever the run leaves running ends with it.
 log=$run/make-$goal.log
 packages() { chroot "$root" dpkg-query -W -f='${db:Status-Abbrev}\n' | grep -c '^ii'; }
 before=$(packages)
 start=$(date +%s)
 set +e
-chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+unshare --pid --fork --mount-proc="$root/proc" chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   TERM="${TERM:-dumb}" CI="${CI:-true}" \
   bash -c "cd /root/verdolin && make JOBS=2 $goal" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
