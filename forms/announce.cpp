@@ -30,13 +30,25 @@ QHash<const QObject *, Told> &TheTold()
     return told;
 }
 
+class AnnouncerInterface;
+
 // Never shown, never focused: it exists only to be heard.  Each
 // announcement renames it to the words to be said and sends Qt's
 // announcement event with them; where Qt has none (before 6.8) it is the
 // notification "showing" again, which screen readers speak whatever has
 // the focus.
+//
+// Its interface must be the notification on every Qt, or a screen reader
+// takes the announcements for a nameless filler's and drops those that
+// come close together.  A class of its own in Qt's meta-object system lets
+// the interface factory know it by its class alone, and Qt keeps an
+// interface made while a widget was still being built (as Qt 6.11 does
+// inside QWidget's constructor) apart from the one asked for once the
+// class is complete.
 class Announcer : public QWidget, private match::Match::Listener
 {
+    Q_OBJECT
+
 public:
     Announcer(QWidget *owner, match::Match &match) : QWidget(owner), board(match)
     {
@@ -47,6 +59,7 @@ public:
         // Hidden explicitly, so that showing the window does not show it.
         hide();
         board.addListener(this);
+        dropEarlyInterface();
     }
     ~Announcer() override { board.removeListener(this); }
 
@@ -86,6 +99,7 @@ public:
 
 private:
     void matchChanged(match::Change change) override;
+    void dropEarlyInterface();
 };
 
 QPointer<Announcer> announcer;
@@ -119,12 +133,26 @@ public:
     }
 };
 
+// Where Qt keeps one interface per object whatever class it had when the
+// interface was made, one made while the announcer was still a bare
+// QWidget is dropped now that it is complete, so that the next one asked
+// for is the notification.  Nothing has been told of it yet: the board
+// is still being built.
+void Announcer::dropEarlyInterface()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(this);
+    if (iface && !dynamic_cast<AnnouncerInterface *>(iface))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
 // Asked for every object of the program, once for each of its classes
 // until one answers, so anything but the announcer and a label leaves at once.
 QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
-    if (announcer && object == announcer.data())
-        return new AnnouncerInterface(announcer.data());
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new AnnouncerInterface(static_cast<Announcer *>(object));
     if (className != QLatin1String("QLabel"))
         return nullptr;
     if (TheTold().contains(object))
@@ -282,3 +310,5 @@ QString NameOf(const QLabel *label)
 }
 
 } // namespace Announce
+
+#include "announce.moc"

@@ -195,19 +195,22 @@ void TFormMain::buildBoard()
     Bevel2 = MakeBevel(c, "Bevel2", {300, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintCows());
     BevelTalker = MakeBevel(c, "BevelTalker", {8, 220, 335, 42}, Bevel::SunkenBox);
 
-    LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString::fromStdString(state.playerName),
-                           Sans(13, true), Navy, Centred, Lime);
+    // A spoken label is told of before it shows any text: a screen reader
+    // may ask for it as soon as its text is set, and should meet the
+    // spoken name from the first.
+    LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
     Announce::Tell(LabelHuman, Announce::Shows::PlayerName);
+    LabelHuman->setText(QString::fromStdString(state.playerName));
     LabelHuman->setToolTip(Texts::Board::HintName());
-    LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, Texts::Score(state.playerWins, state.brainWins),
-                           Times(19), Maroon, Centred);
+    LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, QString(), Times(19), Maroon, Centred);
     Announce::Tell(LabelScore, Announce::Shows::Score);
+    LabelScore->setText(Texts::Score(state.playerWins, state.brainWins));
     LabelScore->setToolTip(Texts::Board::HintScore());
     // The spaces around the name make the bar as wide as the Brain's column;
     // the box is held at that width so the bar spans it in any face.
-    LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, Texts::Board::BrainName(),
-                              Sans(13, true), Navy, Centred, Lime);
+    LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
     Announce::Tell(LabelComputer, Announce::Shows::BrainName);
+    LabelComputer->setText(Texts::Board::BrainName());
     LabelComputerBC = MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows(),
                                 Sans(11), Navy, AutoSize);
     LabelCompuerNumber = MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number(),

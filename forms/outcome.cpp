@@ -104,12 +104,15 @@ TOutcomeDialog::TOutcomeDialog(const Shape &shape)
     using namespace look;
     for (const OutcomeRow &row : shape.rows) {
         const QColor colour = row.colour.isValid() ? row.colour : palette().color(QPalette::WindowText);
-        QLabel *label = MakeLabel(this, row.name, row.geometry,
-                                  row.text ? row.text() : QStringLiteral("1234"),
+        QLabel *label = MakeLabel(this, row.name, row.geometry, row.text ? row.text() : QString(),
                                   Sans(row.pixels, true), colour, AutoSize);
         if (!row.text) {
+            // Told of before it shows a number, so that a screen reader
+            // meets its spoken name from the first.
             m_number = label;
             Announce::Tell(label, *shape.number);
+            label->setText(QStringLiteral("1234"));
+            look::Fit(label);
         }
     }
     m_yes = MakeButton(this, shape.yes.name, shape.yes.geometry, shape.yes.text(), Sans(11, true),

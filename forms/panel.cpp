@@ -96,9 +96,12 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match)
 
     for (int digit = 1; digit <= 9; ++digit) {
         const QByteArray name = "LabelPanel" + QByteArray::number(digit);
+        // Told of before it shows its digit, so that a screen reader meets
+        // its spoken name from the first.
         QLabel *mark = MakeLabel(this, name.constData(), {162 + 14 * (digit - 1), 54, 11, 20},
-                                 QString::number(digit), Sans(16, true), Panel::MarkColor(m_notepad.mark(digit)), Opaque);
+                                 QString(), Sans(16, true), Panel::MarkColor(m_notepad.mark(digit)), Opaque);
         Announce::Tell(mark, Announce::Shows::Mark, digit);
+        mark->setText(QString::number(digit));
         mark->setCursor(Qt::PointingHandCursor);
         mark->installEventFilter(this);
         LabelPanel[digit] = mark;
