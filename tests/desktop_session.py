@@ -88,7 +88,6 @@ class Keyboard:
         self.x11.XStringToKeysym.restype = ctypes.c_ulong
         self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
         self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
         self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
         self.display = self.x11.XOpenDisplay(display.encode())
         require(self.display, "the keyboard reaches the X server %s" % display)
@@ -124,9 +123,6 @@ class Keyboard:
             for code in reversed(codes):
                 self.xtest.XTestFakeKeyEvent(self.display, code, False, 0)
             self.x11.XSync(self.display, False)
-
-    def close(self):
-        self.x11.XCloseDisplay(self.display)
 
 
 keyboards = {}  # the keyboard of each X server the test has pressed keys on
