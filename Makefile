@@ -26,7 +26,8 @@ PACKAGE_PACKAGES := file
 # desktop themes, and private X servers with a window manager, a session
 # bus and the accessibility bus a screen reader listens on, and the screen
 # reader itself (orca); a Wayland compositor (weston) and Qt's Wayland
-# platform; python3 runs the desktop games.
+# platform; python3 runs the desktop games, which press keys through the X
+# and XTEST libraries that come with xdotool.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream man-db lintian devscripts \
                  qt6-gtk-platformtheme xvfb openbox x11-utils xdotool dbus-daemon at-spi2-core python3 python3-pyatspi \
                  orca weston qt6-wayland
@@ -86,8 +87,9 @@ test: build
 # UndefinedBehaviorSanitizer in $(SANBUILD): any report aborts its test, and
 # the run fails.  Only the program and the test programs are built there
 # (the target verdolin_tests), no benchmarks or tools.  The test programs
-# carry the CTest label "code"; the tests of files (label "files") run in the
-# normal suite only.  tests/lsan.supp says what may be suppressed.
+# carry the CTest label "code", offscreen and, for the placement test, on a
+# private X server; the tests of files (label "files") and the desktop games
+# run in the normal suite only.  tests/lsan.supp says what may be suppressed.
 SANENV     := QT_QPA_PLATFORM=offscreen \
               ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
               UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
@@ -152,8 +154,10 @@ package: build
 # `make test` as a newcomer runs it: as root, in a brand-new minimal Debian
 # root (made once by debootstrap and kept under /var/cache/verdolin-fresh),
 # on a clean clone of the current commit; prints the time it took, how many
-# packages it installed and the test counts.  SUITE=bookworm (Debian 12) or
-# trixie (Debian 13); GOAL=deps instead shows what `make run` installs.  It
+# packages it installed and the test counts.  SUITE=bookworm (Debian 12),
+# trixie (Debian 13) or forky (Debian testing); GOAL=deps instead shows what
+# `make run` installs; FRESH_CHECK_VALID_UNTIL=false takes a snapshot mirror
+# past its Release files' Valid-Until (tools/fresh-test.sh says more).  It
 # takes long and is not part of `make test`.
 SUITE ?= bookworm
 GOAL  ?= test

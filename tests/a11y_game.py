@@ -24,7 +24,7 @@ import subprocess
 import sys
 import time
 
-from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, private_home, require
+from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, press_keys, private_home, require
 from spoken_texts import language_of, texts
 
 import gi
@@ -105,7 +105,7 @@ def active_window_name():
 
 
 def key(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+    press_keys(*names)
 
 
 def next_announcement(listener, what):

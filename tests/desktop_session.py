@@ -1,6 +1,7 @@
 """What the desktop tests share: the checks and the failure that ends a game
-early, and the processes of a private desktop session."""
+early, the processes of a private desktop session, and its keyboard."""
 
+import ctypes
 import os
 import signal
 import subprocess
@@ -56,6 +57,84 @@ def private_home(prefix):
     os.environ["XDG_DATA_HOME"] = os.path.join(home, "data")
     os.environ["XDG_RUNTIME_DIR"] = home
     return home
+
+
+# The modifiers a key's name may carry ("ctrl+n"), as the keys that a
+# keyboard holds down for them.
+MODIFIER_KEYS = {"ctrl": "Control_L", "control": "Control_L", "shift": "Shift_L", "alt": "Alt_L",
+                 "super": "Super_L"}
+
+
+class Keyboard:
+    """Presses keys on an X server as its keyboard does: each by its key
+    code, found in the server's own keymap as the key whose first level
+    (no modifier held) gives the wanted symbol; a modifier is a key held
+    down around it.  Tools that pick a key code and modifiers for a symbol
+    themselves may find it on a level that needs a modifier: with the F-keys'
+    key type of xkb-data 2.48 that sends F2 as Alt+F2.  The keys go
+    through the XTEST extension, as from the keyboard itself."""
+
+    def __init__(self, display):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtest = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                                              ctypes.POINTER(ctypes.c_int)]
+        self.x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        self.x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
+                                                 ctypes.POINTER(ctypes.c_int)]
+        self.x11.XFree.argtypes = [ctypes.c_void_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(display.encode())
+        require(self.display, "the keyboard reaches the X server %s" % display)
+        # The first level of every key code's first group: what the key
+        # gives with no modifier held.
+        low, high = ctypes.c_int(), ctypes.c_int()
+        self.x11.XDisplayKeycodes(self.display, ctypes.byref(low), ctypes.byref(high))
+        per_code = ctypes.c_int()
+        count = high.value - low.value + 1
+        symbols = self.x11.XGetKeyboardMapping(self.display, low.value, count, ctypes.byref(per_code))
+        self.codes = {}
+        for index in range(count):
+            self.codes.setdefault(symbols[index * per_code.value], low.value + index)
+        self.x11.XFree(symbols)
+
+    def code(self, name):
+        symbol = self.x11.XStringToKeysym(MODIFIER_KEYS.get(name.lower(), name).encode())
+        code = self.codes.get(symbol) if symbol else None
+        if code is None:
+            raise ValueError("no key gives %r on the first level of this keymap" % name)
+        return code
+
+    def press(self, *names, delay=0.012):
+        """Presses each key in turn, such as "Return", "4" or "ctrl+n",
+        `delay` seconds apart."""
+        for number, name in enumerate(names):
+            if number:
+                time.sleep(delay)
+            *held, last = name.split("+")
+            codes = [self.code(n) for n in held] + [self.code(last)]
+            for code in codes:
+                self.xtest.XTestFakeKeyEvent(self.display, code, True, 0)
+            for code in reversed(codes):
+                self.xtest.XTestFakeKeyEvent(self.display, code, False, 0)
+            self.x11.XSync(self.display, False)
+
+
+keyboards = {}  # the keyboard of each X server the test has pressed keys on
+
+
+def press_keys(*names, display=None, delay=0.012):
+    """Presses keys as a keyboard does on the X server `display` (the
+    DISPLAY of the test unless given); see Keyboard."""
+    display = display or os.environ["DISPLAY"]
+    if display not in keyboards:
+        keyboards[display] = Keyboard(display)
+    keyboards[display].press(*names, delay=delay)
 
 
 class Session:

@@ -35,7 +35,7 @@ import sys
 import threading
 import time
 
-from desktop_session import Session, Stop, check, failures, poll, private_home, require
+from desktop_session import Session, Stop, check, failures, poll, press_keys, private_home, require
 from spoken_texts import language_of, texts
 
 # What a player hears, in the language the test plays in (main sets it).
@@ -110,7 +110,7 @@ def orca_already_runs():
 
 
 def key(*names):
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *names], check=True)
+    press_keys(*names)
 
 
 def active_window_name():

@@ -27,7 +27,7 @@ import sys
 import tempfile
 import time
 
-from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, require
+from desktop_session import TIMEOUT, Session, Stop, check, failures, poll, press_keys, require
 
 
 BOARD = "Verdolin"
@@ -81,9 +81,11 @@ class Toplevel:
 # A line of the log: "[  1234.567]  -> wl_surface@3.commit()" for a request,
 # the same without the arrow for an event.  From libwayland 1.23 on the line
 # also names its event queue ("{Default Queue}") and objects are written
-# wl_surface#3; OBJECT turns that back into wl_surface@3.
-REQUEST = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?-> (\w+[@#]\d+)\.(\w+)\((.*)\)$")
-EVENT = re.compile(r"^\[\s*[\d.]+\]\s+(?:\{[^}]*\}\s+)?(\w+[@#]\d+)\.(\w+)\((.*)\)$")
+# wl_surface#3; OBJECT turns that back into wl_surface@3.  From 1.26 on the
+# time is the time of day, "[21:39:16.170027]"; STAMP takes either.
+STAMP = r"^\[\s*[\d.:]+\]\s+(?:\{[^}]*\}\s+)?"
+REQUEST = re.compile(STAMP + r"-> (\w+[@#]\d+)\.(\w+)\((.*)\)$")
+EVENT = re.compile(STAMP + r"(\w+[@#]\d+)\.(\w+)\((.*)\)$")
 OBJECT = re.compile(r"\b([a-z][a-z0-9_]*)#(\d+)\b")
 
 
@@ -189,8 +191,11 @@ def main():
             if not shutil.which(tool):
                 missing(tool)
         plugins = subprocess.run(["qtpaths6", "--query", "QT_INSTALL_PLUGINS"], capture_output=True, text=True)
-        if plugins.returncode == 0 and not os.path.exists(
-                os.path.join(plugins.stdout.strip(), "platforms", "libqwayland-generic.so")):
+        # The platform's plugin is libqwayland-generic.so up to Qt 6.9 and
+        # libqwayland.so from Qt 6.10 on.
+        if plugins.returncode == 0 and not any(
+                os.path.exists(os.path.join(plugins.stdout.strip(), "platforms", name))
+                for name in ("libqwayland.so", "libqwayland-generic.so")):
             missing("Qt's Wayland platform (qt6-wayland)")
 
         x11 = dict(os.environ, DISPLAY=session.x_server(), HOME=home)
@@ -211,7 +216,7 @@ def main():
         check(True, "the compositor starts")
 
         def key(*names):
-            subprocess.run(["xdotool", "key", "--clearmodifiers", *names], env=x11, check=True)
+            press_keys(*names, display=x11["DISPLAY"])
 
         # The pointer rests on the compositor's window, which takes the keys.
         subprocess.run(["xdotool", "mousemove", "512", "384"], env=x11, check=True)

@@ -4,7 +4,9 @@
 # clean clone of the current commit.
 #
 # Usage (as root):  tools/fresh-test.sh SUITE [GOAL]
-#   SUITE  bookworm (Debian 12) or trixie (Debian 13), any suite debootstrap knows
+#   SUITE  bookworm (Debian 12), trixie (Debian 13) or forky (Debian testing),
+#          any Debian suite; one the host's debootstrap has no script for
+#          (forky, for Debian 12's debootstrap) is made with its `sid` script
 #   GOAL   the make goal to run there, `test` unless given; `deps` shows what
 #          `make run` installs
 #
@@ -13,7 +15,11 @@
 # works on a copy of it (an overlay where the kernel allows one), which the
 # next run throws away.  Downloaded packages are kept beside the root, so a
 # second run installs the same packages without fetching them again.
-# $FRESH_MIRROR names the Debian mirror (deb.debian.org unless set).  CI is
+# $FRESH_MIRROR names the Debian mirror (deb.debian.org unless set).
+# FRESH_CHECK_VALID_UNTIL=false lets apt in the copy take Release files past
+# their Valid-Until date, as a snapshot of the mirror serves them for testing
+# and unstable (Acquire::Check-Valid-Until); the pristine root stays as it
+# came.  CI is
 # set in the root (true unless given), so that a test whose tools are
 # missing fails instead of being skipped.
 set -euo pipefail
@@ -23,6 +29,11 @@ goal=${2:-test}
 roots=${FRESH_ROOTS:-/var/cache/verdolin-fresh}
 mirror=${FRESH_MIRROR:-http://deb.debian.org/debian}
 source=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
+check_valid_until=${FRESH_CHECK_VALID_UNTIL:-true}
+case $check_valid_until in
+  true | false) ;;
+  *) echo "fresh-test: FRESH_CHECK_VALID_UNTIL is true or false, not '$check_valid_until'" >&2; exit 1 ;;
+esac
 
 [ "$(id -u)" = 0 ] || { echo "fresh-test: run as root (it makes a Debian root, mounts and chroots)" >&2; exit 1; }
 command -v debootstrap >/dev/null || { echo "fresh-test: needs debootstrap (apt-get install debootstrap)" >&2; exit 1; }
@@ -41,7 +52,15 @@ mkdir -p "$roots" "$debs"
 if [ ! -e "$base/.fresh-complete" ]; then
   echo "fresh-test: making a minimal $suite root in $base (once)"
   rm -rf "$base.partial"
-  debootstrap --variant=minbase --include=git,make,ca-certificates "$suite" "$base.partial" "$mirror"
+  # Each Debian release's debootstrap knows the suites up to its own, but
+  # every Debian suite since bookworm is made the way sid is.
+  script=()
+  scripts=/usr/share/debootstrap/scripts
+  if [ ! -e "$scripts/$suite" ] && [ -e "$scripts/sid" ]; then
+    echo "fresh-test: debootstrap has no script for $suite; using sid's"
+    script=("$scripts/sid")
+  fi
+  debootstrap --variant=minbase --include=git,make,ca-certificates "$suite" "$base.partial" "$mirror" "${script[@]}"
   rm -rf "$base"
   mv "$base.partial" "$base"
   touch "$base/.fresh-complete"
@@ -81,23 +100,29 @@ bind() {
   mount --make-rslave "$root$2"
   mounts+=("$root$2")
 }
-mount -t proc proc "$root/proc"; mounts+=("$root/proc")
 mount -t sysfs sysfs "$root/sys"; mounts+=("$root/sys")
 bind /dev /dev                                 # null, urandom, pts and shm
 bind "$debs" /var/cache/apt/archives           # downloaded packages, kept
 cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+if [ "$check_valid_until" = false ]; then
+  echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/99fresh-test-valid-until"
+fi
 
 # --- A clean clone of the commit ---
 git clone -q --no-hardlinks "$source" "$root/root/verdolin"
 git -C "$root/root/verdolin" checkout -q --detach "$commit"
 
 # --- The run: the shell a container gives, with nothing of ours in it ---
+# Its processes are the only ones it sees, in a process namespace of its own
+# with its own /proc, as in a container: a test that looks for another
+# instance of a program (a screen reader runs once per user) finds none of
+# the host's, and whatever the run leaves running ends with it.
 log=$run/make-$goal.log
 packages() { chroot "$root" dpkg-query -W -f='${db:Status-Abbrev}\n' | grep -c '^ii'; }
 before=$(packages)
 start=$(date +%s)
 set +e
-chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+unshare --pid --fork --mount-proc="$root/proc" chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   TERM="${TERM:-dumb}" CI="${CI:-true}" \
   bash -c "cd /root/verdolin && make JOBS=2 $goal" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
