@@ -128,15 +128,12 @@ soak: build
 	  QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/test_soak
 
 # Draws every picture under resources/ anew (the game's build never needs it),
-# the rules page's annotated windows in every language.
+# the rules page's annotated windows in every built-in language
+# (VERDOLIN_LANGUAGES in CMakeLists.txt).
 pictures: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/artwork resources
 	cmake --build $(BUILD) -j $(JOBS)
-	for ts in translations/verdolin_*.ts; do \
-	  language=$$(basename $$ts .ts); language=$${language#verdolin_}; \
-	  LANGUAGE=$$language QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/screenshots --help-pictures resources; \
-	  LANGUAGE=$$language QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 ./$(BUILD)/tools/screenshots --help-pictures resources; \
-	done
+	cmake --build $(BUILD) --target verdolin_help_pictures
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Renders every window to PNG files under $(BUILD)/windows, to look at.

@@ -14,8 +14,8 @@ would find them.
 Usage (the session bus must be private to the test):
     dbus-run-session -- /usr/bin/python3 a11y_game.py [--language LANG] PATH/TO/verdolin
 
-The program plays in the language given (--language ru or en; Russian
-unless given), and the test expects its words in that language.
+The program plays in the language given (--language CODE, any built-in
+language; Russian unless given), and the test expects its words in that language.
 """
 
 import os

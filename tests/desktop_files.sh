@@ -6,10 +6,11 @@
 # With STRICT=ON (the Makefile's builds, made with Debian's hardening flags)
 # the package must also be fully hardened and lintian must not even note
 # the hardening that the build flags decide.
-# Usage: desktop_files.sh SOURCE_DIR BUILD_DIR VERSION PROGRAM STRICT "ICON_SIZES"
-# (the icon sizes as the build lists them, separated by spaces).
+# Usage: desktop_files.sh SOURCE_DIR BUILD_DIR VERSION PROGRAM STRICT "ICON_SIZES" "LANGUAGES"
+# (the icon sizes and the built-in languages as the build lists them,
+# separated by spaces).
 set -euo pipefail
-src=$1 build=$2 version=$3 program=$4 strict=$5 sizes=$6
+src=$1 build=$2 version=$3 program=$4 strict=$5 sizes=$6 languages=$7
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -61,21 +62,38 @@ grep -q '<launchable type="desktop-id">verdolin.desktop</launchable>' "$metainfo
   || fail "the metainfo does not launch verdolin.desktop"
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no MIT licence"
 
-# Both files offer the same search keywords, in English and in Russian.
-for lang in "" ru; do
-  if [ -z "$lang" ]; then key=Keywords attr='<keyword>'; else key="Keywords[$lang]" attr="<keyword xml:lang=\"$lang\">"; fi
-  from_entry=$(grep -F "$key=" "$entry" | cut -d= -f2- | tr ';' '\n' | sed '/^$/d' | LC_ALL=C sort)
-  from_metainfo=$(grep -F "$attr" "$metainfo" | sed 's|.*>\(.*\)</keyword>.*|\1|' | LC_ALL=C sort)
-  [ -n "$from_entry" ] || fail "the desktop entry has no $key"
+# Every built-in language has its own fields in both files: the entry's
+# Name, GenericName, Comment and Keywords, the metainfo's summary, every
+# paragraph of its description and the same keywords as the entry.  The
+# fields without a language are the English ones, as the formats want them.
+# (The release notes stay in English.)
+description=$(sed -n '/<description>/,/<\/description>/{p;/<\/description>/q}' "$metainfo")
+paragraphs=$(grep -c '^ *<p>$' <<<"$description")
+for lang in $languages; do
+  if [ "$lang" = en ]; then suffix="" attr=""; else suffix="[$lang]" attr=" xml:lang=\"$lang\""; fi
+  for field in Name GenericName Comment Keywords; do
+    value=$(grep -F "$field$suffix=" "$entry" | grep "^$field" | cut -d= -f2-)
+    [ -n "$value" ] || fail "the desktop entry has no $field$suffix"
+  done
+  grep -qF "<summary$attr>" "$metainfo" || fail "the metainfo has no summary in $lang"
+  [ "$(grep -cF "<p$attr>" <<<"$description")" = "$paragraphs" ] \
+    || fail "the metainfo's description has not its $paragraphs paragraphs in $lang"
+  from_entry=$(grep -F "Keywords$suffix=" "$entry" | grep '^Keywords' | cut -d= -f2- | tr ';' '\n' | sed '/^$/d' | LC_ALL=C sort)
+  from_metainfo=$(grep -F "<keyword$attr>" "$metainfo" | sed 's|.*>\(.*\)</keyword>.*|\1|' | LC_ALL=C sort)
   [ "$from_entry" = "$from_metainfo" ] \
-    || fail "keywords ${lang:-en} differ: entry [$(echo $from_entry)] metainfo [$(echo $from_metainfo)]"
+    || fail "keywords $lang differ: entry [$(echo $from_entry)] metainfo [$(echo $from_metainfo)]"
+done
+# No field of a language that is not built in: the game would not speak it.
+for lang in $(grep -oE '^[A-Za-z]+\[[^]]+\]' "$entry" | sed 's/.*\[\(.*\)\]/\1/' | sort -u) \
+            $(grep -oE 'xml:lang="[^"]+"' "$metainfo" | cut -d'"' -f2 | sort -u); do
+  grep -qxF "$lang" <<<"$(tr ' ' '\n' <<<"$languages")" || fail "a field in $lang, which is not built in"
 done
 
-# The metainfo names the languages the game has a translation for.
-translated=$(ls "$src"/translations/verdolin_*.ts | sed 's|.*/verdolin_\(.*\)\.ts|\1|' | LC_ALL=C sort)
+# The metainfo names the built-in languages.
+built=$(tr ' ' '\n' <<<"$languages" | sed '/^$/d' | LC_ALL=C sort)
 listed=$(grep -o '<lang[^>]*>[^<]*</lang>' "$metainfo" | sed 's|.*>\(.*\)</lang>|\1|' | LC_ALL=C sort)
-[ "$translated" = "$listed" ] \
-  || fail "the metainfo lists the languages [$(echo $listed)], the translations are [$(echo $translated)]"
+[ "$built" = "$listed" ] \
+  || fail "the metainfo lists the languages [$(echo $listed)], the game has [$(echo $built)]"
 
 # --- Version, date, changelog, licence ---
 release=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -n1)

@@ -14,8 +14,8 @@ reader that kept an old name would say the old words instead.
 The log is written to a pseudo-terminal, which Orca's Python writes line by
 line, so each line can be read as soon as it is said.
 
-The program plays in the language given (--language ru or en; Russian
-unless given), and the test listens for its sentences in that language.
+The program plays in the language given (--language CODE, any built-in
+language; Russian unless given), and the test listens for its sentences in that language.
 
 Orca runs once per user: where one already runs (a screen-reader user's
 own), the test leaves it alone and is skipped (exit 77), except in CI
@@ -264,9 +264,8 @@ def main():
         # Every sentence the board said was heard once, with its own words:
         # the first message was never said again.
         check(sum(T.START in sentence for sentence in orca.spoken) == 1, "the first message was said once")
-        if language != "ru":
-            russian = [sentence for sentence in orca.spoken if re.search("[А-Яа-яЁё]", sentence)]
-            check(not russian, "nothing was said in Russian: %r" % russian)
+        foreign = [sentence for sentence in orca.spoken if T.foreign_letters(sentence)]
+        check(not foreign, "nothing was said in another script: %r" % foreign)
 
     except Stop:
         pass

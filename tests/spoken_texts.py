@@ -1,9 +1,20 @@
-"""What a screen-reader user hears of the program, in each language it
-speaks: the sentences the board announces and the names of the controls
-that the desktop tests read.  texts(language) gives one language's set."""
+"""What a screen-reader user hears of the program, in each built-in language:
+the sentences the board announces and the names of the controls that the
+desktop tests read.  texts(language) gives one language's set.
 
+Russian, the language the program's texts are written in, is pinned here
+word for word.  Another language's texts are what its translation
+(translations/verdolin_<code>.ts) makes of the same Russian texts, each
+found by its context and its Russian source as the code has them, so that a
+new language needs nothing here.  The forms of a count follow the
+language's plural rule, read from its compiled translation in the folder
+that VERDOLIN_QM_DIR names."""
+
+import os
+import struct
+import unicodedata
+import xml.etree.ElementTree as ElementTree
 from types import SimpleNamespace
-
 _RU = dict(
     WELCOME="Добро пожаловать!",
     START="Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".",
@@ -45,53 +56,188 @@ _RU = dict(
     BRAIN="Мозг",
 )
 
-_EN = dict(
-    WELCOME="Welcome!",
-    START="To start a game, choose \"New Game\" in the \"Game\" menu.",
-    BRAIN_ASKS="The Brain has made its guess. How many bulls and cows are in it?",
-    BRAIN_TURN="The Brain's move. ",
-    BRAIN_GUESS="The Brain's guess: %s. ",
-    CONFIRM='Sure?  Then press "OK".  If not, press "Cancel".',
-    SUM_REFUSAL="Bulls and cows can't add up to more than 4!   See the rules.",
-    PLAYER_TURN="Your move. ",
-    PLAYER_GUESSES="Enter your guess. The Brain will tell you how many bulls and cows are in it.",
-    GUESS="Your guess: %s.",
-    BRAIN_ANSWERED="The Brain's answer: %s: ",
-    BRAIN_FOUND="The Brain has guessed your number.",
-    FOUND_CAPTION="The Brain guessed it!",
-    BRAIN_WINS="The Brain got lucky and won this time. But it won't always be so...",
-    PLAYER_WINS="The Brain has lost - you plucked it like a chicken!",
-    DRAW="A draw - friendship wins!",
-    CONTRADICTION="Somewhere you gave the wrong number of bulls and cows.",
-    SCORE_SAID="Score: you %d, the Brain %d.",
-    BULLS={0: "0 bulls", 1: "1 bull", 2: "2 bulls", 3: "3 bulls", 4: "4 bulls"},
-    COWS={0: "0 cows", 1: "1 cow", 2: "2 cows", 3: "3 cows", 4: "4 cows"},
-    GUESS_NAME="The Brain's guess: %s",
-    GUESS_HINT="The Brain's guess",
-    SCORE_NAME="Score: you %d, the Brain %d",
-    BULLS_NAME="Bulls: %s",
-    BULLS_HINT="Type the number of bulls in the Brain's guess here",
-    BRAIN_COLUMN="Your answers to the Brain's guesses. ",
-    PLAYER_COLUMN="The Brain's answers to your guesses. ",
-    BRAIN_NUMBER="The Brain's number: %s",
-    OK="OK",
-    YES="Yes",
-    SLOT="Slot %d",
-    MARK="Digit %d, %s",
-    BLUE="blue",
-    NUMBER_FIELD="Your number",
-    PLAYER_MOVING="%s, your move",
-    BRAIN_MOVING="Brain, the Brain's move",
-    BRAIN="Brain",
-)
+TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "translations")
 
-LANGUAGES = {"ru": _RU, "en": _EN}
+
+def _read_translation(language):
+    """The language's translation source: {(context, source): translation},
+    a count's translation as the list of its forms."""
+    path = os.path.join(TRANSLATIONS, "verdolin_%s.ts" % language)
+    translated = {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if message.get("numerus") == "yes":
+                value = [form.text or "" for form in translation.iter("numerusform")]
+            else:
+                value = translation.text or ""
+            translated[(name, message.findtext("source"))] = value
+    return translated
+
+
+def _plural_rules(language):
+    """The plural rule of a compiled translation (.qm), as Qt's translator
+    keeps it: a byte code that picks a count's form."""
+    directory = os.environ.get("VERDOLIN_QM_DIR")
+    if not directory:
+        raise SystemExit("VERDOLIN_QM_DIR must name the folder of the compiled translations")
+    with open(os.path.join(directory, "verdolin_%s.qm" % language), "rb") as qm:
+        data = qm.read()
+    at = 16                                      # after the magic number
+    while at < len(data):
+        tag, length = data[at], struct.unpack(">I", data[at + 1:at + 5])[0]
+        if tag == 0x88:                          # the numerus rules' block
+            return data[at + 5:at + 5 + length]
+        at += 5 + length
+    return b""
+
+
+def _form(rules, n):
+    """Which of a count's forms `n` takes under `rules`, evaluated as
+    QTranslator does: rules separated by 0xff, each an or (0xfe) of ands
+    (0xfd) of tests on n; the first rule that holds gives its form, and the
+    form after the last rule is the rest."""
+    EQ, LT, LEQ, BETWEEN, OP, NOT, MOD_10, MOD_100, LEAD_1000 = 1, 2, 3, 4, 7, 8, 0x10, 0x20, 0x40
+    AND, OR = 0xfd, 0xfe
+    form, i = 0, 0
+    if not rules:
+        return 0
+    while True:
+        any_true = False
+        while True:
+            all_true = True
+            while True:
+                opcode = rules[i]
+                left = n
+                if opcode & MOD_10:
+                    left %= 10
+                elif opcode & MOD_100:
+                    left %= 100
+                elif opcode & LEAD_1000:
+                    while left >= 1000:
+                        left //= 1000
+                right = rules[i + 1]
+                i += 2
+                op = opcode & OP
+                if op == EQ:
+                    truth = left == right
+                elif op == LT:
+                    truth = left < right
+                elif op == LEQ:
+                    truth = left <= right
+                elif op == BETWEEN:
+                    truth = right <= left <= rules[i]
+                    i += 1
+                else:
+                    truth = False
+                if opcode & NOT:
+                    truth = not truth
+                all_true = all_true and truth
+                if i == len(rules) or rules[i] != AND:
+                    break
+                i += 1
+            any_true = any_true or all_true
+            if i == len(rules) or rules[i] != OR:
+                break
+            i += 1
+        if any_true:
+            return form
+        form += 1
+        if i == len(rules):
+            return form
+        i += 1
+
+
+def _translated(language):
+    """The texts of a language other than Russian, from its translation."""
+    translation = _read_translation(language)
+    rules = _plural_rules(language)
+
+    def tr(context, source):
+        text = translation.get((context, source))
+        if not text:
+            raise SystemExit("translations/verdolin_%s.ts lacks %s \"%s\"" % (language, context, source))
+        return text
+
+    def counted(source):
+        forms = tr("Spoken", source)
+        return {n: forms[min(_form(rules, n), len(forms) - 1)].replace("%n", str(n)) for n in range(5)}
+
+    def fill(text, *values):
+        for i, value in enumerate(values, 1):
+            text = text.replace("%%%d" % i, value)
+        return text
+
+    score = fill(tr("Spoken", "у вас %1, у Мозга %2"), "%d", "%d")
+    return dict(
+        WELCOME=tr("Welcome", "Добро пожаловать!"),
+        START=tr("Message", "Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."),
+        BRAIN_ASKS=tr("Message", "Мозг выдал свой вариант числа. Сколько в нем быков и коров?"),
+        BRAIN_TURN=tr("Spoken", "Ход Мозга.") + " ",
+        # The guess goes before the Brain's question (%2).
+        BRAIN_GUESS=fill(tr("Spoken", "Вариант Мозга: %1. %2"), "%s", ""),
+        CONFIRM=tr("Message", "Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\"."),
+        SUM_REFUSAL=tr("Message", "Сумма быков и коров не может превышать 4-х!   Смотрите правила игры."),
+        PLAYER_TURN=tr("Spoken", "Ваш ход.") + " ",
+        PLAYER_GUESSES=tr("Message", "Введите вариант числа. Мозг ответит вам сколько в нем быков и коров."),
+        GUESS=fill(tr("Spoken", "Ваш вариант: %1."), "%s"),
+        # What comes before the answer's counts: the guess and its colon.
+        BRAIN_ANSWERED=tr("Spoken", "Ответ Мозга: %1.").split("%1")[0] + "%s: ",
+        BRAIN_FOUND=tr("Message", "Мозг отгадал ваше число."),
+        FOUND_CAPTION=tr("YourNumber", "Мозг отгадал число!"),
+        BRAIN_WINS=tr("Message", "В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда..."),
+        PLAYER_WINS=tr("Message", "Мозг проиграл - вы общипали его как цыпленка!"),
+        DRAW=tr("Message", "Ничья - Победила Дружба!"),
+        CONTRADICTION=tr("Message", "Вы где-то неправильно сообщили количество быков и коров."),
+        SCORE_SAID=fill(tr("Spoken", "Счёт: %1."), score),
+        BULLS=counted("%n быков"),
+        COWS=counted("%n коров"),
+        GUESS_NAME=fill(tr("Spoken", "Вариант Мозга: %1"), "%s"),
+        GUESS_HINT=tr("Board", "Вариант Мозга"),
+        SCORE_NAME=fill(tr("Spoken", "Счёт: %1"), score),
+        BULLS_NAME=fill(tr("Spoken", "Число быков: %1"), "%s"),
+        BULLS_HINT=tr("Board", "Сюда вводите число быков в варианте Мозга"),
+        BRAIN_COLUMN=tr("Spoken", "Ваши ответы на варианты Мозга") + ". ",
+        PLAYER_COLUMN=tr("Spoken", "Ответы Мозга на ваши варианты") + ". ",
+        BRAIN_NUMBER=fill(tr("Spoken", "Число Мозга: %1"), "%s"),
+        OK=tr("Welcome", "OK   ").strip(),
+        YES=tr("Outcome", "Да   ").strip(),
+        SLOT=fill(tr("Panel", "Поле %1"), "%d"),
+        MARK=fill(tr("Spoken", "Цифра %1, %2"), "%d", "%s"),
+        BLUE=tr("Spoken", "синяя"),
+        NUMBER_FIELD=tr("Panel", "Ваше число"),
+        PLAYER_MOVING=fill(tr("Spoken", "%1, ваш ход"), "%s"),
+        BRAIN_MOVING=tr("Spoken", "Мозг, ход Мозга"),
+        BRAIN=tr("Spoken", "Мозг"),
+    )
+
+
+def _script(text):
+    """The script of a letter, as Unicode names it: LATIN, CYRILLIC, ..."""
+    return unicodedata.name(text, "").split(" ")[0]
+
+
+def _script_of(words):
+    """The script most of the letters of `words` are written in."""
+    counts = {}
+    for text in words:
+        for c in text:
+            if c.isalpha():
+                counts[_script(c)] = counts.get(_script(c), 0) + 1
+    return max(counts, key=counts.get)
 
 
 def texts(language):
     """One language's texts, as attributes (T.START), with the sentences
     the tests put together from them."""
-    t = SimpleNamespace(**LANGUAGES[language])
+    t = SimpleNamespace(**(_RU if language == "ru" else _translated(language)))
+    # The language's script, and the letters of a sentence foreign to it:
+    # Latin ones are the names every language shows (Verdolin, OK).
+    words = [value for value in vars(t).values() if isinstance(value, str)]
+    own = _script_of(words)
+    t.foreign_letters = lambda sentence: "".join(
+        c for c in sentence if c.isalpha() and _script(c) not in (own, "LATIN"))
     t.BRAIN_MOVES = t.BRAIN_TURN + t.BRAIN_GUESS + t.BRAIN_ASKS      # % the guess, spaced
     t.PLAYER_MOVES = t.PLAYER_TURN + t.PLAYER_GUESSES
     # An answer keyed in full, with the request to confirm it.

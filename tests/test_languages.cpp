@@ -1,9 +1,12 @@
-// The program in each of its languages: which language the desktop's
-// languages choose, the texts of every window and the sentences a screen
-// reader hears in Russian and in English, no Russian letter in the English
-// program, every text inside its control's box, and Qt's own menus in the
-// same language.  CTest runs it on a Russian, a C and an English desktop;
-// VERDOLIN_TEST_LANGUAGE names the language that desktop must get.
+// The program in each of its built-in languages: which language the
+// desktop's languages choose, the texts of every window and the sentences a
+// screen reader hears, no letter foreign to the language's script, every
+// text inside its control's box, and Qt's own menus in the same language.
+// CTest runs it on a Russian and a C desktop and on a desktop in each other
+// built-in language; VERDOLIN_TEST_LANGUAGE names the language that desktop
+// must get.  Russian's texts are pinned here word for word; another
+// language's are what its translation makes of the Russian ones, so that a
+// new language needs no row of its own.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,6 +20,9 @@
 #include <QtTest>
 
 #include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "forms/announce.h"
 #include "forms/language.h"
@@ -29,11 +35,41 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Expected() { return qEnvironmentVariable("VERDOLIN_TEST_LANGUAGE"); }
-bool English() { return Expected() == u"en"_s; }
+// The built-in languages, as the build lists them.
+QStringList BuiltIn() { return QStringLiteral(VERDOLIN_LANGUAGES).split(u','); }
 
-// The one of a row's two texts that the running language shows.
-QString InLanguage(const QString &russian, const QString &english) { return English() ? english : russian; }
+QString Expected() { return qEnvironmentVariable("VERDOLIN_TEST_LANGUAGE"); }
+bool Russian() { return Expected() == Language::Default; }
+
+// The running language's translation, read on its own: what the program's
+// texts must read in that language.
+const QTranslator &Translation()
+{
+    static QTranslator translation;
+    static const bool loaded = translation.load(u"verdolin_"_s + Expected(), u":/i18n"_s);
+    Q_UNUSED(loaded);
+    return translation;
+}
+
+// A text of the program, by its context and its Russian source, as the
+// running language must show it; `count` fills a count's form (%n).  In
+// Russian it is the source (its counts take the Russian forms); a text
+// another language's translation lacks comes out marked, so that the
+// comparison fails and names it.
+QString Tr(const char *context, const char *russian, int count = -1)
+{
+    QString text = Translation().translate(context, russian, nullptr, count);
+    if (text.isEmpty() && Russian())
+        text = QString::fromUtf8(russian);
+    if (text.isEmpty())
+        return u"<untranslated in %1: %2 \"%3\">"_s.arg(Expected(), QString::fromLatin1(context), QString::fromUtf8(russian));
+    return count < 0 ? text : text.replace(u"%n"_s, QString::number(count));
+}
+
+// A count of bulls, of cows, and both, as the screen reader says them.
+QString BullsSaid(int bulls) { return Tr("Spoken", "%n быков", bulls); }
+QString CowsSaid(int cows) { return Tr("Spoken", "%n коров", cows); }
+QString AnswerSaid(int bulls, int cows) { return BullsSaid(bulls) + u", "_s + CowsSaid(cows); }
 
 match::Entry Entry(const char *guess, int bulls, int cows) { return {guess, bulls, cows}; }
 
@@ -115,9 +151,37 @@ QStringList SpokenOf(const match::State &state)
     return said;
 }
 
-bool HasCyrillic(const QString &text)
+// The script a language is written in, as the letters' script.  Only the
+// scripts of the built-in languages need a row.
+std::optional<QChar::Script> ScriptOf(const QString &language)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x400 && c.unicode() <= 0x52f; });
+    switch (QLocale(language).script()) {
+    case QLocale::LatinScript:
+        return QChar::Script_Latin;
+    case QLocale::CyrillicScript:
+        return QChar::Script_Cyrillic;
+    case QLocale::GreekScript:
+        return QChar::Script_Greek;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The letters of `text` foreign to the script `own`.  The Latin letters of
+// the names every language shows (Verdolin, ICQ, OK, the addresses) belong
+// to every script.
+QString ForeignLetters(const QString &text, QChar::Script own)
+{
+    QString foreign;
+    for (QChar c : text)
+        if (c.isLetter() && c.script() != own && c.script() != QChar::Script_Latin)
+            foreign += c;
+    return foreign;
+}
+
+bool HasLetterOf(const QString &text, QChar::Script own)
+{
+    return std::any_of(text.begin(), text.end(), [own](QChar c) { return c.isLetter() && c.script() == own; });
 }
 
 // The widest line a word-wrapped label lays its text out in; a single word
@@ -208,7 +272,10 @@ class TestLanguages : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(Expected() == u"ru"_s || Expected() == u"en"_s, "VERDOLIN_TEST_LANGUAGE must be ru or en");
+        QVERIFY2(BuiltIn().contains(Expected()),
+                 qPrintable(u"VERDOLIN_TEST_LANGUAGE must be a built-in language: "_s + BuiltIn().join(u' ')));
+        // A language other than Russian has its translation.
+        QVERIFY2(Russian() || !Translation().isEmpty(), qPrintable(u"no translation verdolin_"_s + Expected()));
         harness::CreateProgramWindows();
     }
 
@@ -217,91 +284,110 @@ private slots:
     void init() { harness::FreshWorld(); }
 
     // The first of the desktop's languages with a translation wins; a
-    // region falls back to its language; none of them known: Russian.
+    // region falls back to its language; none of them known: Russian.  A
+    // row names the languages it prefers, in order: the first of them that
+    // is built in is chosen, Russian if none is.
     void chosenLanguage_data()
     {
         QTest::addColumn<QStringList>("uiLanguages");
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("English, American") << QStringList{u"en-US"_s, u"en-Latn-US"_s, u"en"_s} << u"en"_s;
-        QTest::newRow("English, British, region only") << QStringList{u"en-GB"_s, u"en-Latn-GB"_s} << u"en"_s;
-        QTest::newRow("Russian") << QStringList{u"ru-RU"_s, u"ru"_s} << u"ru"_s;
-        QTest::newRow("German, then English") << QStringList{u"de-DE"_s, u"de"_s, u"en"_s} << u"en"_s;
-        QTest::newRow("Russian before English") << QStringList{u"ru"_s, u"en"_s} << u"ru"_s;
-        QTest::newRow("German alone") << QStringList{u"de-DE"_s, u"de"_s} << u"ru"_s;
-        QTest::newRow("C") << QStringList{u"C"_s} << u"ru"_s;
-        QTest::newRow("nothing") << QStringList{} << u"ru"_s;
+        QTest::addColumn<QStringList>("preferred");
+        QTest::newRow("English, American") << QStringList{u"en-US"_s, u"en-Latn-US"_s, u"en"_s}
+                                           << QStringList{u"en_US"_s, u"en"_s};
+        QTest::newRow("English, British, region only") << QStringList{u"en-GB"_s, u"en-Latn-GB"_s}
+                                                       << QStringList{u"en_GB"_s, u"en"_s};
+        QTest::newRow("Russian") << QStringList{u"ru-RU"_s, u"ru"_s} << QStringList{u"ru"_s};
+        QTest::newRow("German, then English") << QStringList{u"de-DE"_s, u"de"_s, u"en"_s}
+                                              << QStringList{u"de_DE"_s, u"de"_s, u"en"_s};
+        QTest::newRow("Russian before English") << QStringList{u"ru"_s, u"en"_s} << QStringList{u"ru"_s};
+        QTest::newRow("German alone") << QStringList{u"de-DE"_s, u"de"_s} << QStringList{u"de_DE"_s, u"de"_s};
+        QTest::newRow("C") << QStringList{u"C"_s} << QStringList{};
+        QTest::newRow("nothing") << QStringList{} << QStringList{};
         // A name that reaches a translation's file by a path is no language.
-        QTest::newRow("a path to the English file") << QStringList{u"x/../verdolin_en"_s, u"./en"_s} << u"ru"_s;
+        QTest::newRow("a path to the English file") << QStringList{u"x/../verdolin_en"_s, u"./en"_s}
+                                                    << QStringList{};
+        // Each built-in language alone, and with a region before it.
+        for (const QString &language : BuiltIn()) {
+            QTest::addRow("%s alone", qPrintable(language)) << QStringList{language} << QStringList{language};
+            QTest::addRow("%s with a region", qPrintable(language))
+                << QStringList{language + u"-ZZ"_s, u"x-unknown"_s} << QStringList{language};
+        }
     }
 
     void chosenLanguage()
     {
         QFETCH(QStringList, uiLanguages);
-        QFETCH(QString, chosen);
-        // The translations built in.
-        QCOMPARE(QDir(u":/i18n"_s).entryList({u"verdolin_*.qm"_s}, QDir::Files),
-                 (QStringList{u"verdolin_en.qm"_s, u"verdolin_ru.qm"_s}));
-        QCOMPARE(Language::Choose(uiLanguages), chosen);
+        QFETCH(QStringList, preferred);
+        // The translations built in: one per built-in language.
+        QStringList files;
+        for (const QString &language : BuiltIn())
+            files << u"verdolin_"_s + language + u".qm"_s;
+        files.sort();
+        QCOMPARE(QDir(u":/i18n"_s).entryList({u"verdolin_*.qm"_s}, QDir::Files), files);
+        const auto built = std::find_if(preferred.cbegin(), preferred.cend(),
+                                        [](const QString &language) { return BuiltIn().contains(language); });
+        QCOMPARE(Language::Choose(uiLanguages), built == preferred.cend() ? Language::Default : *built);
     }
 
     // The desktop this run stands for gets its language.
     void languageOfTheDesktop() { QCOMPARE(Language::Current(), Expected()); }
 
-    // The fixed texts of every window, and the board's in typical states.
+    // The fixed texts of every window, and the board's in typical states:
+    // in Russian the row's text, in another language its translation.  A
+    // row without a context is the same in every language.
     void windowTexts_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");   // empty: the window's caption
         QTest::addColumn<QString>("russian");
-        QTest::addColumn<QString>("english");
-        auto row = [](const char *window, const char *control, const QString &russian, const QString &english) {
+        QTest::addColumn<QString>("translated");
+        auto row = [](const char *window, const char *control, const char *context, const char *russian) {
             QTest::addRow("%s %s", window, *control ? control : "caption")
-                << QString::fromLatin1(window) << QString::fromLatin1(control) << russian << english;
+                << QString::fromLatin1(window) << QString::fromLatin1(control) << QString::fromUtf8(russian)
+                << (context ? Tr(context, russian) : QString::fromUtf8(russian));
         };
-        row("FormMain", "", u"Verdolin"_s, u"Verdolin"_s);
-        row("FormMain", "MMenuFile", u"&Игра"_s, u"&Game"_s);
-        row("FormMain", "MenuNew", u"&Новая Игра"_s, u"&New Game"_s);
-        row("FormMain", "MenuExit", u"&Выход"_s, u"E&xit"_s);
-        row("FormMain", "MMenuPanel", u"П&анель"_s, u"&Panel"_s);
-        row("FormMain", "MMenuHelp", u"&Помощь"_s, u"&Help"_s);
-        row("FormMain", "MenuHelp", u"&Описание игры"_s, u"&How to Play"_s);
-        row("FormMain", "MenuAbout", u"О &программе..."_s, u"&About..."_s);
-        row("FormMain", "LabelHuman", u"Хочу Чаю"_s, u"Tea Time"_s);
-        row("FormMain", "LabelComputer", u"               Мозг             "_s, u"               Brain            "_s);
-        row("FormMain", "LabelComputerBC", u"быков  коров"_s, u"bulls   cows"_s);
-        row("FormMain", "LabelCompuerNumber", u"Число :"_s, u"Guess :"_s);
-        row("FormMain", "BitBtnOK", u"ОК   "_s, u"OK   "_s);
-        row("FormMain", "BitBtnNo", u"Отмена "_s, u"Cancel "_s);
-        row("FormMain", "LabelTalker", u"Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."_s,
-            u"To start a game, choose \"New Game\" in the \"Game\" menu."_s);
-        row("FormPanel", "", u"Панель"_s, u"Panel"_s);
-        row("FormPanel", "BitBtnDelete", u"Очистка"_s, u"Clear"_s);
-        row("FormPanel", "BitBtnAuto", u"Авто"_s, u"Auto"_s);
-        row("FormPanel", "BitBtnPanelClose", u"Закрыть"_s, u"Close"_s);
-        row("FormWin", "", u"Победа!"_s, u"Victory!"_s);
-        row("FormWin", "LabelWin1", u"Вы победили!"_s, u"You have won!"_s);
-        row("FormWin", "LabelWin2", u"Хотите сыграть еще раз?"_s, u"Do you want to play again?"_s);
-        row("FormWin", "BitBtnWinYes", u"Да   "_s, u"Yes  "_s);
-        row("FormWin", "BitBtnWinNo", u"Нет  "_s, u"No   "_s);
-        row("FormOver", "", u"Проигрыш..."_s, u"Defeat..."_s);
-        row("FormOver", "LabelOver1", u"Вы проиграли"_s, u"You have lost"_s);
-        row("FormOver", "LabelNumberL", u"Число Мозга:"_s, u"The Brain had:"_s);
-        row("FormCompromis", "LabelCompromis1", u"Ничья!"_s, u"A draw!"_s);
-        row("FormYourError", "LabelYourError1", u"Вы где-то ошиблись!"_s, u"You made a mistake!"_s);
-        row("FormYourError", "LabelYourError2", u"(проверьте ваши ответы)"_s, u"(check your answers)"_s);
-        row("FormYourError", "BitBtnYourErrorNo", u"Нет"_s, u"No"_s);
-        row("FormYourNumber", "", u"Мозг отгадал число!"_s, u"The Brain guessed it!"_s);
-        row("FormYourNumber", "LabelYourNumber0", u"Ваше число :  "_s, u"Your number:  "_s);
-        row("FormYourNumber", "LabelOneStep1", u"У вас остался последний ход!"_s, u"You have one last move left!"_s);
-        row("FormWelcome", "", u"Добро пожаловать!"_s, u"Welcome!"_s);
-        row("FormWelcome", "LabelWellcome", u"Введите ваше имя"_s, u"Enter your name"_s);
-        row("FormAbout", "", u"О программе..."_s, u"About..."_s);
-        row("FormAbout", "LabelVersion", u"Версия 1.03"_s, u"Version 1.03"_s);
-        row("FormHelp", "", u"Правила игры"_s, u"Game Rules"_s);
-        row("FormHelp", "LabelHelpExample", u"пример"_s, u"example"_s);
-        row("FormHelp", "LabelHelpMain4", u"Счет"_s, u"Wins"_s);
-        row("FormExample", "", u"Пример"_s, u"Example"_s);
-        row("FormExample", "Label11", u"1742 - 1б.2к."_s, u"1742 - 1b.2c"_s);
+        row("FormMain", "", nullptr, "Verdolin");
+        row("FormMain", "MMenuFile", "Board", "&Игра");
+        row("FormMain", "MenuNew", "Board", "&Новая Игра");
+        row("FormMain", "MenuExit", "Board", "&Выход");
+        row("FormMain", "MMenuPanel", "Board", "П&анель");
+        row("FormMain", "MMenuHelp", "Board", "&Помощь");
+        row("FormMain", "MenuHelp", "Board", "&Описание игры");
+        row("FormMain", "MenuAbout", "Board", "О &программе...");
+        row("FormMain", "LabelHuman", "Board", "Хочу Чаю");
+        row("FormMain", "LabelComputer", "Board", "               Мозг             ");
+        row("FormMain", "LabelComputerBC", "Board", "быков  коров");
+        row("FormMain", "LabelCompuerNumber", "Board", "Число :");
+        row("FormMain", "BitBtnOK", "Board", "ОК   ");
+        row("FormMain", "BitBtnNo", "Board", "Отмена ");
+        row("FormMain", "LabelTalker", "Message", "Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
+        row("FormPanel", "", "Panel", "Панель");
+        row("FormPanel", "BitBtnDelete", "Panel", "Очистка");
+        row("FormPanel", "BitBtnAuto", "Panel", "Авто");
+        row("FormPanel", "BitBtnPanelClose", "Panel", "Закрыть");
+        row("FormWin", "", "Win", "Победа!");
+        row("FormWin", "LabelWin1", "Win", "Вы победили!");
+        row("FormWin", "LabelWin2", "Outcome", "Хотите сыграть еще раз?");
+        row("FormWin", "BitBtnWinYes", "Outcome", "Да   ");
+        row("FormWin", "BitBtnWinNo", "Outcome", "Нет  ");
+        row("FormOver", "", "Over", "Проигрыш...");
+        row("FormOver", "LabelOver1", "Over", "Вы проиграли");
+        row("FormOver", "LabelNumberL", "Over", "Число Мозга:");
+        row("FormCompromis", "LabelCompromis1", "Compromis", "Ничья!");
+        row("FormYourError", "LabelYourError1", "YourError", "Вы где-то ошиблись!");
+        row("FormYourError", "LabelYourError2", "YourError", "(проверьте ваши ответы)");
+        row("FormYourError", "BitBtnYourErrorNo", "YourError", "Нет");
+        row("FormYourNumber", "", "YourNumber", "Мозг отгадал число!");
+        row("FormYourNumber", "LabelYourNumber0", "YourNumber", "Ваше число :  ");
+        row("FormYourNumber", "LabelOneStep1", "YourNumber", "У вас остался последний ход!");
+        row("FormWelcome", "", "Welcome", "Добро пожаловать!");
+        row("FormWelcome", "LabelWellcome", "Welcome", "Введите ваше имя");
+        row("FormAbout", "", "About", "О программе...");
+        row("FormAbout", "LabelVersion", "About", "Версия 1.03");
+        row("FormHelp", "", "Help", "Правила игры");
+        row("FormHelp", "LabelHelpExample", "Help", "пример");
+        row("FormHelp", "LabelHelpMain4", "Help", "Счет");
+        row("FormExample", "", "Example", "Пример");
+        row("FormExample", "Label11", "Example", "1742 - 1б.2к.");
     }
 
     void windowTexts()
@@ -309,7 +395,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, control);
         QFETCH(QString, russian);
-        QFETCH(QString, english);
+        QFETCH(QString, translated);
         QWidget *top = harness::Window(window);
         QVERIFY(top);
         QString shown;
@@ -328,28 +414,42 @@ private slots:
             else
                 QFAIL("the control shows no text");
         }
-        QCOMPARE(shown, InLanguage(russian, english));
+        QCOMPARE(shown, Russian() ? russian : translated);
     }
 
     // The board's histories abbreviate each answer.
     void histories()
     {
         harness::Game().match.load(MiddleOfGame(match::Message::BrainAsks));
-        QCOMPARE(harness::Find<QLabel>(harness::Board(), "LabelC1")->text(),
-                 InLanguage(u"5492   0б.1к. 2768   0б.2к. 8231   1б.2к. 6389   4б.0к. "_s,
-                            u"5492   0b.1c 2768   0b.2c 8231   1b.2c 6389   4b.0c "_s));
-        QCOMPARE(harness::Find<QLabel>(harness::Board(), "LabelH1")->text(),
-                 InLanguage(u"5678  1б.1к. 1234  0б.0к. 3192  2б.0к. 3517  1б.3к. "_s,
-                            u"5678  1b.1c 1234  0b.0c 3192  2b.0c 3517  1b.3c "_s));
+        auto history = [](const QString &gap, std::initializer_list<match::Entry> entries) {
+            QString text;
+            for (const match::Entry &entry : entries)
+                text += QString::fromStdString(entry.guess) + gap
+                        + Tr("Board", "%1б.%2к.").arg(entry.bulls).arg(entry.cows) + u' ';
+            return text;
+        };
+        const QString brain = harness::Find<QLabel>(harness::Board(), "LabelC1")->text();
+        const QString player = harness::Find<QLabel>(harness::Board(), "LabelH1")->text();
+        if (Russian()) {
+            QCOMPARE(brain, u"5492   0б.1к. 2768   0б.2к. 8231   1б.2к. 6389   4б.0к. "_s);
+            QCOMPARE(player, u"5678  1б.1к. 1234  0б.0к. 3192  2б.0к. 3517  1б.3к. "_s);
+        }
+        QCOMPARE(brain, history(u"   "_s, {Entry("5492", 0, 1), Entry("2768", 0, 2), Entry("8231", 1, 2),
+                                         Entry("6389", 4, 0)}));
+        QCOMPARE(player, history(u"  "_s, {Entry("5678", 1, 1), Entry("1234", 0, 0), Entry("3192", 2, 0),
+                                          Entry("3517", 1, 3)}));
     }
 
     // What the screen reader says and the names it reads, with the forms
-    // of counts that the translations give.
+    // of counts that the translations give.  Each row has the Russian
+    // sentence word for word and the same sentence put together from the
+    // translation's pieces: in Russian both must be what is said, in another
+    // language the second.
     void spoken_data()
     {
         QTest::addColumn<QString>("said");
         QTest::addColumn<QString>("russian");
-        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("translated");
         namespace Spoken = Texts::Spoken;
         using match::Message;
         using match::Side;
@@ -358,104 +458,133 @@ private slots:
             state.playerName = "Tea";
             return state;
         };
-        auto row = [](const char *name, const QString &said, const QString &russian, const QString &english) {
-            QTest::newRow(name) << said << russian << english;
+        auto row = [](const char *name, const QString &said, const QString &russian, const QString &translated) {
+            QTest::newRow(name) << said << russian << translated;
         };
+        const QString startLine = Tr("Message", "Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
         match::State start = at(Message::Start);
         row("start", Spoken::MessageLine(start),
-            u"Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."_s,
-            u"To start a game, choose \"New Game\" in the \"Game\" menu."_s);
+            u"Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."_s, startLine);
         row("the Brain's guess", Spoken::TurnSaid(Side::Brain) + u' ' + Spoken::MessageLine(at(Message::BrainAsks)),
             u"Ход Мозга. Вариант Мозга: 4 1 8 6. Мозг выдал свой вариант числа. Сколько в нем быков и коров?"_s,
-            u"The Brain's move. The Brain's guess: 4 1 8 6. The Brain has made its guess. "
-            "How many bulls and cows are in it?"_s);
+            Tr("Spoken", "Ход Мозга.") + u' '
+                + Tr("Spoken", "Вариант Мозга: %1. %2")
+                      .arg(u"4 1 8 6"_s, Tr("Message", "Мозг выдал свой вариант числа. Сколько в нем быков и коров?")));
         match::State bullsOnly = at(Message::BrainAsks);
         bullsOnly.cows.reset();
-        row("bulls keyed", Spoken::AnswerSoFar(bullsOnly), u"3 быка."_s, u"3 bulls."_s);
+        row("bulls keyed", Spoken::AnswerSoFar(bullsOnly), u"3 быка."_s, BullsSaid(3) + u'.');
         row("cows keyed", Spoken::AnswerSoFar(start) + u' ' + Spoken::MessageLine(at(Message::Confirm)),
             u"3 быка, 2 коровы. Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\"."_s,
-            u"3 bulls, 2 cows. Sure?  Then press \"OK\".  If not, press \"Cancel\"."_s);
+            AnswerSaid(3, 2) + u". "_s + Tr("Message", "Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\"."));
         row("sum refused", Spoken::MessageLine(at(Message::SumRefusal)),
             u"Сумма быков и коров не может превышать 4-х!   Смотрите правила игры."_s,
-            u"Bulls and cows can't add up to more than 4!   See the rules."_s);
+            Tr("Message", "Сумма быков и коров не может превышать 4-х!   Смотрите правила игры."));
         row("the player's move", Spoken::TurnSaid(Side::Player) + u' ' + Spoken::MessageLine(at(Message::PlayerGuesses)),
             u"Ваш ход. Введите вариант числа. Мозг ответит вам сколько в нем быков и коров."_s,
-            u"Your move. Enter your guess. The Brain will tell you how many bulls and cows are in it."_s);
-        row("guess keyed", Spoken::GuessSoFar(start), u"Ваш вариант: 1 2."_s, u"Your guess: 1 2."_s);
+            Tr("Spoken", "Ваш ход.") + u' '
+                + Tr("Message", "Введите вариант числа. Мозг ответит вам сколько в нем быков и коров."));
+        row("repeat refused", Spoken::MessageLine(at(Message::RepeatRefusal)), u"Цифры не должны повторяться!"_s,
+            Tr("Message", "Цифры не должны повторяться!"));
+        row("guess keyed", Spoken::GuessSoFar(start), u"Ваш вариант: 1 2."_s,
+            Tr("Spoken", "Ваш вариант: %1.").arg(u"1 2"_s));
         row("the Brain's answer", Spoken::BrainAnswered(start.playerHistory.front()),
-            u"Ответ Мозга: 5 6 7 8: 1 бык, 1 корова."_s, u"The Brain's answer: 5 6 7 8: 1 bull, 1 cow."_s);
+            u"Ответ Мозга: 5 6 7 8: 1 бык, 1 корова."_s,
+            Tr("Spoken", "Ответ Мозга: %1.").arg(u"5 6 7 8: "_s + AnswerSaid(1, 1)));
         row("found", Spoken::MessageLine(at(Message::BrainFound)), u"Мозг отгадал ваше число."_s,
-            u"The Brain has guessed your number."_s);
+            Tr("Message", "Мозг отгадал ваше число."));
         row("won", Spoken::MessageLine(at(Message::PlayerWon)), u"Мозг проиграл - вы общипали его как цыпленка!"_s,
-            u"The Brain has lost - you plucked it like a chicken!"_s);
+            Tr("Message", "Мозг проиграл - вы общипали его как цыпленка!"));
         row("lost", Spoken::MessageLine(at(Message::BrainWon)),
             u"В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда..."_s,
-            u"The Brain got lucky and won this time. But it won't always be so..."_s);
+            Tr("Message", "В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда..."));
         row("draw", Spoken::MessageLine(at(Message::Draw)), u"Ничья - Победила Дружба!"_s,
-            u"A draw - friendship wins!"_s);
+            Tr("Message", "Ничья - Победила Дружба!"));
         row("contradiction", Spoken::MessageLine(at(Message::Contradiction)),
             u"Вы где-то неправильно сообщили количество быков и коров."_s,
-            u"Somewhere you gave the wrong number of bulls and cows."_s);
-        row("score", Spoken::ScoreSaid(start), u"Счёт: у вас 1, у Мозга 2."_s, u"Score: you 1, the Brain 2."_s);
-        row("score's name", Spoken::ScoreName(start), u"Счёт: у вас 1, у Мозга 2"_s, u"Score: you 1, the Brain 2"_s);
+            Tr("Message", "Вы где-то неправильно сообщили количество быков и коров."));
+        const QString score = Tr("Spoken", "у вас %1, у Мозга %2").arg(1).arg(2);
+        row("score", Spoken::ScoreSaid(start), u"Счёт: у вас 1, у Мозга 2."_s, Tr("Spoken", "Счёт: %1.").arg(score));
+        row("score's name", Spoken::ScoreName(start), u"Счёт: у вас 1, у Мозга 2"_s,
+            Tr("Spoken", "Счёт: %1").arg(score));
         match::State playerToMove = start;
         playerToMove.highlighted = Side::Player;
-        row("player's name", Spoken::PlayerName(playerToMove),
-            u"Tea, ваш ход"_s, u"Tea, your move"_s);
-        row("Brain's name", Spoken::BrainName(start), u"Мозг, ход Мозга"_s, u"Brain, the Brain's move"_s);
+        row("player's name", Spoken::PlayerName(playerToMove), u"Tea, ваш ход"_s,
+            Tr("Spoken", "%1, ваш ход").arg(u"Tea"_s));
+        row("Brain's name", Spoken::BrainName(start), u"Мозг, ход Мозга"_s, Tr("Spoken", "Мозг, ход Мозга"));
+        row("Brain's name, the player to move", Spoken::BrainName(playerToMove), u"Мозг"_s, Tr("Spoken", "Мозг"));
         row("guess's name", Spoken::BrainGuessName(start), u"Вариант Мозга: 4 1 8 6"_s,
-            u"The Brain's guess: 4 1 8 6"_s);
+            Tr("Spoken", "Вариант Мозга: %1").arg(u"4 1 8 6"_s));
         row("no guess's name", Spoken::BrainGuessName(match::State{}), u"Вариант Мозга: нет"_s,
-            u"The Brain's guess: none"_s);
-        row("bulls' name", Spoken::BullsName(start), u"Число быков: 3"_s, u"Bulls: 3"_s);
+            Tr("Spoken", "Вариант Мозга: %1").arg(Tr("Spoken", "нет")));
+        row("bulls' name", Spoken::BullsName(start), u"Число быков: 3"_s, Tr("Spoken", "Число быков: %1").arg(3));
         row("cows' name, none", Spoken::CowsName(match::State{}), u"Число коров: не введено"_s,
-            u"Cows: not entered"_s);
-        row("guess field's name", Spoken::GuessName(match::State{}), u"Ваш вариант: пусто"_s, u"Your guess: empty"_s);
+            Tr("Spoken", "Число коров: %1").arg(Tr("Spoken", "не введено")));
+        row("guess field's name", Spoken::GuessName(match::State{}), u"Ваш вариант: пусто"_s,
+            Tr("Spoken", "Ваш вариант: %1").arg(Tr("Spoken", "пусто")));
         row("answers' name", Spoken::BrainHistoryName(start),
             u"Ваши ответы на варианты Мозга. 5 4 9 2: 0 быков, 1 корова. 2 7 6 8: 0 быков, 2 коровы. "
             "8 2 3 1: 1 бык, 2 коровы. 6 3 8 9: 4 быка, 0 коров."_s,
-            u"Your answers to the Brain's guesses. 5 4 9 2: 0 bulls, 1 cow. 2 7 6 8: 0 bulls, 2 cows. "
-            "8 2 3 1: 1 bull, 2 cows. 6 3 8 9: 4 bulls, 0 cows."_s);
+            Tr("Spoken", "Ваши ответы на варианты Мозга") + u". 5 4 9 2: "_s + AnswerSaid(0, 1) + u". 2 7 6 8: "_s
+                + AnswerSaid(0, 2) + u". 8 2 3 1: "_s + AnswerSaid(1, 2) + u". 6 3 8 9: "_s + AnswerSaid(4, 0)
+                + u'.');
         row("empty guesses' name", Spoken::PlayerHistoryName(match::State{}),
-            u"Ответы Мозга на ваши варианты. пока пусто."_s, u"The Brain's answers to your guesses. empty so far."_s);
+            u"Ответы Мозга на ваши варианты. пока пусто."_s,
+            Tr("Spoken", "Ответы Мозга на ваши варианты") + u". "_s + Tr("Spoken", "пока пусто") + u'.');
         row("the Brain's number", Spoken::BrainNumberName(start), u"Число Мозга: 1 2 3 4"_s,
-            u"The Brain's number: 1 2 3 4"_s);
-        row("mark", Spoken::MarkName(1, match::Mark::Navy), u"Цифра 1, синяя"_s, u"Digit 1, blue"_s);
+            Tr("Spoken", "Число Мозга: %1").arg(u"1 2 3 4"_s));
+        row("mark", Spoken::MarkName(1, match::Mark::Navy), u"Цифра 1, синяя"_s,
+            Tr("Spoken", "Цифра %1, %2").arg(u"1"_s, Tr("Spoken", "синяя")));
         row("marks", Spoken::MarkName(9, match::Mark::Lime) + u"; "_s + Spoken::MarkName(2, match::Mark::Grey)
                          + u"; "_s + Spoken::MarkName(3, match::Mark::Red),
-            u"Цифра 9, зелёная; Цифра 2, серая; Цифра 3, красная"_s, u"Digit 9, green; Digit 2, grey; Digit 3, red"_s);
+            u"Цифра 9, зелёная; Цифра 2, серая; Цифра 3, красная"_s,
+            Tr("Spoken", "Цифра %1, %2").arg(u"9"_s, Tr("Spoken", "зелёная")) + u"; "_s
+                + Tr("Spoken", "Цифра %1, %2").arg(u"2"_s, Tr("Spoken", "серая")) + u"; "_s
+                + Tr("Spoken", "Цифра %1, %2").arg(u"3"_s, Tr("Spoken", "красная")));
         // Counts beyond the game's, for the rules of each language's forms.
-        row("11 and 21", Spoken::Answer(11, 21), u"11 быков, 21 корова"_s, u"11 bulls, 21 cows"_s);
-        row("22 and 25", Spoken::Answer(22, 25), u"22 быка, 25 коров"_s, u"22 bulls, 25 cows"_s);
+        row("11 and 21", Spoken::Answer(11, 21), u"11 быков, 21 корова"_s, AnswerSaid(11, 21));
+        row("22 and 25", Spoken::Answer(22, 25), u"22 быка, 25 коров"_s, AnswerSaid(22, 25));
+        row("0 to 4 bulls", Spoken::Bulls(0) + u"; "_s + Spoken::Bulls(1) + u"; "_s + Spoken::Bulls(2) + u"; "_s
+                                + Spoken::Bulls(4),
+            u"0 быков; 1 бык; 2 быка; 4 быка"_s,
+            BullsSaid(0) + u"; "_s + BullsSaid(1) + u"; "_s + BullsSaid(2) + u"; "_s + BullsSaid(4));
     }
 
     void spoken()
     {
         QFETCH(QString, said);
         QFETCH(QString, russian);
-        QFETCH(QString, english);
-        QCOMPARE(said, InLanguage(russian, english));
+        QFETCH(QString, translated);
+        if (Russian())
+            QCOMPARE(translated, russian);
+        QCOMPARE(said, Russian() ? russian : translated);
     }
 
     // The panel's fields and marks are named for a screen reader.
     void panelNames()
     {
         // The rules window has labels of the same names: only the panel's.
-        QCOMPARE(harness::Find<QLineEdit>(harness::Panel(), "EditPanel1")->accessibleName(),
-                 InLanguage(u"Поле 1"_s, u"Slot 1"_s));
-        QCOMPARE(harness::Find<QLineEdit>(harness::Panel(), "EditPanelYour")->accessibleName(),
-                 InLanguage(u"Ваше число"_s, u"Your number"_s));
-        const QLabel *mark = harness::Find<QLabel>(harness::Panel(), "LabelPanel1");
-        QCOMPARE(Announce::NameOf(mark), InLanguage(u"Цифра 1, синяя"_s, u"Digit 1, blue"_s));
+        const QString slot = harness::Find<QLineEdit>(harness::Panel(), "EditPanel1")->accessibleName();
+        const QString number = harness::Find<QLineEdit>(harness::Panel(), "EditPanelYour")->accessibleName();
+        const QString mark = Announce::NameOf(harness::Find<QLabel>(harness::Panel(), "LabelPanel1"));
+        if (Russian()) {
+            QCOMPARE(slot, u"Поле 1"_s);
+            QCOMPARE(number, u"Ваше число"_s);
+            QCOMPARE(mark, u"Цифра 1, синяя"_s);
+        }
+        QCOMPARE(slot, Tr("Panel", "Поле %1").arg(1));
+        QCOMPARE(number, Tr("Panel", "Ваше число"));
+        QCOMPARE(mark, Tr("Spoken", "Цифра %1, %2").arg(u"1"_s, Tr("Spoken", "синяя")));
     }
 
-    // Nothing a player of the English program sees or hears is in Russian:
-    // every window's texts and names and every sentence, in every message
-    // and a game's typical states.
-    void noRussianInEnglish()
+    // Nothing a player sees or hears is written in a script foreign to the
+    // language (no Russian left in a Latin-script language, no Latin beyond
+    // the names in a Cyrillic one would pass unseen otherwise): every
+    // window's texts and names and every sentence, in every message and a
+    // game's typical states.
+    void noForeignLetters()
     {
-        if (!English())
-            QSKIP("for the English program");
+        const std::optional<QChar::Script> own = ScriptOf(Expected());
+        QVERIFY2(own, qPrintable(u"no script known for "_s + Expected()));
         QStringList texts = AllWindowTexts();
         for (match::Message message : AllMessages) {
             const match::State state = MiddleOfGame(message);
@@ -466,7 +595,7 @@ private slots:
             for (int cows = 0; bulls + cows <= 4; ++cows)
                 texts << Texts::Spoken::Answer(bulls, cows) << Texts::Abbreviated(bulls, cows);
         for (const QString &text : std::as_const(texts))
-            QVERIFY2(!HasCyrillic(text), qPrintable(text));
+            QVERIFY2(ForeignLetters(text, *own).isEmpty(), qPrintable(text));
         QVERIFY(texts.size() > 200);
     }
 
@@ -489,10 +618,21 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
-    // Qt's own texts follow the program: a text field's context menu in
-    // Russian on a Russian or C desktop, in English on an English one.
+    // Qt's own texts follow the program: a text field's context menu and
+    // a scroll bar's in the running language, as Qt's own translation for it
+    // has them (Qt's texts are English: an English desktop gets them as
+    // they are).
     void qtMenus()
     {
+        QTranslator qt;
+        const bool translated =
+            qt.load(u"qtbase_"_s + Expected(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        const bool english = QLocale(Expected()).language() == QLocale::English;
+        QVERIFY2(translated || english, qPrintable(u"Qt has no translation qtbase_"_s + Expected()));
+        auto qtText = [&qt](const char *context, const char *text) {
+            const QString translation = qt.translate(context, text);
+            return translation.isEmpty() ? QString::fromLatin1(text) : translation;
+        };
         auto *field = harness::Find<QLineEdit>(harness::Welcome(), "EditWelcome");
         std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
         QStringList items;
@@ -500,14 +640,14 @@ private slots:
             if (!action->isSeparator())
                 items << action->text();
         QCOMPARE(items.size(), 7);
-        const QString scroll = QScrollBar::tr("Scroll here");
-        if (English()) {
-            QCOMPARE(items.first().section(u'\t', 0, 0), u"&Undo"_s);
-            QCOMPARE(scroll, u"Scroll here"_s);
-        } else {
-            for (const QString &item : std::as_const(items))
-                QVERIFY2(HasCyrillic(item), qPrintable(item));
-            QVERIFY2(HasCyrillic(scroll), qPrintable(scroll));
+        QCOMPARE(items.first().section(u'\t', 0, 0), qtText("QLineEdit", "&Undo"));
+        QCOMPARE(QScrollBar::tr("Scroll here"), qtText("QScrollBar", "Scroll here"));
+        if (!english)
+            QVERIFY(qtText("QLineEdit", "&Undo") != u"&Undo"_s);
+        const QChar::Script own = ScriptOf(Expected()).value_or(QChar::Script_Latin);
+        for (const QString &item : std::as_const(items)) {
+            QVERIFY2(ForeignLetters(item, own).isEmpty(), qPrintable(item));
+            QVERIFY2(HasLetterOf(item, own), qPrintable(item));
         }
     }
 };

@@ -14,6 +14,7 @@
 #include "engine/number.h"
 #include "forms/example.h"
 #include "forms/help.h"
+#include "forms/language.h"
 #include "forms/startup.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -430,6 +431,25 @@ private slots:
         QCOMPARE(panel.size(), QSize(547, 258));
         QCOMPARE(OnPage("ImageHelpPanel")->geometry(), QRect(0, 1130, 547, 258));
         QCOMPARE(Rgb(OnPage("ImageHelpPanel")->grab()), Rgb(panel));
+    }
+
+    // The annotated pictures are drawn in the running language, at scale 1
+    // and 2: a language without its own would show the Russian ones.
+    void picturesOfTheLanguage_data()
+    {
+        QTest::addColumn<QString>("picture");
+        for (const char *name : {"helpmain", "helppanel"})
+            for (const char *density : {"", "@2x"}) {
+                const QString picture =
+                    Language::PictureName(QString::fromLatin1(name), Language::Current()) + QString::fromLatin1(density);
+                QTest::newRow(qPrintable(picture)) << picture;
+            }
+    }
+
+    void picturesOfTheLanguage()
+    {
+        QFETCH(QString, picture);
+        QVERIFY2(look::HasPicture(picture), qPrintable(picture + u" is not built in: run `make pictures`"_s));
     }
 
     // Both windows: caption and size, the first show centres, later shows
