@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>для Microsoft Windows 9x/Me/NT/2000/XP</source>
-        <translation>pour Microsoft Windows 9x/Me/NT/2000/XP</translation>
+        <translation>sous Windows 9x/Me/NT/2000/XP</translation>
     </message>
     <message>
         <source>Версия 1.03</source>
@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>Программа бесплатная: вы можете свободно пользоваться ею и делиться ею с другими. Она предоставляется «как есть», без каких-либо гарантий; авторы не отвечают за последствия её использования.</source>
-        <translation>Ce programme est gratuit : vous pouvez l’utiliser librement et le partager avec d’autres. Il est fourni « tel quel », sans aucune garantie ; ses auteurs déclinent toute responsabilité quant aux suites de son utilisation.</translation>
+        <translation>Ce programme est gratuit : vous pouvez l’utiliser librement et le partager avec d’autres. Il est fourni « tel quel », sans aucune garantie ; ses auteurs déclinent toute responsabilité quant aux suites de son utilisation.</translation>
     </message>
     <message>
         <source>Используйте на свой страх и риск и не забудьте обновить базы вашего антивируса. Всего хорошего.</source>
-        <translation>Utilisez-le à vos risques et périls, et n’oubliez pas de mettre à jour votre antivirus. Bonne continuation !</translation>
+        <translation>Utilisez-le à vos risques et périls, et n’oubliez pas de mettre à jour votre antivirus. Bonne continuation !</translation>
     </message>
     <message>
         <source>OK   </source>
@@ -54,7 +54,7 @@
     <message>
         <source>Хочу Чаю</source>
         <extracomment>At most 8 characters, as the player&apos;s name box is narrow.</extracomment>
-        <translation>Un thé ?</translation>
+        <translation>Un thé ?</translation>
     </message>
     <message>
         <source>               Мозг             </source>
@@ -159,7 +159,7 @@
     <name>Compromis</name>
     <message>
         <source>Ничья!</source>
-        <translation>Égalité !</translation>
+        <translation>Égalité</translation>
     </message>
 </context>
 <context>
@@ -353,15 +353,15 @@
     </message>
     <message>
         <source>Мозг выдал свой вариант числа. Сколько в нем быков и коров?</source>
-        <translation>Le Cerveau a fait son essai. Combien y a-t-il de taureaux et de vaches ?</translation>
+        <translation>Le Cerveau a fait son essai. Combien y a-t-il de taureaux et de vaches ?</translation>
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
-        <translation>C’est bien ça ? Alors appuyez sur « OK ». Sinon, sur « Annuler ».</translation>
+        <translation>C’est bien ça ? Alors appuyez sur « OK ». Sinon, sur « Annuler ».</translation>
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
-        <translation>Taureaux et vaches ne peuvent dépasser 4 au total ! Voyez les règles du jeu.</translation>
+        <translation>Taureaux et vaches ne peuvent dépasser 4 au total ! Voyez les règles du jeu.</translation>
     </message>
     <message>
         <source>Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.</source>
@@ -369,7 +369,7 @@
     </message>
     <message>
         <source>Цифры не должны повторяться!</source>
-        <translation>Les chiffres ne doivent pas se répéter !</translation>
+        <translation>Les chiffres ne doivent pas se répéter !</translation>
     </message>
     <message>
         <source>Мозг отгадал ваше число.</source>
@@ -377,7 +377,7 @@
     </message>
     <message>
         <source>Мозг проиграл - вы общипали его как цыпленка!</source>
-        <translation>Le Cerveau a perdu : vous l’avez plumé comme un pigeon !</translation>
+        <translation>Le Cerveau a perdu : vous l’avez plumé comme un pigeon !</translation>
     </message>
     <message>
         <source>В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...</source>
@@ -385,7 +385,7 @@
     </message>
     <message>
         <source>Ничья - Победила Дружба!</source>
-        <translation>Match nul : l’amitié l’emporte !</translation>
+        <translation>Match nul : l’amitié l’emporte !</translation>
     </message>
     <message>
         <source>Вы где-то неправильно сообщили количество быков и коров.</source>
@@ -396,7 +396,7 @@
     <name>Outcome</name>
     <message>
         <source>Хотите сыграть еще раз?</source>
-        <translation>Voulez-vous rejouer ?</translation>
+        <translation>Voulez-vous rejouer ?</translation>
     </message>
     <message>
         <source>Да   </source>
@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>Вы проиграли</source>
-        <translation>Vous avez perdu</translation>
+        <translation>C’est perdu</translation>
     </message>
     <message>
         <source>Число Мозга:</source>
@@ -598,7 +598,7 @@
     <name>Welcome</name>
     <message>
         <source>Добро пожаловать!</source>
-        <translation>Bienvenue !</translation>
+        <translation>Bienvenue !</translation>
     </message>
     <message>
         <source>Введите ваше имя</source>
@@ -613,18 +613,18 @@
     <name>Win</name>
     <message>
         <source>Победа!</source>
-        <translation>Victoire !</translation>
+        <translation>Victoire !</translation>
     </message>
     <message>
         <source>Вы победили!</source>
-        <translation>Bravo, gagné !</translation>
+        <translation>Bravo, gagné !</translation>
     </message>
 </context>
 <context>
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>Il y a une erreur !</translation>
+        <translation>Il y a une erreur !</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>
@@ -639,7 +639,7 @@
     <name>YourNumber</name>
     <message>
         <source>Мозг отгадал число!</source>
-        <translation>Le Cerveau a trouvé !</translation>
+        <translation>Le Cerveau a trouvé !</translation>
     </message>
     <message>
         <source>Ваше число :  </source>
@@ -647,7 +647,7 @@
     </message>
     <message>
         <source>У вас остался последний ход!</source>
-        <translation>Il vous reste un dernier coup !</translation>
+        <translation>Il vous reste un dernier coup !</translation>
     </message>
     <message>
         <source>Если сейчас вы не отгадаете</source>
