@@ -639,7 +639,7 @@
     <name>YourNumber</name>
     <message>
         <source>Мозг отгадал число!</source>
-        <translation>Le Cerveau a trouvé !</translation>
+        <translation>Nombre trouvé !</translation>
     </message>
     <message>
         <source>Ваше число :  </source>
