@@ -256,6 +256,22 @@ QPixmap Blank(QSize pixels, qreal ratio)
     return blank;
 }
 
+// The part of a picture of `pixels` drawn at `ratio` that `label` shows, in
+// the picture's pixels: all of it where it fits the label, and where it is
+// larger, the part the label's alignment places in its frame (a centred
+// picture is cut evenly on both sides).  A label is handed only that part:
+// QLabel places a larger picture by its alignment in window pixels but cuts
+// it in the picture's own, which on a dense screen shows another part of it
+// than on a plain one.
+QRect Shown(const QLabel *label, QSize pixels, qreal ratio)
+{
+    const QSize size = (QSizeF(pixels) / ratio).toSize();
+    const QRect frame(QPoint(0, 0), label->size());
+    const QRect placed = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, frame);
+    const QRect cut = placed.intersected(frame).translated(-placed.topLeft());
+    return QRectF(QPointF(cut.topLeft()) * ratio, QSizeF(cut.size()) * ratio).toRect();
+}
+
 } // namespace
 
 bool HasPicture(const QString &name)
@@ -359,8 +375,14 @@ void SetPicture(QLabel *label, const QString &name)
     qreal ratio = 1.0;
     const QString path = PicturePath(name, &ratio);
     // The file's header gives the size; its pixels wait for the show.
-    label->setPixmap(Blank(PictureReader(path).size(), ratio));
-    new AtFirstShow(label, [label, name] { label->setPixmap(Picture(name)); });
+    const QSize pixels = PictureReader(path).size();
+    label->setPixmap(Blank(Shown(label, pixels, ratio).size(), ratio));
+    new AtFirstShow(label, [label, name] {
+        const QPixmap picture = Picture(name);
+        QPixmap shown = picture.copy(Shown(label, picture.size(), picture.devicePixelRatio()));
+        shown.setDevicePixelRatio(picture.devicePixelRatio());
+        label->setPixmap(shown);
+    });
 }
 
 void SetIconPicture(QLabel *label, QSize size)

@@ -24,7 +24,9 @@ enum class Glyph { None, Tick, Cross };
 // for the disabled state, on a transparent ground.
 QIcon GlyphIcon(Glyph glyph);
 // A picture shown by a label, put in at the label's first show (or first
-// paint); until then the label holds a blank picture of the same size.
+// paint); until then the label holds a blank picture of the same size.  A
+// picture larger than the label is cut to the part the label's alignment
+// places in its frame, the same part at every screen density.
 void SetPicture(QLabel *label, const QString &name);
 // Whether the program has the picture `name`.
 bool HasPicture(const QString &name);

@@ -184,85 +184,6 @@ bool HasLetterOf(const QString &text, QChar::Script own)
     return std::any_of(text.begin(), text.end(), [own](QChar c) { return c.isLetter() && c.script() == own; });
 }
 
-// The widest line a word-wrapped label lays its text out in; a single word
-// wider than the box sticks out of it.
-int WidestLine(const QLabel *label)
-{
-    QTextLayout layout(label->text(), label->font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
-    int widest = 0;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(label->width());
-        widest = std::max(widest, int(std::ceil(line.naturalTextWidth())));
-    }
-    layout.endLayout();
-    return widest;
-}
-
-// The about window's lines in the window's own face, which the Russian
-// program already draws wider than their boxes: another language's may be
-// as wide as the Russian.
-int RussianWidth(const QLabel *label)
-{
-    static const QHash<QString, QString (*)()> lines{
-        {u"LabelVersion"_s, Texts::About::Version},     {u"LabelAboutWorker1"_s, Texts::About::Programming},
-        {u"LabelAboutWorker2"_s, Texts::About::Testing}, {u"LabelAboutEmail"_s, Texts::About::Email},
-        {u"LabelAboutICQ"_s, Texts::About::Icq},
-    };
-    const auto line = lines.constFind(label->objectName());
-    if (line == lines.constEnd())
-        return 0;
-    Language::Install(Language::Default);
-    const QString russian = (*line)();
-    Language::Install(Expected());
-    // Measured as the label measures itself.
-    return label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, russian).width();
-}
-
-// What of a window's texts does not fit its control's box, measured in the
-// control's own font; empty when everything fits.
-QStringList Overflows(QWidget *window)
-{
-    QStringList wrong;
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->text().isEmpty() || !label->pixmap().isNull())
-            continue;
-        const QString name = window->objectName() + u'.' + label->objectName() + u": "_s + label->text();
-        const QFontMetrics metrics(label->font());
-        // A line too wide both in advance and in ink overflows: a label
-        // sized to its text measures its advance, the rules' full stop has
-        // a box as wide as its ink.
-        const int oneLine =
-            std::min(metrics.horizontalAdvance(label->text()), metrics.boundingRect(label->text()).width());
-        if (label->wordWrap()
-                ? label->heightForWidth(label->width()) > label->height() || WidestLine(label) > label->width()
-                : oneLine > label->width() || metrics.height() > label->height())
-            wrong << name;
-        // A label that sizes itself to its text stays inside the box its
-        // window gives it (the numbers' labels have none), and inside the
-        // window.
-        const int designed = std::max(label->property("designedWidth").toInt(), RussianWidth(label));
-        if (designed > 0 && label->width() > designed)
-            wrong << name + u" (wider than %1)"_s.arg(designed);
-        if (label->parentWidget() == window && !window->rect().contains(label->geometry()))
-            wrong << name + u" (outside its window)"_s;
-    }
-    for (QPushButton *button : window->findChildren<QPushButton *>()) {
-        if (button->text().trimmed().isEmpty())
-            continue;
-        // The caption and its glyph inside the button's bevel (2 pixels a side).
-        const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-        const QFontMetrics metrics(button->font());
-        if (metrics.horizontalAdvance(button->text().trimmed()) + glyph > button->width() - 4
-            || metrics.height() > button->height() - 4)
-            wrong << window->objectName() + u'.' + button->objectName() + u": "_s + button->text();
-    }
-    return wrong;
-}
-
 } // namespace
 
 class TestLanguages : public QObject
@@ -597,25 +518,6 @@ private slots:
         for (const QString &text : std::as_const(texts))
             QVERIFY2(ForeignLetters(text, *own).isEmpty(), qPrintable(text));
         QVERIFY(texts.size() > 200);
-    }
-
-    // Every label's and button's text inside its box in the control's own
-    // font, the board in every message and with full histories.
-    void textsFitTheirBoxes()
-    {
-        QStringList wrong;
-        for (QWidget *window : harness::Windows())
-            wrong << Overflows(window);
-        for (match::Message message : AllMessages) {
-            match::State state = MiddleOfGame(message);
-            // The widest answers fill each history.
-            state.brainHistory.assign(5, Entry("4444", 4, 0));
-            state.playerHistory.assign(5, Entry("4444", 0, 4));
-            harness::Game().match.load(state);
-            wrong << Overflows(harness::Board());
-        }
-        wrong.removeDuplicates();
-        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     // Qt's own texts follow the program: a text field's context menu and

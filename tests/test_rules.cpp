@@ -103,7 +103,7 @@ private slots:
         };
         // LabelHelpMain3, LabelHelpMain4, Label5, Label9 and Label11 are a few
         // pixels wider than designed so that their one-line texts stay on one
-        // line in the substitute face.
+        // line in the substitute face (LabelHelpMain4 in English too, "Score").
     row("LabelHelpRules", "FormHelp", {220, 64, 105, 16}, "green 13px bold opaque",
         u"Правила игры"_s);
     row("LabelHelpLabelExample", "FormHelp", {50, 340, 295, 16}, "black 13px opaque",
@@ -132,7 +132,7 @@ private slots:
         u"число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка \"Авто\"),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно."_s);
     row("LabelHelpMain5", "FormHelp", {390, 480, 101, 0}, "black 11px",
         u"Кто зеленый - тому и принадлежит ход "_s);
-    row("LabelHelpMain4", "FormHelp", {286, 492, 25, 0}, "black 11px",
+    row("LabelHelpMain4", "FormHelp", {286, 492, 30, 0}, "black 11px",
         u"Счет"_s);
     row("LabelHelpMain6", "FormHelp", {473, 520, 58, 0}, "black 11px",
         u"Вариант числа - его дает Мозг, пытаясь отгадать ваше число"_s);
@@ -413,22 +413,25 @@ private slots:
     }
 
     // The pictures at their sizes; the main window's picture is centred in
-    // its smaller frame, cut by 55 pixels at the sides and 7 at top and bottom.
+    // its smaller frame, cut by 55 pixels at the sides and 7 at top and bottom,
+    // on a dense screen as on a plain one (rules_2x runs at scale 2, where the
+    // pictures drawn at twice the size show).
     void pictures()
     {
+        const int r = qRound(qApp->devicePixelRatio());
         harness::Help()->show();
         QCOMPARE(OnPage("ImageIcon")->geometry(), QRect(12, 8, 32, 32));
         QCOMPARE(OnPage("ImageIcon")->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
         QCOMPARE(OnPage("ImageRules")->geometry(), QRect(154, 10, 229, 43));
         QCOMPARE(OnPage("ImageRules")->pixmap().deviceIndependentSize().toSize(), QSize(229, 43));
 
-        const QPixmap main = look::Picture(u"helpmain"_s);
-        QCOMPARE(main.size(), QSize(547, 390));
+        const QPixmap main = look::Picture(Language::Picture(u"helpmain"_s));
+        QCOMPARE(main.size(), QSize(547, 390) * r);
         QCOMPARE(OnPage("ImageHelpMain")->geometry(), QRect(56, 480, 437, 376));
-        QCOMPARE(Rgb(OnPage("ImageHelpMain")->grab()), Rgb(main).copy(55, 7, 437, 376));
+        QCOMPARE(Rgb(OnPage("ImageHelpMain")->grab()), Rgb(main).copy(55 * r, 7 * r, 437 * r, 376 * r));
 
-        const QPixmap panel = look::Picture(u"helppanel"_s);
-        QCOMPARE(panel.size(), QSize(547, 258));
+        const QPixmap panel = look::Picture(Language::Picture(u"helppanel"_s));
+        QCOMPARE(panel.size(), QSize(547, 258) * r);
         QCOMPARE(OnPage("ImageHelpPanel")->geometry(), QRect(0, 1130, 547, 258));
         QCOMPARE(Rgb(OnPage("ImageHelpPanel")->grab()), Rgb(panel));
     }

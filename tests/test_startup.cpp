@@ -181,7 +181,8 @@ void TestStartup::welcomeFirstTheRestAfterItsFirstFrame()
 }
 
 // All eleven windows exist, with their picture labels holding pictures of
-// the right size, and not one picture file has been read.
+// the right size (the part of the picture its frame shows), and not one
+// picture file has been read.
 void TestStartup::nothingReadBeforeShown()
 {
     IN_A_PROCESS_THAT_HAS_READ_NO_PICTURE();
@@ -190,7 +191,7 @@ void TestStartup::nothingReadBeforeShown()
     QCOMPARE(harness::Find<QLabel>(harness::Board(), "ImageClouds")->pixmap().deviceIndependentSize().toSize(),
              QSize(400, 300));
     QCOMPARE(harness::Find<QLabel>(harness::Help(), "ImageHelpMain")->pixmap().deviceIndependentSize().toSize(),
-             QSize(547, 390));
+             QSize(437, 376));
     QCOMPARE(harness::Find<QLabel>(harness::Panel(), "ImageCow")->pixmap().deviceIndependentSize().toSize(),
              QSize(32, 32));
     QVERIFY(!harness::Find<QPushButton>(harness::Welcome(), "BitBtnWelcomeOK")->icon().isNull());

@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>О программе...</source>
-        <translation>About...</translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>для Microsoft Windows 9x/Me/NT/2000/XP</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Логическая игра «Быки и коровы» против компьютера</source>
-        <translation>The logic game “Bulls and Cows” against the computer</translation>
+        <translation>Bulls and Cows, a game of logic against the computer</translation>
     </message>
     <message>
         <source>Программирование и дизайн: команда Verdolin</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Программа бесплатная: вы можете свободно пользоваться ею и делиться ею с другими. Она предоставляется «как есть», без каких-либо гарантий; авторы не отвечают за последствия её использования.</source>
-        <translation>This program is free: you may use it and share it with others as you like. It comes “as is”, without any warranty; the authors are not liable for what may come of its use.</translation>
+        <translation>This program is free: you may use it and share it with others as you like. It comes “as is”, without warranty of any kind, and the authors accept no liability for any consequences of its use.</translation>
     </message>
     <message>
         <source>Используйте на свой страх и риск и не забудьте обновить базы вашего антивируса. Всего хорошего.</source>
@@ -49,7 +49,7 @@
     <message>
         <source>%1б.%2к.</source>
         <extracomment>A history entry&apos;s answer, bulls then cows, abbreviated to fit the history&apos;s column: 4186 0б.4к.</extracomment>
-        <translation>%1b.%2c</translation>
+        <translation>%1b%2c</translation>
     </message>
     <message>
         <source>Хочу Чаю</source>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>&amp;Выход</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>Выход из программы</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>О &amp;программе...</source>
-        <translation>&amp;About...</translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>Это ваше имя</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Число :</source>
-        <translation>Guess :</translation>
+        <translation>Guess:</translation>
     </message>
     <message>
         <source>Вариант Мозга</source>
@@ -170,23 +170,23 @@
     </message>
     <message>
         <source>Пусть Мозг загадал число &quot;1234&quot;.</source>
-        <translation>Say the Brain&apos;s number is &quot;1234&quot;.</translation>
+        <translation>Say the Brain&apos;s number is 1234.</translation>
     </message>
     <message>
         <source>Вот таблица соответствий вариантов чисел  количеству быков  и  коров :</source>
-        <translation>Here is what some guesses score in bulls and cows :</translation>
+        <translation>Here is what some guesses score in bulls and cows:</translation>
     </message>
     <message>
         <source>5678 - 0б.0к. 9856 - 0б.0к.</source>
-        <translation>5678 - 0b.0c 9856 - 0b.0c</translation>
+        <translation>5678 – 0b0c 9856 – 0b0c</translation>
     </message>
     <message>
         <source>здесь вообще нет цифр 1,2,3 или 4.</source>
-        <translation>there is no 1, 2, 3 or 4 here at all.</translation>
+        <translation>there is no 1, 2, 3 or 4 in it at all.</translation>
     </message>
     <message>
         <source>1234 - 4б.0к.</source>
-        <translation>1234 - 4b.0c</translation>
+        <translation>1234 – 4b0c</translation>
     </message>
     <message>
         <source>число совпадает с загаданным.</source>
@@ -194,15 +194,15 @@
     </message>
     <message>
         <source>4321 - 0б.4к. 3412 - 0б.4к.</source>
-        <translation>4321 - 0b.4c 3412 - 0b.4c</translation>
+        <translation>4321 – 0b4c 3412 – 0b4c</translation>
     </message>
     <message>
         <source>все цифры данного числа присутствуют в загаданном,  но  ни одна не совпадает по местоположению.</source>
-        <translation>every digit of the guess is in the Brain&apos;s number,  but  none is in its place.</translation>
+        <translation>every digit of the guess is in the Brain&apos;s number, but none is in its place.</translation>
     </message>
     <message>
         <source>1268 - 2б.0к.</source>
-        <translation>1268 - 2b.0c</translation>
+        <translation>1268 – 2b0c</translation>
     </message>
     <message>
         <source>1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.</source>
@@ -210,11 +210,11 @@
     </message>
     <message>
         <source>1742 - 1б.2к.</source>
-        <translation>1742 - 1b.2c</translation>
+        <translation>1742 – 1b2c</translation>
     </message>
     <message>
         <source>1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует.</source>
-        <translation>1 is in its place, 4 and 2 are in the number but elsewhere, 7 is not in it.</translation>
+        <translation>1 is in its place, 4 and 2 are in the number but elsewhere, and 7 is not in it.</translation>
     </message>
     <message>
         <source>OK   </source>
@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Счет</source>
-        <translation>Wins</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Кто зеленый - тому и принадлежит ход </source>
@@ -273,11 +273,11 @@
     </message>
     <message>
         <source>Зеленым я помечаю отгаданные цифры, серым отсутствующие, а красным... когда как</source>
-        <translation>I mark the digits I have found green, the missing ones grey, and red... it depends</translation>
+        <translation>I mark the digits I have found green, the missing ones grey, and red… whatever I like</translation>
     </message>
     <message>
         <source>Пример использования Панели</source>
-        <translation>An example of using the Panel</translation>
+        <translation>An example of the panel at work</translation>
     </message>
     <message>
         <source>пример</source>
@@ -286,7 +286,7 @@
     <message>
         <source>Правила  можно  понять  быстрее  посмотрев</source>
         <extracomment>The link &quot;пример&quot; and a full stop follow on the same line.</extracomment>
-        <translation>The  rules  may  be  easier  to  follow  after  this</translation>
+        <translation>To see how the rules work in a game, look at this</translation>
     </message>
     <message>
         <source>Назначение некоторых объектов</source>
@@ -295,20 +295,20 @@
     <message>
         <source>Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  противника.  Победит  тот,  кто   первый   это</source>
         <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
-        <translation>The Brain and you each think of a four-digit number.  The number may not contain a zero, and no digit may appear in it twice.  The aim of the game is to guess your opponent&apos;s number, and whoever does it first wins.  The rules</translation>
+        <translation>The Brain and you each think of a four-digit number with no zero in it and no digit used twice. The aim of the game is to guess your opponent&apos;s number, and whoever does it first wins. The rules allow a draw: if you guess each</translation>
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>allow a draw:  it is a draw if you guess each other&apos;s numbers in the same number of moves. </translation>
+        <translation>other&apos;s numbers in the same number of moves, the game is drawn.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
-        <translation>So, you have thought of your number.  The Brain moves first and tells you its guess.  You compare the guess with your number and tell the Brain how many bulls and cows it has.</translation>
+        <translation>So, you have thought of your number. The Brain moves first and tells you its guess. You compare the guess with your number and tell the Brain how many bulls and cows it scores.</translation>
     </message>
     <message>
         <source>Один  бык  означает, что  какая-то цифра  в  вашем  варианте числа присутствует    и    совпадает    по    местоположению   с   цифрой    в загаданном   Мозгом  числе.   Одна  корова  означает,  что  какая-то</source>
         <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
-        <translation>One bull means that one of the digits in your guess is also in the number the Brain has thought of, and in the same place.  One cow means that one of the digits in your guess is also in the number the Brain has thought of, but in a</translation>
+        <translation>One bull means that one of the digits of your guess is also in the number the Brain has thought of, and in the same place. One cow means that one of the digits of your guess is also in the number the Brain has thought of, but in a</translation>
     </message>
     <message>
         <source>цифра     в     вашем      варианте      числа      присутствует     в    числе загаданном   Мозгом,  но  по местоположению  с  ней  не  совпадает.</source>
@@ -317,11 +317,11 @@
     <message>
         <source>Помимо  всего прочего,  в  программе  предусмотрена  панель.  Она предназначена  исключительно  для  вашего  удобства   и  никак  не  влияет на  ход  игры.  Сюда  вы  можете поместить загаданное  вами </source>
         <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
-        <translation>Besides all this, the game has a panel.  It is there purely for your convenience and has no effect on the game.  You can put your own number in it (the Brain won&apos;t see it there), automate your answers to the Brain&apos;s guesses (the &quot;Auto&quot; </translation>
+        <translation>Besides all this, the game has a panel. It is there purely for your convenience and has no effect on the game. You can put your own number in it (the Brain won&apos;t see it there), automate your answers to the Brain&apos;s guesses (the “Auto” </translation>
     </message>
     <message>
         <source>число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка &quot;Авто&quot;),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно.</source>
-        <translation>button), and mark the digits you have already found, the digits that are missing, and so on.  Really, you can use the panel any way you like.</translation>
+        <translation>button), and mark the digits you have already found, the digits that are missing, and so on. Really, you can use the panel any way you like.</translation>
     </message>
     <message>
         <source>Значок игры: зелёная рогатая голова</source>
@@ -342,30 +342,30 @@
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>When you press this button, the computer compares            your number              with the                Brain&apos;s guess, counts the bulls and cows and writes them into their fields.</translation>
+        <translation>When you press this button, the computer compares            your number              with the Brain&apos;s   guess, counts the bulls and cows and writes them into their fields.</translation>
     </message>
 </context>
 <context>
     <name>Message</name>
     <message>
         <source>Чтобы начать игру выберете пункт &quot;Новая Игра&quot; в меню &quot;Игра&quot;.</source>
-        <translation>To start a game, choose &quot;New Game&quot; in the &quot;Game&quot; menu.</translation>
+        <translation>To start a game, choose “New Game” in the “Game” menu.</translation>
     </message>
     <message>
         <source>Мозг выдал свой вариант числа. Сколько в нем быков и коров?</source>
-        <translation>The Brain has made its guess. How many bulls and cows are in it?</translation>
+        <translation>The Brain has made its guess. How many bulls and cows does it score?</translation>
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
-        <translation>Sure?  Then press &quot;OK&quot;.  If not, press &quot;Cancel&quot;.</translation>
+        <translation>Sure? Then press “OK”. If not, press “Cancel”.</translation>
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
-        <translation>Bulls and cows can&apos;t add up to more than 4!   See the rules.</translation>
+        <translation>Bulls and cows can&apos;t add up to more than 4! See the rules.</translation>
     </message>
     <message>
         <source>Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.</source>
-        <translation>Enter your guess. The Brain will tell you how many bulls and cows are in it.</translation>
+        <translation>Enter your guess. The Brain will tell you how many bulls and cows it scores.</translation>
     </message>
     <message>
         <source>Цифры не должны повторяться!</source>
@@ -377,19 +377,19 @@
     </message>
     <message>
         <source>Мозг проиграл - вы общипали его как цыпленка!</source>
-        <translation>The Brain has lost - you plucked it like a chicken!</translation>
+        <translation>The Brain has lost. You ran rings around it!</translation>
     </message>
     <message>
         <source>В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...</source>
-        <translation>The Brain got lucky and won this time. But it won&apos;t always be so...</translation>
+        <translation>The Brain got lucky and won this time. It won&apos;t always be that lucky!</translation>
     </message>
     <message>
         <source>Ничья - Победила Дружба!</source>
-        <translation>A draw - friendship wins!</translation>
+        <translation>A draw: friendship wins!</translation>
     </message>
     <message>
         <source>Вы где-то неправильно сообщили количество быков и коров.</source>
-        <translation>Somewhere you gave the wrong number of bulls and cows.</translation>
+        <translation>You got the bulls or cows wrong in one of your answers.</translation>
     </message>
 </context>
 <context>
@@ -411,11 +411,11 @@
     <name>Over</name>
     <message>
         <source>Проигрыш...</source>
-        <translation>Defeat...</translation>
+        <translation>Defeat</translation>
     </message>
     <message>
         <source>Вы проиграли</source>
-        <translation>You have lost</translation>
+        <translation>Not this time!</translation>
     </message>
     <message>
         <source>Число Мозга:</source>
@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>пока пусто</source>
-        <translation>empty so far</translation>
+        <translation>None yet</translation>
     </message>
     <message>
         <source>у вас %1, у Мозга %2</source>
@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>Мозг, ход Мозга</source>
-        <translation>Brain, the Brain&apos;s move</translation>
+        <translation>Brain, its move</translation>
     </message>
     <message>
         <source>Мозг</source>
@@ -617,14 +617,14 @@
     </message>
     <message>
         <source>Вы победили!</source>
-        <translation>You have won!</translation>
+        <translation>Well played!</translation>
     </message>
 </context>
 <context>
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>You made a mistake!</translation>
+        <translation>You slipped up!</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>
@@ -639,7 +639,7 @@
     <name>YourNumber</name>
     <message>
         <source>Мозг отгадал число!</source>
-        <translation>The Brain guessed it!</translation>
+        <translation>Found you out!</translation>
     </message>
     <message>
         <source>Ваше число :  </source>

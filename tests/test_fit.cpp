@@ -1,0 +1,581 @@
+// Every text where a player sees it: inside its control's box, each line
+// that must stand alone on a line of its own, no text running into the
+// next one, no leader line of the rules pictures through a note's words,
+// and every window's caption whole in its title bar.  CTest runs it once
+// per built-in language (LANGUAGE) at scale 1 and at scale 2 on the
+// offscreen platform, where the captions are not drawn, and runs the
+// captions on an X server with a window manager.
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTextLayout>
+#include <QWindow>
+#include <QtTest>
+
+#include "forms/language.h"
+#include "forms/texts.h"
+#include "tests/harness.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+match::Entry Entry(const char *guess, int bulls, int cows) { return {guess, bulls, cows}; }
+
+// A game in the middle: the Brain has shown 4186, the player keyed 3 bulls
+// and 2 cows, both histories hold entries, the score is 1 : 2.
+match::State MiddleOfGame(match::Message message)
+{
+    match::State state;
+    state.turn = match::Side::Brain;
+    state.highlighted = match::Side::Brain;
+    state.playerName = harness::Game().match.state().playerName;
+    state.brainGuess.set(engine::DigitsOf("4186"));
+    state.brainSecret.set(engine::DigitsOf("1234"));
+    state.shownGuess = "4186";
+    state.bulls = 3;
+    state.cows = 2;
+    state.guess = "12";
+    state.brainHistory = {Entry("5492", 0, 1), Entry("2768", 0, 2), Entry("8231", 1, 2), Entry("6389", 4, 0)};
+    state.playerHistory = {Entry("5678", 1, 1), Entry("1234", 0, 0), Entry("3192", 2, 0), Entry("3517", 1, 3)};
+    state.playerWins = 1;
+    state.brainWins = 2;
+    state.message = message;
+    state.ok = true;
+    state.cancel = true;
+    return state;
+}
+
+// Every message the board's line can show.
+const match::Message AllMessages[] = {
+    match::Message::Start,     match::Message::BrainAsks,     match::Message::Confirm,
+    match::Message::SumRefusal, match::Message::PlayerGuesses, match::Message::RepeatRefusal,
+    match::Message::BrainFound, match::Message::PlayerWon,     match::Message::BrainWon,
+    match::Message::Draw,       match::Message::Contradiction,
+};
+
+// The board in every message, its histories full of the widest answers.
+QList<match::State> BoardStates()
+{
+    QList<match::State> states;
+    for (match::Message message : AllMessages) {
+        match::State state = MiddleOfGame(message);
+        state.brainHistory.assign(5, Entry("4444", 4, 0));
+        state.playerHistory.assign(5, Entry("4444", 0, 4));
+        states << state;
+    }
+    return states;
+}
+
+// ---- A label's text as the label lays it out ----
+
+// One line of a label's text: what it holds and where its words stand, in
+// the label's own pixels: each word's box the line's height, and its body,
+// from the height of a capital down to the line the letters stand on (the
+// tails of letters below it left out).
+struct Line {
+    QString text;
+    QList<QRectF> words;
+    QList<QRectF> bodies;
+};
+
+// The lines a label draws its text in, laid out as QLabel paints plain
+// text (QPainter::drawText in the label's font, on the label's screen):
+// wrapped at its width where it wraps, each line placed by the label's
+// alignment, the block of lines placed in the label by its vertical
+// alignment.
+QList<Line> LinesOf(const QLabel *label)
+{
+    const QString text = label->text();
+    QTextLayout layout(text, label->font(), const_cast<QLabel *>(label));
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    const QRect box = label->contentsRect();
+    const QFontMetricsF metrics(label->font(), const_cast<QLabel *>(label));
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->wordWrap() ? box.width() : 100000);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+
+    const Qt::Alignment align = label->alignment();
+    qreal top = box.top();
+    if (align & Qt::AlignBottom)
+        top = box.bottom() + 1 - height;
+    else if (align & Qt::AlignVCenter)
+        top = box.top() + (box.height() - height) / 2;
+    QList<Line> lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        qreal left = box.left();
+        if (align & Qt::AlignRight)
+            left = box.right() + 1 - line.naturalTextWidth();
+        else if (align & Qt::AlignHCenter)
+            left = box.left() + (box.width() - line.naturalTextWidth()) / 2;
+        Line shown{text.mid(line.textStart(), line.textLength()), {}, {}};
+        // The words: runs of letters between spaces, each from the start
+        // of its first character to the end of its last.
+        const int end = line.textStart() + line.textLength();
+        for (int at = line.textStart(); at < end;) {
+            if (text.at(at).isSpace()) {
+                ++at;
+                continue;
+            }
+            int after = at;
+            while (after < end && !text.at(after).isSpace())
+                ++after;
+            const qreal x0 = line.cursorToX(at);
+            const qreal x1 = line.cursorToX(after);
+            shown.words << QRectF(left + x0, top + line.y(), x1 - x0, metrics.height());
+            const qreal base = top + line.y() + line.ascent();
+            shown.bodies << QRectF(left + x0, base - metrics.capHeight(), x1 - x0, metrics.capHeight());
+            at = after;
+        }
+        lines << shown;
+    }
+    return lines;
+}
+
+// The words of a label in the coordinates of `window`, their boxes or
+// their bodies.
+enum class Part { Box, Body };
+QList<QRectF> WordsIn(const QLabel *label, const QWidget *window, Part part = Part::Box)
+{
+    const QPointF offset = label->mapTo(window, QPoint(0, 0));
+    QList<QRectF> words;
+    for (const Line &line : LinesOf(label))
+        for (const QRectF &word : part == Part::Box ? line.words : line.bodies)
+            words << word.translated(offset);
+    return words;
+}
+
+// The labels of a window that show a text, as the player sees it shown.
+QList<QLabel *> TextLabels(QWidget *window)
+{
+    QList<QLabel *> labels;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (!label->text().trimmed().isEmpty() && label->pixmap().isNull() && label->isVisibleTo(window))
+            labels << label;
+    return labels;
+}
+
+// ---- The boxes the designs give ----
+
+// The widest line a word-wrapped label lays its text out in; a single word
+// wider than the box sticks out of it.
+int WidestLine(const QLabel *label)
+{
+    QTextLayout layout(label->text(), label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    int widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->width());
+        widest = std::max(widest, int(std::ceil(line.naturalTextWidth())));
+    }
+    layout.endLayout();
+    return widest;
+}
+
+// The about window's lines in the window's own face, which the Russian
+// program already draws wider than their boxes: another language's may be
+// as wide as the Russian.
+int RussianWidth(const QLabel *label)
+{
+    static const QHash<QString, QString (*)()> lines{
+        {u"LabelVersion"_s, Texts::About::Version},     {u"LabelAboutWorker1"_s, Texts::About::Programming},
+        {u"LabelAboutWorker2"_s, Texts::About::Testing}, {u"LabelAboutEmail"_s, Texts::About::Email},
+        {u"LabelAboutICQ"_s, Texts::About::Icq},
+    };
+    const auto line = lines.constFind(label->objectName());
+    if (line == lines.constEnd())
+        return 0;
+    const QString language = Language::Current();
+    Language::Install(Language::Default);
+    const QString russian = (*line)();
+    Language::Install(language);
+    // Measured as the label measures itself.
+    return label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, russian).width();
+}
+
+// What of a window's texts does not fit its control's box, measured in the
+// control's own font; empty when everything fits.
+QStringList Overflows(QWidget *window)
+{
+    QStringList wrong;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QString name = window->objectName() + u'.' + label->objectName() + u": "_s + label->text();
+        const QFontMetrics metrics(label->font());
+        // A line too wide both in advance and in ink overflows: a label
+        // sized to its text measures its advance, the rules' full stop has
+        // a box as wide as its ink.
+        const int oneLine =
+            std::min(metrics.horizontalAdvance(label->text()), metrics.boundingRect(label->text()).width());
+        if (label->wordWrap()
+                ? label->heightForWidth(label->width()) > label->height() || WidestLine(label) > label->width()
+                : oneLine > label->width() || metrics.height() > label->height())
+            wrong << name;
+        // A label that sizes itself to its text stays inside the box its
+        // window gives it (the numbers' labels have none), and inside the
+        // window.
+        const int designed = std::max(label->property("designedWidth").toInt(), RussianWidth(label));
+        if (designed > 0 && label->width() > designed)
+            wrong << name + u" (wider than %1)"_s.arg(designed);
+        if (label->parentWidget() == window && !window->rect().contains(label->geometry()))
+            wrong << name + u" (outside its window)"_s;
+    }
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        if (button->text().trimmed().isEmpty())
+            continue;
+        // The caption and its glyph inside the button's bevel (2 pixels a side).
+        const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const QFontMetrics metrics(button->font());
+        if (metrics.horizontalAdvance(button->text().trimmed()) + glyph > button->width() - 4
+            || metrics.height() > button->height() - 4)
+            wrong << window->objectName() + u'.' + button->objectName() + u": "_s + button->text();
+    }
+    return wrong;
+}
+
+// Where the words of a window's labels leave their boxes or run into the
+// words of another label: each word stands inside its label (a line too
+// many, or a word wider than the box, does not) and apart from every word
+// of every other label of the window.
+QStringList Crowded(QWidget *window)
+{
+    struct Placed {
+        const QLabel *label;
+        QList<QRectF> words;
+    };
+    QList<Placed> placed;
+    QStringList wrong;
+    const auto name = [window](const QLabel *label) {
+        return window->objectName() + u'.' + label->objectName() + u" \""_s + label->text() + u'"';
+    };
+    for (QLabel *label : TextLabels(window)) {
+        const QList<QRectF> words = WordsIn(label, window);
+        const QRectF box = QRectF(label->rect()).translated(label->mapTo(window, QPoint(0, 0)));
+        for (const QRectF &word : words)
+            if (label->wordWrap() && !box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word)) {
+                wrong << name(label) + u" runs out of its box"_s;
+                break;
+            }
+        placed << Placed{label, words};
+    }
+    for (qsizetype i = 0; i < placed.size(); ++i)
+        for (qsizetype j = i + 1; j < placed.size(); ++j) {
+            const auto touches = [&] {
+                for (const QRectF &a : placed[i].words)
+                    for (const QRectF &b : placed[j].words)
+                        if (a.intersects(b))
+                            return true;
+                return false;
+            };
+            if (touches())
+                wrong << name(placed[i].label) + u" runs into "_s + name(placed[j].label);
+        }
+    return wrong;
+}
+
+// ---- The captions in a window manager's title bars ----
+
+// The title bar of a framed window on the screen, as the screen shows it.
+QImage TitleBar(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect bar(frame.left(), frame.top(), frame.width(), window->geometry().top() - frame.top());
+    return window->screen()->grabWindow(0, bar.x(), bar.y(), bar.width(), bar.height()).toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The title bar once the window manager has done drawing it: the same in
+// five looks in a row.
+QImage SettledTitleBar(const QWidget *window)
+{
+    QImage last = TitleBar(window);
+    int same = 0;
+    (void)QTest::qWaitFor([&] {
+        const QImage next = TitleBar(window);
+        same = next == last ? same + 1 : 0;
+        last = next;
+        return same >= 5;
+    }, 3000);
+    return last;
+}
+
+// How wide `caption` stands in the title bar of `window`: from the first
+// to the last column the caption changes, against the same bar under a
+// caption of one full stop.  A caption cut short stands narrower than
+// the whole caption in a wider window.
+int CaptionSpan(QWidget *window, const QString &caption)
+{
+    const auto shown = [window](const QString &title) {
+        const QImage before = SettledTitleBar(window);
+        window->setWindowTitle(title);
+        // The window manager draws the new caption in its own time.
+        (void)QTest::qWaitFor([&] { return TitleBar(window) != before; }, 5000);
+        return SettledTitleBar(window);
+    };
+    QImage dot = shown(u"."_s);
+    QImage full = shown(caption);
+    // A bar drawn late for the first caption: once more.
+    for (int again = 0; again < 2 && dot == full; ++again) {
+        dot = shown(u"."_s);
+        full = shown(caption);
+    }
+    if (dot.size() != full.size())
+        return -1;
+    int first = -1, last = -1;
+    for (int x = 0; x < full.width(); ++x)
+        for (int y = 0; y < full.height(); ++y)
+            if (full.pixel(x, y) != dot.pixel(x, y)) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// Shows a window framed on the X server, and active where the window
+// manager lets it be: a bar is only ever compared with itself, in the same
+// state.
+bool ShowFramed(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    const bool framed = QTest::qWaitFor([window] {
+        return window->windowHandle() && window->windowHandle()->isExposed()
+               && window->frameGeometry().top() < window->geometry().top();
+    }, 10000);
+    (void)QTest::qWaitFor([window] { return window->isActiveWindow(); }, 3000);
+    return framed;
+}
+
+// Whether each window's caption stands whole in its title bar, by window.
+QHash<QString, bool> CaptionsWhole(QStringList *cut)
+{
+    QHash<QString, bool> whole;
+    for (QWidget *window : harness::Windows()) {
+        const QString caption = window->windowTitle();
+        if (!ShowFramed(window)) {
+            window->hide();
+            whole.insert(window->objectName(), false);
+            *cut << window->objectName() + u" never came up framed"_s;
+            continue;
+        }
+        const int shown = CaptionSpan(window, caption);
+        window->setWindowTitle(caption);
+        window->hide();
+        // The same caption on a window wide enough for any caption.
+        QWidget probe;
+        probe.setWindowFlags(window->windowFlags());
+        probe.setFixedSize(900, 40);
+        probe.setWindowTitle(caption);
+        const int needed = ShowFramed(&probe) ? CaptionSpan(&probe, caption) : -1;
+        probe.hide();
+        const bool fits = shown > 0 && needed > 0 && shown >= needed - 1;
+        whole.insert(window->objectName(), fits);
+        qInfo("%s: \"%s\" %d of %d pixels", qPrintable(window->objectName()), qPrintable(caption), shown, needed);
+        if (!fits)
+            *cut << window->objectName() + u" \""_s + caption + u"\" (%1 of %2 pixels)"_s.arg(shown).arg(needed);
+    }
+    return whole;
+}
+
+} // namespace
+
+class TestFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { harness::CreateProgramWindows(); }
+
+    // Every test starts from a fresh world: windows never shown, a match
+    // before its first game under the default name, an empty notepad.
+    void init() { harness::FreshWorld(); }
+
+    // Every label's and button's text inside its box in the control's own
+    // font, the board in every message and with full histories.
+    void textsFitTheirBoxes()
+    {
+        QStringList wrong;
+        for (QWidget *window : harness::Windows())
+            wrong << Overflows(window);
+        for (const match::State &state : BoardStates()) {
+            harness::Game().match.load(state);
+            wrong << Overflows(harness::Board());
+        }
+        wrong.removeDuplicates();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // Texts that must each stand on one line: a history entry (a number
+    // and its answer), the example's scored numbers, and the two notes of
+    // the rules picture that are one word wide.
+    void oneLineTexts_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<bool>("entries");   // one line per four-digit number, starting with it
+        const auto row = [](const char *window, const char *label, bool entries) {
+            QTest::addRow("%s %s", window, label) << QString::fromLatin1(window) << QString::fromLatin1(label)
+                                                  << entries;
+        };
+        row("FormMain", "LabelC1", true);
+        row("FormMain", "LabelH1", true);
+        for (const char *label : {"Label3", "Label5", "Label7", "Label9", "Label11"})
+            row("FormExample", label, true);
+        row("FormHelp", "LabelHelpMain3", false);
+        row("FormHelp", "LabelHelpMain4", false);
+    }
+
+    void oneLineTexts()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(bool, entries);
+        QList<match::State> states{match::State{}};
+        if (window == u"FormMain")
+            states = BoardStates();
+        static const QRegularExpression number(u"\\b\\d{4}\\b"_s);
+        for (const match::State &state : std::as_const(states)) {
+            if (window == u"FormMain") {
+                // Every answer the game can give, once each.
+                match::State filled = state;
+                filled.brainHistory.clear();
+                filled.playerHistory.clear();
+                for (int bulls = 0; bulls <= 4; ++bulls)
+                    for (int cows = 0; bulls + cows <= 4; ++cows) {
+                        filled.brainHistory.push_back(Entry("4444", bulls, cows));
+                        filled.playerHistory.push_back(Entry("4444", bulls, cows));
+                    }
+                harness::Game().match.load(filled);
+            }
+            const QLabel *shown = harness::Find<QLabel>(harness::Window(window), label);
+            QVERIFY(shown);
+            const QList<Line> lines = LinesOf(shown);
+            QStringList texts;
+            for (const Line &line : lines)
+                texts << line.text.trimmed();
+            const QString seen = texts.join(u" | "_s);
+            if (!entries) {
+                QVERIFY2(lines.size() == 1, qPrintable(seen));
+                continue;
+            }
+            QCOMPARE(lines.size(), shown->text().count(number));
+            for (const QString &line : std::as_const(texts))
+                QVERIFY2(line.count(number) == 1 && number.match(line).capturedStart() == 0, qPrintable(seen));
+        }
+    }
+
+    // No wrapped text runs out of its box, and no label's words run into
+    // another's, in every window and the board in every message.
+    void textsStayApart()
+    {
+        QStringList wrong;
+        for (QWidget *window : harness::Windows()) {
+            window->ensurePolished();
+            wrong << Crowded(window);
+        }
+        for (const match::State &state : BoardStates()) {
+            harness::Game().match.load(state);
+            wrong << Crowded(harness::Board());
+        }
+        wrong.removeDuplicates();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // The rules pictures as the page shows them, with the notes over them:
+    // where a note's words stand on a picture, the picture is bare white
+    // there, so that neither a leader line nor the window drawn in it
+    // crosses a word.
+    void leadersCrossNoWords_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("notes");
+        QTest::newRow("main window") << u"ImageHelpMain"_s << u"LabelHelpMain"_s;
+        QTest::newRow("panel") << u"ImageHelpPanel"_s << u"LabelHelpPanel"_s;
+    }
+
+    void leadersCrossNoWords()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QString, notes);
+        QWidget *help = harness::Help();
+        help->show();
+        QWidget *page = harness::Find(help, "PageHelpRules");
+        auto *image = harness::Find<QLabel>(page, picture);
+        const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = shown.devicePixelRatio();
+        QStringList wrong;
+        int seen = 0;
+        for (QLabel *note : page->findChildren<QLabel *>()) {
+            if (!note->objectName().startsWith(notes))
+                continue;
+            // The note's words in the picture's own pixels, the two being
+            // controls of the same page.
+            const QPointF toPicture = QPointF(note->pos() - image->pos());
+            for (const QRectF &placed : WordsIn(note, note, Part::Body)) {
+                const QRectF word = placed.translated(toPicture);
+                const QRect pixels = QRectF(word.topLeft() * ratio, word.size() * ratio).toAlignedRect()
+                                         .intersected(shown.rect());
+                if (pixels.isEmpty())
+                    continue;
+                ++seen;
+                bool bare = true;
+                for (int y = pixels.top(); y <= pixels.bottom() && bare; ++y)
+                    for (int x = pixels.left(); x <= pixels.right() && bare; ++x)
+                        bare = shown.pixel(x, y) == qRgb(255, 255, 255);
+                if (!bare)
+                    wrong << note->objectName() + u": a line crosses the word at %1,%2 of \""_s
+                                                      .arg(placed.x()).arg(placed.y())
+                                 + note->text() + u'"';
+            }
+        }
+        help->hide();
+        QVERIFY2(seen > 0, "no note stands on the picture");
+        wrong.removeDuplicates();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // On an X server with a window manager: every window's caption stands
+    // whole in its title bar, in this language wherever it does in Russian.
+    void captionsFitTheirTitleBars()
+    {
+        if (QGuiApplication::platformName() != u"xcb")
+            QSKIP("the window manager's title bars are on an X server (the x11 run)");
+        const QString language = Language::Current();
+        QStringList russianCut;
+        Language::Install(Language::Default);
+        harness::FreshWorld();
+        const QHash<QString, bool> russian = CaptionsWhole(&russianCut);
+        Language::Install(language);
+        harness::FreshWorld();
+        QStringList cut;
+        const QHash<QString, bool> here = CaptionsWhole(&cut);
+        QStringList wrong;
+        for (auto it = here.cbegin(); it != here.cend(); ++it)
+            if (!it.value() && russian.value(it.key()))
+                wrong << it.key();
+        QVERIFY2(wrong.isEmpty(), qPrintable(cut.join(u'\n')));
+        if (!russianCut.isEmpty())
+            qInfo("cut in Russian too: %s", qPrintable(russianCut.join(u"; "_s)));
+    }
+};
+
+QTEST_MAIN(TestFit)
+#include "test_fit.moc"
