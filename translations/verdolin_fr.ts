@@ -241,7 +241,7 @@
     </message>
     <message>
         <source>Счет</source>
-        <translation>Bilan</translation>
+        <translation>Score</translation>
     </message>
     <message>
         <source>Кто зеленый - тому и принадлежит ход </source>
@@ -639,7 +639,7 @@
     <name>YourNumber</name>
     <message>
         <source>Мозг отгадал число!</source>
-        <translation>Nombre trouvé !</translation>
+        <translation>Le Cerveau a trouvé !</translation>
     </message>
     <message>
         <source>Ваше число :  </source>
