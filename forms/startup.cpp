@@ -215,9 +215,10 @@ std::optional<int> CheckScaleFactor()
     const double factor = value.toDouble(&number);
     if (!number || (std::isfinite(factor) && factor >= SmallestScale && factor <= LargestScale))
         return std::nullopt;
-    std::fprintf(stderr, "verdolin: QT_SCALE_FACTOR=%s is no scale the windows can be drawn at; "
-                         "give a number from %g to %g.\n",
-                 value.left(80).constData(), SmallestScale, LargestScale);
+    const auto translation = Language::Translation(Language::Choose(QLocale::system().uiLanguages()));
+    const QString shown = Named(QString::fromLocal8Bit(value));
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(Texts::CommandLine::BadScale(*translation, shown, SmallestScale, LargestScale)));
     return 2;
 }
 

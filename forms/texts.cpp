@@ -690,6 +690,16 @@ QString NoDisplay(const QTranslator &translation)
                                                                 "(заданы ли DISPLAY или WAYLAND_DISPLAY?)"));
 }
 
+QString BadScale(const QTranslator &translation, const QString &value, double smallest, double largest)
+{
+    //: %1: what QT_SCALE_FACTOR holds; %2 and %3: the smallest and the
+    //: largest scale, written as the variable takes them (0.1, 10).
+    return QStringLiteral("verdolin: ")
+           + From(translation, QT_TRANSLATE_NOOP("CommandLine", "QT_SCALE_FACTOR=%1: в таком масштабе окна не "
+                                                                "нарисовать; укажите число от %2 до %3."))
+                 .arg(value, QString::number(smallest), QString::number(largest));
+}
+
 } // namespace CommandLine
 
 } // namespace Texts

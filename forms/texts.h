@@ -259,6 +259,9 @@ QString MissingValue(const QTranslator &translation, const QString &option);
 QString UnexpectedValue(const QTranslator &translation, const QString &option);
 // The line printed when no display can be opened.
 QString NoDisplay(const QTranslator &translation);
+// The line printed when QT_SCALE_FACTOR is `value`, a scale the windows
+// cannot be drawn at; a number from `smallest` to `largest` can.
+QString BadScale(const QTranslator &translation, const QString &value, double smallest, double largest);
 } // namespace CommandLine
 
 } // namespace Texts

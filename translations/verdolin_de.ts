@@ -230,6 +230,11 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
         <translation>kann kein Fenster öffnen: keine grafische Anzeige (ist DISPLAY oder WAYLAND_DISPLAY gesetzt?)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1: в таком масштабе окна не нарисовать; укажите число от %2 до %3.</source>
+        <extracomment>%1: what QT_SCALE_FACTOR holds; %2 and %3: the smallest and the largest scale, written as the variable takes them (0.1, 10).</extracomment>
+        <translation>QT_SCALE_FACTOR=%1: In diesem Maßstab lassen sich die Fenster nicht zeichnen; gib eine Zahl von %2 bis %3 an.</translation>
+    </message>
 </context>
 <context>
     <name>Compromis</name>

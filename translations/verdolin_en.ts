@@ -230,6 +230,11 @@ There is NO WARRANTY, to the extent permitted by law.
         <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
         <translation>cannot open a window: no usable graphical display (is DISPLAY or WAYLAND_DISPLAY set?)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1: в таком масштабе окна не нарисовать; укажите число от %2 до %3.</source>
+        <extracomment>%1: what QT_SCALE_FACTOR holds; %2 and %3: the smallest and the largest scale, written as the variable takes them (0.1, 10).</extracomment>
+        <translation>QT_SCALE_FACTOR=%1 is not a scale the windows can be drawn at; give a number from %2 to %3.</translation>
+    </message>
 </context>
 <context>
     <name>Compromis</name>

@@ -156,6 +156,86 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: verdolin [параметры]
+Быки и коровы против компьютера: найдите четырёхзначное число компьютера
+раньше, чем он найдёт ваше.  Игра говорит на первом из языков рабочего
+стола, который знает, а на остальных по-русски (LANGUAGE=en verdolin
+запускает её по-английски).
+Языки игры: %1.
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и лицензию и выйти.
+
+Стандартные параметры Qt, такие как -platform, -style или -display, тоже
+принимаются.  Ни один параметр не меняет игру.
+</source>
+        <extracomment>verdolin --help, lines of at most 80 characters; the options&apos; names stay as they are. %1: the game&apos;s languages, each by its own name.</extracomment>
+        <translation>Uso: verdolin [opciones]
+Toros y vacas contra la máquina: encuentra su número de cuatro cifras antes
+de que descubra el tuyo.  El juego habla el primer idioma del escritorio que
+conoce, y ruso si no conoce ninguno (LANGUAGE=en verdolin lo abre en inglés).
+Idiomas del juego: %1.
+
+Opciones:
+  -h, --help     Muestra esta ayuda y sale.
+  -v, --version  Muestra la versión y la licencia, y sale.
+
+También se aceptan las opciones estándar de Qt, como -platform, -style o
+-display.  Ninguna opción cambia el juego.
+</translation>
+    </message>
+    <message>
+        <source>русский</source>
+        <extracomment>The name of the language of this translation, in the language itself and as it is written inside a sentence: English, Deutsch, français.</extracomment>
+        <translation>español</translation>
+    </message>
+    <message>
+        <source>© 2026 команда Verdolin
+Лицензия: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Это свободная программа: вы можете изменять и распространять её.
+Никаких гарантий в той мере, в какой это допускает закон.
+</source>
+        <translation>© 2026 el equipo de Verdolin
+Licencia: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Este programa es libre: puedes modificarlo y redistribuirlo.
+Sin ninguna garantía, en la medida en que lo permita la ley.
+</translation>
+    </message>
+    <message>
+        <source>Справка: verdolin --help.</source>
+        <extracomment>After the reason the command line was refused, on the same line.</extracomment>
+        <translation>Ayuda: verdolin --help.</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1».</source>
+        <translation>Opción desconocida «%1».</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1»: игра не принимает аргументов.</source>
+        <translation>Argumento de más «%1»: el juego no admite argumentos.</translation>
+    </message>
+    <message>
+        <source>Нет значения после «%1».</source>
+        <translation>Falta un valor después de «%1».</translation>
+    </message>
+    <message>
+        <source>Лишнее значение после «%1».</source>
+        <translation>Valor de más después de «%1».</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
+        <translation>no se puede abrir una ventana: no hay pantalla gráfica (¿se ha definido DISPLAY o WAYLAND_DISPLAY?)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1: в таком масштабе окна не нарисовать; укажите число от %2 до %3.</source>
+        <extracomment>%1: what QT_SCALE_FACTOR holds; %2 and %3: the smallest and the largest scale, written as the variable takes them (0.1, 10).</extracomment>
+        <translation>QT_SCALE_FACTOR=%1: las ventanas no se pueden dibujar a esa escala; indica un número del %2 al %3.</translation>
+    </message>
+</context>
+<context>
     <name>Compromis</name>
     <message>
         <source>Ничья!</source>

@@ -21,23 +21,23 @@
     </message>
     <message>
         <source>Логическая игра «Быки и коровы» против компьютера</source>
-        <translation>« Taureaux et vaches », un jeu de logique contre l’ordinateur</translation>
+        <translation>«&#xa0;Taureaux et vaches&#xa0;», un jeu de logique contre l’ordinateur</translation>
     </message>
     <message>
         <source>Программирование и дизайн: команда Verdolin</source>
-        <translation>Programmation et conception : l’équipe Verdolin</translation>
+        <translation>Programmation et conception&#xa0;: l’équipe Verdolin</translation>
     </message>
     <message>
         <source>Тестирование: команда Verdolin</source>
-        <translation>Tests : l’équipe Verdolin</translation>
+        <translation>Tests&#xa0;: l’équipe Verdolin</translation>
     </message>
     <message>
         <source>Программа бесплатная: вы можете свободно пользоваться ею и делиться ею с другими. Она предоставляется «как есть», без каких-либо гарантий; авторы не отвечают за последствия её использования.</source>
-        <translation>Ce programme est gratuit : vous pouvez l’utiliser librement et le partager avec d’autres. Il est fourni « tel quel », sans aucune garantie ; ses auteurs déclinent toute responsabilité quant aux suites de son utilisation.</translation>
+        <translation>Ce programme est gratuit&#xa0;: vous pouvez l’utiliser librement et le partager avec d’autres. Il est fourni «&#xa0;tel quel&#xa0;», sans aucune garantie&#x202f;; ses auteurs déclinent toute responsabilité quant aux suites de son utilisation.</translation>
     </message>
     <message>
         <source>Используйте на свой страх и риск и не забудьте обновить базы вашего антивируса. Всего хорошего.</source>
-        <translation>Utilisez-le à vos risques et périls, et n’oubliez pas de mettre à jour votre antivirus. Bonne continuation !</translation>
+        <translation>Utilisez-le à vos risques et périls, et n’oubliez pas de mettre à jour votre antivirus. Bonne continuation&#x202f;!</translation>
     </message>
     <message>
         <source>OK   </source>
@@ -54,7 +54,7 @@
     <message>
         <source>Хочу Чаю</source>
         <extracomment>At most 8 characters, as the player&apos;s name box is narrow.</extracomment>
-        <translation>Un thé ?</translation>
+        <translation>Un thé&#x202f;?</translation>
     </message>
     <message>
         <source>               Мозг             </source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Число :</source>
-        <translation>Essai :</translation>
+        <translation>Essai&#xa0;:</translation>
     </message>
     <message>
         <source>Вариант Мозга</source>
@@ -156,6 +156,87 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Использование: verdolin [параметры]
+Быки и коровы против компьютера: найдите четырёхзначное число компьютера
+раньше, чем он найдёт ваше.  Игра говорит на первом из языков рабочего
+стола, который знает, а на остальных по-русски (LANGUAGE=en verdolin
+запускает её по-английски).
+Языки игры: %1.
+
+Параметры:
+  -h, --help     Показать эту справку и выйти.
+  -v, --version  Показать версию и лицензию и выйти.
+
+Стандартные параметры Qt, такие как -platform, -style или -display, тоже
+принимаются.  Ни один параметр не меняет игру.
+</source>
+        <extracomment>verdolin --help, lines of at most 80 characters; the options&apos; names stay as they are. %1: the game&apos;s languages, each by its own name.</extracomment>
+        <translation>Utilisation&#xa0;: verdolin [options]
+Taureaux et vaches contre l’ordinateur&#xa0;: trouvez son nombre à quatre
+chiffres avant qu’il ne trouve le vôtre.  Le jeu parle la première des langues
+du bureau qu’il connaît, et le russe sinon (LANGUAGE=en verdolin le lance en
+anglais).
+Langues du jeu&#xa0;: %1.
+
+Options&#xa0;:
+  -h, --help     Afficher cette aide et quitter.
+  -v, --version  Afficher la version et la licence, puis quitter.
+
+Les options standard de Qt, comme -platform, -style ou -display, sont aussi
+acceptées.  Aucune option ne change le jeu.
+</translation>
+    </message>
+    <message>
+        <source>русский</source>
+        <extracomment>The name of the language of this translation, in the language itself and as it is written inside a sentence: English, Deutsch, français.</extracomment>
+        <translation>français</translation>
+    </message>
+    <message>
+        <source>© 2026 команда Verdolin
+Лицензия: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Это свободная программа: вы можете изменять и распространять её.
+Никаких гарантий в той мере, в какой это допускает закон.
+</source>
+        <translation>© 2026 l’équipe Verdolin
+Licence&#xa0;: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Ce programme est libre&#xa0;: vous pouvez le modifier et le redistribuer.
+Aucune garantie, dans les limites permises par la loi.
+</translation>
+    </message>
+    <message>
+        <source>Справка: verdolin --help.</source>
+        <extracomment>After the reason the command line was refused, on the same line.</extracomment>
+        <translation>Aide&#xa0;: verdolin --help.</translation>
+    </message>
+    <message>
+        <source>Неизвестный параметр «%1».</source>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Лишний аргумент «%1»: игра не принимает аргументов.</source>
+        <translation>Argument en trop «&#xa0;%1&#xa0;»&#xa0;: le jeu n’accepte aucun argument.</translation>
+    </message>
+    <message>
+        <source>Нет значения после «%1».</source>
+        <translation>Valeur manquante après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Лишнее значение после «%1».</source>
+        <translation>Valeur en trop après «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
+        <translation>impossible d’ouvrir une fenêtre&#xa0;: aucun affichage graphique (DISPLAY ou WAYLAND_DISPLAY est-il défini&#x202f;?)</translation>
+    </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1: в таком масштабе окна не нарисовать; укажите число от %2 до %3.</source>
+        <extracomment>%1: what QT_SCALE_FACTOR holds; %2 and %3: the smallest and the largest scale, written as the variable takes them (0.1, 10).</extracomment>
+        <translation>QT_SCALE_FACTOR=%1 : les fenêtres ne peuvent pas être dessinées à cette échelle ; indiquez un nombre de %2 à %3.</translation>
+    </message>
+</context>
+<context>
     <name>Compromis</name>
     <message>
         <source>Ничья!</source>
@@ -170,11 +251,11 @@
     </message>
     <message>
         <source>Пусть Мозг загадал число &quot;1234&quot;.</source>
-        <translation>Le Cerveau a choisi « 1234 ».</translation>
+        <translation>Le Cerveau a choisi «&#xa0;1234&#xa0;».</translation>
     </message>
     <message>
         <source>Вот таблица соответствий вариантов чисел  количеству быков  и  коров :</source>
-        <translation>Voici ce que donnent quelques essais en taureaux et en vaches :</translation>
+        <translation>Voici ce que donnent quelques essais en taureaux et en vaches&#xa0;:</translation>
     </message>
     <message>
         <source>5678 - 0б.0к. 9856 - 0б.0к.</source>
@@ -299,7 +380,7 @@
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>premier qui y parvient gagne. Les règles admettent le match nul : il y a égalité si chacun trouve le nombre de l’autre en autant de coups.</translation>
+        <translation>premier qui y parvient gagne. Les règles admettent le match nul&#xa0;: il y a égalité si chacun trouve le nombre de l’autre en autant de coups.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
@@ -321,23 +402,23 @@
     </message>
     <message>
         <source>число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка &quot;Авто&quot;),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно.</source>
-        <translation>Cerveau (le bouton « Auto »), marquer les chiffres déjà trouvés, ceux qui sont absents, etc. Bref, servez-vous-en comme bon vous semble.</translation>
+        <translation>Cerveau (le bouton «&#xa0;Auto&#xa0;»), marquer les chiffres déjà trouvés, ceux qui sont absents, etc. Bref, servez-vous-en comme bon vous semble.</translation>
     </message>
     <message>
         <source>Значок игры: зелёная рогатая голова</source>
-        <translation>Icône du jeu : une tête verte à cornes</translation>
+        <translation>Icône du jeu&#xa0;: une tête verte à cornes</translation>
     </message>
     <message>
         <source>Название игры: Verdolin</source>
-        <translation>Nom du jeu : Verdolin</translation>
+        <translation>Nom du jeu&#xa0;: Verdolin</translation>
     </message>
     <message>
         <source>Главное окно посреди игры, с подписями: ваше имя, счёт, ход Мозга, его вариант числа 4186 и ваш ответ на него, оба столбца ходов и окно подсказок</source>
-        <translation>La fenêtre principale en cours de partie, avec des légendes : votre nom, le score, le tour du Cerveau, son essai 4186 et votre réponse, les deux colonnes de coups et la zone des messages</translation>
+        <translation>La fenêtre principale en cours de partie, avec des légendes&#xa0;: votre nom, le score, le tour du Cerveau, son essai 4186 et votre réponse, les deux colonnes de coups et la zone des messages</translation>
     </message>
     <message>
         <source>Панель во время игры, с подписями: загаданное число 6814, цифра 5 в третьем поле, цифры, помеченные цветом, и кнопка «Авто»</source>
-        <translation>Le bloc-notes en cours de partie, avec des légendes : le nombre secret 6814, le chiffre 5 dans la troisième case, les chiffres marqués en couleur et le bouton « Auto »</translation>
+        <translation>Le bloc-notes en cours de partie, avec des légendes&#xa0;: le nombre secret 6814, le chiffre 5 dans la troisième case, les chiffres marqués en couleur et le bouton «&#xa0;Auto&#xa0;»</translation>
     </message>
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
@@ -349,19 +430,19 @@
     <name>Message</name>
     <message>
         <source>Чтобы начать игру выберете пункт &quot;Новая Игра&quot; в меню &quot;Игра&quot;.</source>
-        <translation>Pour commencer, choisissez « Nouvelle partie » dans le menu « Partie ».</translation>
+        <translation>Pour commencer, choisissez «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Partie&#xa0;».</translation>
     </message>
     <message>
         <source>Мозг выдал свой вариант числа. Сколько в нем быков и коров?</source>
-        <translation>Le Cerveau a fait son essai. Combien y a-t-il de taureaux et de vaches ?</translation>
+        <translation>Le Cerveau a fait son essai. Combien y a-t-il de taureaux et de vaches&#x202f;?</translation>
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
-        <translation>C’est bien ça ? Alors appuyez sur « OK ». Sinon, sur « Annuler ».</translation>
+        <translation>C’est bien ça&#x202f;? Alors appuyez sur «&#xa0;OK&#xa0;». Sinon, sur «&#xa0;Annuler&#xa0;».</translation>
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
-        <translation>Taureaux et vaches ne peuvent dépasser 4 au total ! Voyez les règles du jeu.</translation>
+        <translation>Taureaux et vaches ne peuvent dépasser 4 au total&#x202f;! Voyez les règles du jeu.</translation>
     </message>
     <message>
         <source>Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.</source>
@@ -369,7 +450,7 @@
     </message>
     <message>
         <source>Цифры не должны повторяться!</source>
-        <translation>Les chiffres ne doivent pas se répéter !</translation>
+        <translation>Les chiffres ne doivent pas se répéter&#x202f;!</translation>
     </message>
     <message>
         <source>Мозг отгадал ваше число.</source>
@@ -377,7 +458,7 @@
     </message>
     <message>
         <source>Мозг проиграл - вы общипали его как цыпленка!</source>
-        <translation>Le Cerveau a perdu : vous l’avez plumé comme un pigeon !</translation>
+        <translation>Le Cerveau a perdu&#xa0;: vous l’avez plumé comme un pigeon&#x202f;!</translation>
     </message>
     <message>
         <source>В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...</source>
@@ -385,7 +466,7 @@
     </message>
     <message>
         <source>Ничья - Победила Дружба!</source>
-        <translation>Match nul : l’amitié l’emporte !</translation>
+        <translation>Match nul&#xa0;: l’amitié l’emporte&#x202f;!</translation>
     </message>
     <message>
         <source>Вы где-то неправильно сообщили количество быков и коров.</source>
@@ -396,7 +477,7 @@
     <name>Outcome</name>
     <message>
         <source>Хотите сыграть еще раз?</source>
-        <translation>Voulez-vous rejouer ?</translation>
+        <translation>Voulez-vous rejouer&#x202f;?</translation>
     </message>
     <message>
         <source>Да   </source>
@@ -419,7 +500,7 @@
     </message>
     <message>
         <source>Число Мозга:</source>
-        <translation>Son nombre :</translation>
+        <translation>Son nombre&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -511,19 +592,19 @@
     </message>
     <message>
         <source>Вариант Мозга: %1. %2</source>
-        <translation>Essai du Cerveau : %1. %2</translation>
+        <translation>Essai du Cerveau&#xa0;: %1. %2</translation>
     </message>
     <message>
         <source>Ответ Мозга: %1.</source>
-        <translation>Réponse du Cerveau : %1.</translation>
+        <translation>Réponse du Cerveau&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Ваш вариант: %1.</source>
-        <translation>Votre essai : %1.</translation>
+        <translation>Votre essai&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Счёт: %1.</source>
-        <translation>Score : %1.</translation>
+        <translation>Score&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Ваш ход.</source>
@@ -547,11 +628,11 @@
     </message>
     <message>
         <source>Счёт: %1</source>
-        <translation>Score : %1</translation>
+        <translation>Score&#xa0;: %1</translation>
     </message>
     <message>
         <source>Вариант Мозга: %1</source>
-        <translation>Essai du Cerveau : %1</translation>
+        <translation>Essai du Cerveau&#xa0;: %1</translation>
     </message>
     <message>
         <source>нет</source>
@@ -559,7 +640,7 @@
     </message>
     <message>
         <source>Число быков: %1</source>
-        <translation>Taureaux : %1</translation>
+        <translation>Taureaux&#xa0;: %1</translation>
     </message>
     <message>
         <source>не введено</source>
@@ -567,11 +648,11 @@
     </message>
     <message>
         <source>Число коров: %1</source>
-        <translation>Vaches : %1</translation>
+        <translation>Vaches&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ваш вариант: %1</source>
-        <translation>Votre essai : %1</translation>
+        <translation>Votre essai&#xa0;: %1</translation>
     </message>
     <message>
         <source>пусто</source>
@@ -587,7 +668,7 @@
     </message>
     <message>
         <source>Число Мозга: %1</source>
-        <translation>Nombre du Cerveau : %1</translation>
+        <translation>Nombre du Cerveau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Цифра %1, %2</source>
@@ -598,7 +679,7 @@
     <name>Welcome</name>
     <message>
         <source>Добро пожаловать!</source>
-        <translation>Bienvenue !</translation>
+        <translation>Bienvenue&#x202f;!</translation>
     </message>
     <message>
         <source>Введите ваше имя</source>
@@ -613,18 +694,18 @@
     <name>Win</name>
     <message>
         <source>Победа!</source>
-        <translation>Victoire !</translation>
+        <translation>Victoire&#x202f;!</translation>
     </message>
     <message>
         <source>Вы победили!</source>
-        <translation>Bravo, gagné !</translation>
+        <translation>Bravo, gagné&#x202f;!</translation>
     </message>
 </context>
 <context>
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>Il y a une erreur !</translation>
+        <translation>Il y a une erreur&#x202f;!</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>
@@ -639,15 +720,15 @@
     <name>YourNumber</name>
     <message>
         <source>Мозг отгадал число!</source>
-        <translation>Le Cerveau a trouvé !</translation>
+        <translation>Le Cerveau a trouvé&#x202f;!</translation>
     </message>
     <message>
         <source>Ваше число :  </source>
-        <translation>Votre nombre :</translation>
+        <translation>Votre nombre&#xa0;:</translation>
     </message>
     <message>
         <source>У вас остался последний ход!</source>
-        <translation>Il vous reste un dernier coup !</translation>
+        <translation>Il vous reste un dernier coup&#x202f;!</translation>
     </message>
     <message>
         <source>Если сейчас вы не отгадаете</source>

@@ -230,6 +230,11 @@
         <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
         <translation>не вдається відкрити вікно: немає графічного дисплея (чи задано DISPLAY або WAYLAND_DISPLAY?)</translation>
     </message>
+    <message>
+        <source>QT_SCALE_FACTOR=%1: в таком масштабе окна не нарисовать; укажите число от %2 до %3.</source>
+        <extracomment>%1: what QT_SCALE_FACTOR holds; %2 and %3: the smallest and the largest scale, written as the variable takes them (0.1, 10).</extracomment>
+        <translation>QT_SCALE_FACTOR=%1: у такому масштабі вікна не намалювати; вкажіть число від %2 до %3.</translation>
+    </message>
 </context>
 <context>
     <name>Compromis</name>
