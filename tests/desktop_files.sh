@@ -70,6 +70,9 @@ grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metain
 description=$(sed -n '/<description>/,/<\/description>/{p;/<\/description>/q}' "$metainfo")
 paragraphs=$(grep -c '^ *<p>$' <<<"$description")
 for lang in $languages; do
+  # The manual page and the README list the language by its code.
+  grep -qx "\.RB ( $lang )[.,]\?" "$manual" || fail "the manual page does not list the language $lang"
+  grep -q "^LANGUAGE=$lang verdolin " "$src/README.md" || fail "the README does not list the language $lang"
   if [ "$lang" = en ]; then suffix="" attr=""; else suffix="[$lang]" attr=" xml:lang=\"$lang\""; fi
   for field in Name GenericName Comment Keywords; do
     value=$(grep -F "$field$suffix=" "$entry" | grep "^$field" | cut -d= -f2-)
