@@ -16,6 +16,8 @@
 # next run throws away.  Downloaded packages are kept beside the root, so a
 # second run installs the same packages without fetching them again.
 # $FRESH_MIRROR names the Debian mirror (deb.debian.org unless set).
+# $FRESH_JOBS is how many jobs the build runs at once (2 unless set, as in a
+# small container).
 # FRESH_CHECK_VALID_UNTIL=false lets apt in the copy take Release files past
 # their Valid-Until date, as a snapshot of the mirror serves them for testing
 # and unstable (Acquire::Check-Valid-Until); the pristine root stays as it
@@ -28,6 +30,10 @@ suite=${1:?usage: fresh-test.sh SUITE [GOAL]}
 goal=${2:-test}
 roots=${FRESH_ROOTS:-/var/cache/verdolin-fresh}
 mirror=${FRESH_MIRROR:-http://deb.debian.org/debian}
+jobs=${FRESH_JOBS:-2}
+case $jobs in
+  '' | *[!0-9]* | 0) echo "fresh-test: FRESH_JOBS is a number of jobs, not '$jobs'" >&2; exit 1 ;;
+esac
 source=$(git -C "$(dirname "$0")/.." rev-parse --show-toplevel)
 check_valid_until=${FRESH_CHECK_VALID_UNTIL:-true}
 case $check_valid_until in
@@ -124,7 +130,7 @@ start=$(date +%s)
 set +e
 unshare --pid --fork --mount-proc="$root/proc" chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
   TERM="${TERM:-dumb}" CI="${CI:-true}" \
-  bash -c "cd /root/verdolin && make JOBS=2 $goal" 2>&1 | tee "$log"
+  bash -c "cd /root/verdolin && make JOBS=$jobs $goal" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 set -e
 seconds=$(( $(date +%s) - start ))
