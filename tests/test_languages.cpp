@@ -71,39 +71,9 @@ QString BullsSaid(int bulls) { return Tr("Spoken", "%n быков", bulls); }
 QString CowsSaid(int cows) { return Tr("Spoken", "%n коров", cows); }
 QString AnswerSaid(int bulls, int cows) { return BullsSaid(bulls) + u", "_s + CowsSaid(cows); }
 
-match::Entry Entry(const char *guess, int bulls, int cows) { return {guess, bulls, cows}; }
-
-// A game in the middle: the Brain has shown 4186, the player keyed 3 bulls
-// and 2 cows, both histories hold entries, the score is 1 : 2.
-match::State MiddleOfGame(match::Message message)
-{
-    match::State state;
-    state.turn = match::Side::Brain;
-    state.highlighted = match::Side::Brain;
-    state.playerName = harness::Game().match.state().playerName;
-    state.brainGuess.set(engine::DigitsOf("4186"));
-    state.brainSecret.set(engine::DigitsOf("1234"));
-    state.shownGuess = "4186";
-    state.bulls = 3;
-    state.cows = 2;
-    state.guess = "12";
-    state.brainHistory = {Entry("5492", 0, 1), Entry("2768", 0, 2), Entry("8231", 1, 2), Entry("6389", 4, 0)};
-    state.playerHistory = {Entry("5678", 1, 1), Entry("1234", 0, 0), Entry("3192", 2, 0), Entry("3517", 1, 3)};
-    state.playerWins = 1;
-    state.brainWins = 2;
-    state.message = message;
-    state.ok = true;
-    state.cancel = true;
-    return state;
-}
-
-// Every message the board's line can show.
-const match::Message AllMessages[] = {
-    match::Message::Start,     match::Message::BrainAsks,     match::Message::Confirm,
-    match::Message::SumRefusal, match::Message::PlayerGuesses, match::Message::RepeatRefusal,
-    match::Message::BrainFound, match::Message::PlayerWon,     match::Message::BrainWon,
-    match::Message::Draw,       match::Message::Contradiction,
-};
+using harness::AllMessages;
+using harness::Entry;
+using harness::MiddleOfGame;
 
 // Every text a player sees or hears of a window as it stands: captions,
 // labels, buttons, fields, menus, hints and the names and descriptions a

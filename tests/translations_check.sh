@@ -42,56 +42,43 @@ language=${languages[-1]}
 [ "$language" != ru ] || fail "no language but Russian is built in"
 ts=translations/verdolin_$language.ts
 
+# break_source PATTERN REPLACEMENT: the first match in the copy of the
+# translation's source of a regular expression (Python's, matching across
+# lines) replaced; fails where nothing matches.
+break_source() {
+    python3 - "$tmp/src/$ts" "$1" "$2" <<'PY'
+import re, sys
+path, pattern, replacement = sys.argv[1:]
+text = open(path, encoding="utf-8").read()
+text, n = re.subn(pattern, replacement, text, count=1, flags=re.S)
+assert n == 1, "nothing to break: " + pattern
+open(path, "w", encoding="utf-8").write(text)
+PY
+}
+
 fresh
 bash "$check" "$lupdate" "$tmp/src" check "${languages[@]}" >/dev/null || fail "the intact sources do not pass"
 echo "ok: the intact sources pass"
 
 fresh
 # The first finished text, marked unfinished again.
-python3 - "$tmp/src/$ts" <<'PY'
-import re, sys
-path = sys.argv[1]
-text = open(path, encoding="utf-8").read()
-text = re.sub(r"<translation>(?=[^<])", '<translation type="unfinished">', text, count=1)
-open(path, "w", encoding="utf-8").write(text)
-PY
+break_source '<translation>(?=[^<])' '<translation type="unfinished">'
 expect_failure "an unfinished text" "$ts: texts to translate" "${languages[@]}"
 
 fresh
 # The first message of the first context that is not a count, gone.
-python3 - "$tmp/src/$ts" <<'PY'
-import re, sys
-path = sys.argv[1]
-text = open(path, encoding="utf-8").read()
-text = re.sub(r"\s*<message>\s*<source>.*?</message>", "", text, count=1, flags=re.S)
-open(path, "w", encoding="utf-8").write(text)
-PY
+break_source '\s*<message>\s*<source>.*?</message>' ''
 expect_failure "a missing text" "$ts: texts to translate" "${languages[@]}"
 
 fresh
 # A count's last form, emptied.
-python3 - "$tmp/src/$ts" <<'PY'
-import re, sys
-path = sys.argv[1]
-text = open(path, encoding="utf-8").read()
-text, n = re.subn(r"(<message numerus=\"yes\">.*?)<numerusform>[^<]+</numerusform>(\s*</translation>)",
-                  r"\1<numerusform></numerusform>\2", text, count=1, flags=re.S)
-assert n == 1, "no count to break"
-open(path, "w", encoding="utf-8").write(text)
-PY
+break_source '(<message numerus="yes">.*?)<numerusform>[^<]+</numerusform>(\s*</translation>)' \
+    '\1<numerusform></numerusform>\2'
 expect_failure "an empty form of a count" "$ts: texts or forms of a count left empty" "${languages[@]}"
 
 fresh
 # A count's last form, gone: lupdate gives it back empty.
-python3 - "$tmp/src/$ts" <<'PY'
-import re, sys
-path = sys.argv[1]
-text = open(path, encoding="utf-8").read()
-text, n = re.subn(r"(<message numerus=\"yes\">.*?)\s*<numerusform>[^<]+</numerusform>(\s*</translation>)",
-                  r"\1\2", text, count=1, flags=re.S)
-assert n == 1, "no count to break"
-open(path, "w", encoding="utf-8").write(text)
-PY
+break_source '(<message numerus="yes">.*?)\s*<numerusform>[^<]+</numerusform>(\s*</translation>)' '\1\2'
 expect_failure "a missing form of a count" "$ts: texts or forms of a count left empty" "${languages[@]}"
 
 fresh
