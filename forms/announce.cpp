@@ -1,6 +1,7 @@
 #include "forms/announce.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -123,6 +124,22 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
     return nullptr;
 }
 
+// Drops the accessible interface that Qt keeps for `object` for the
+// object's life, unless it is already a `Kept`, so that the next one asked
+// for is made anew: by the factory as the object now is, with a new
+// identity (AT-SPI knows it by a new path).
+template <class Kept = void>
+void DropInterface(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if constexpr (!std::is_void_v<Kept>) {
+        if (dynamic_cast<Kept *>(iface))
+            return;
+    }
+    if (iface)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
 } // namespace
 
 // Where Qt keeps one interface per object whatever class it had when the
@@ -132,11 +149,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
 // is still being built.
 void Voice::dropEarlyInterface()
 {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(this);
-    if (iface && !dynamic_cast<AnnouncerInterface *>(iface))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    if (QAccessible::isActive())
+        DropInterface<AnnouncerInterface>(this);
 }
 
 Announcer::Announcer(match::Match &match) : m_match(match)
@@ -233,18 +247,13 @@ void Announcer::Tell(QLabel *label, Shows what, int digit)
     // and kept for the label's life.  One made before the label was told
     // of (its first text was set while a screen reader listened) is
     // dropped, so that the next one asked for is the spoken one.
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(label);
-    if (iface && !dynamic_cast<SpokenLabel *>(iface))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    DropInterface<SpokenLabel>(label);
 }
 
 void Renew(QWidget *row)
 {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(row);
-    if (iface)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+    if (QAccessible::isActive())
+        DropInterface(row);
 }
 
 void Renamed(QLabel *label)
