@@ -57,6 +57,20 @@ Windows::~Windows() = default;
 
 namespace {
 
+// The language the windows speak: the desktop's first that the program
+// has, Russian where it has none of them.
+QString DesktopLanguage()
+{
+    return Language::Choose(QLocale::system().uiLanguages());
+}
+
+// The program's translation into that language, for the lines printed
+// before the application object exists, which ask it directly.
+std::unique_ptr<QTranslator> DesktopTranslation()
+{
+    return Language::Translation(DesktopLanguage());
+}
+
 // While the application connects to the display, the platform's messages
 // are held back: if it cannot connect, the player gets one clear line and
 // an exit status instead of a page of plugin diagnostics and an abort.
@@ -66,7 +80,7 @@ void HoldPlatformMessages(QtMsgType type, const QMessageLogContext &, const QStr
 {
     if (type == QtFatalMsg) {
         // In the language the windows would have spoken.
-        const auto translation = Language::Translation(Language::Choose(QLocale::system().uiLanguages()));
+        const auto translation = DesktopTranslation();
         std::fprintf(stderr, "%s\n", qPrintable(Texts::CommandLine::NoDisplay(*translation)));
         std::_Exit(EXIT_FAILURE);
     }
@@ -148,9 +162,7 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
         return std::nullopt;
     const QStringList arguments = Arguments(argc, argv);
     QCommandLineParser parser;
-    // Before the application object: the language the windows would speak,
-    // its translation asked directly.
-    const auto translation = Language::Translation(Language::Choose(QLocale::system().uiLanguages()));
+    const auto translation = DesktopTranslation();
     namespace Said = Texts::CommandLine;
     QString refused;
     if (!Parse(parser, arguments)) {
@@ -215,7 +227,7 @@ std::optional<int> CheckScaleFactor()
     const double factor = value.toDouble(&number);
     if (!number || (std::isfinite(factor) && factor >= SmallestScale && factor <= LargestScale))
         return std::nullopt;
-    const auto translation = Language::Translation(Language::Choose(QLocale::system().uiLanguages()));
+    const auto translation = DesktopTranslation();
     const QString shown = Named(QString::fromLocal8Bit(value));
     std::fprintf(stderr, "%s\n",
                  qPrintable(Texts::CommandLine::BadScale(*translation, shown, SmallestScale, LargestScale)));
@@ -269,7 +281,7 @@ void SetUpApplication(Language::Translators &translators, bool styleAsked)
     look::InstallFontSubstitutes();
     // Before any text is made: the desktop's first language the program
     // speaks, Russian where it speaks none of them.
-    translators.Install(Language::Choose(QLocale::system().uiLanguages()));
+    translators.Install(DesktopLanguage());
 }
 
 int Start(Windows &windows)
