@@ -1,5 +1,7 @@
 #include "forms/main.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -359,13 +361,13 @@ void TFormMain::RunOutcome()
         return;
     m_runningOutcome = true;
     MakeOutcomeDialogs();
-    for (const auto &dialog : m_outcomeDialogs) {
-        // No ends the program: the board closes, and the match finishes the
-        // step it was in before the program ends.
-        if (dialog->outcome() == m_match.outcome()
-            && dialog->Ask(dialog->NumberOf(m_match.state())) == TOutcomeDialog::Answer::No)
-            close();
-    }
+    const auto shown = std::find_if(m_outcomeDialogs.begin(), m_outcomeDialogs.end(),
+                                    [this](const auto &dialog) { return dialog->outcome() == m_match.outcome(); });
+    // No ends the program: the board closes, and the match finishes the
+    // step it was in before the program ends.
+    if (shown != m_outcomeDialogs.end()
+        && (*shown)->Ask((*shown)->NumberOf(m_match.state())) == TOutcomeDialog::Answer::No)
+        close();
     m_runningOutcome = false;
     // An answer that leads to the next outcome (answers found contradictory
     // once the Brain's find is answered) is reported by this and shown in
