@@ -251,7 +251,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Пусть Мозг загадал число &quot;1234&quot;.</source>
-        <translation>Angenommen, das Hirn hat „1234“.</translation>
+        <translation>Das Hirn denkt sich „1234“ aus.</translation>
     </message>
     <message>
         <source>Вот таблица соответствий вариантов чисел  количеству быков  и  коров :</source>
@@ -322,7 +322,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Счет</source>
-        <translation>Pkt.</translation>
+        <translation>Stand</translation>
     </message>
     <message>
         <source>Кто зеленый - тому и принадлежит ход </source>
@@ -698,7 +698,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Вы победили!</source>
-        <translation>Gewonnen!</translation>
+        <translation>Glückwunsch!</translation>
     </message>
 </context>
 <context>
@@ -728,7 +728,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>У вас остался последний ход!</source>
-        <translation>Du hast noch einen letzten Zug!</translation>
+        <translation>Du hast nur noch einen Zug!</translation>
     </message>
     <message>
         <source>Если сейчас вы не отгадаете</source>
