@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Используйте на свой страх и риск и не забудьте обновить базы вашего антивируса. Всего хорошего.</source>
-        <translation>Use it at your own risk, and don&apos;t forget to keep your antivirus up to date. All the best!</translation>
+        <translation>Use it at your own risk, and don’t forget to keep your antivirus up to date. All the best!</translation>
     </message>
     <message>
         <source>OK   </source>
@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Сюда вводите число быков в варианте Мозга</source>
-        <translation>Type the number of bulls in the Brain&apos;s guess here</translation>
+        <translation>Type the number of bulls in the Brain’s guess here</translation>
     </message>
     <message>
         <source>Сюда вводите число коров в варианте Мозга</source>
-        <translation>Type the number of cows in the Brain&apos;s guess here</translation>
+        <translation>Type the number of cows in the Brain’s guess here</translation>
     </message>
     <message>
         <source>&amp;Игра</source>
@@ -136,15 +136,15 @@
     </message>
     <message>
         <source>Вариант Мозга</source>
-        <translation>The Brain&apos;s guess</translation>
+        <translation>The Brain’s guess</translation>
     </message>
     <message>
         <source>Ваши ответы на варианты Мозга</source>
-        <translation>Your answers to the Brain&apos;s guesses</translation>
+        <translation>Your answers to the Brain’s guesses</translation>
     </message>
     <message>
         <source>Ответы Мозга на ваши варианты</source>
-        <translation>The Brain&apos;s answers to your guesses</translation>
+        <translation>The Brain’s answers to your guesses</translation>
     </message>
     <message>
         <source>ОК   </source>
@@ -174,17 +174,17 @@
 </source>
         <extracomment>verdolin --help, lines of at most 80 characters; the options&apos; names stay as they are. %1: the game&apos;s languages, each by its own name.</extracomment>
         <translation>Usage: verdolin [options]
-Bulls and cows against the computer: find the computer&apos;s four-digit number
-before it finds yours.  The game speaks the first of the desktop&apos;s languages
+Bulls and cows against the computer: find the computer’s four-digit number
+before it finds yours.  The game speaks the first of the desktop’s languages
 that it knows, and Russian where it knows none of them (LANGUAGE=en verdolin
 starts it in English).
-The game&apos;s languages: %1.
+The game’s languages: %1.
 
 Options:
   -h, --help     Print this help and exit.
   -v, --version  Print the version and the licence and exit.
 
-Qt&apos;s standard options, such as -platform, -style or -display, are accepted
+Qt’s standard options, such as -platform, -style or -display, are accepted
 as well.  No option changes the game.
 </translation>
     </message>
@@ -208,23 +208,23 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Справка: verdolin --help.</source>
         <extracomment>After the reason the command line was refused, on the same line.</extracomment>
-        <translation>Try &apos;verdolin --help&apos;.</translation>
+        <translation>Try ’verdolin --help’.</translation>
     </message>
     <message>
         <source>Неизвестный параметр «%1».</source>
-        <translation>Unknown option &apos;%1&apos;.</translation>
+        <translation>Unknown option ’%1’.</translation>
     </message>
     <message>
         <source>Лишний аргумент «%1»: игра не принимает аргументов.</source>
-        <translation>Unexpected argument &apos;%1&apos;: the game takes none.</translation>
+        <translation>Unexpected argument ’%1’: the game takes none.</translation>
     </message>
     <message>
         <source>Нет значения после «%1».</source>
-        <translation>Missing value after &apos;%1&apos;.</translation>
+        <translation>Missing value after ’%1’.</translation>
     </message>
     <message>
         <source>Лишнее значение после «%1».</source>
-        <translation>Unexpected value after &apos;%1&apos;.</translation>
+        <translation>Unexpected value after ’%1’.</translation>
     </message>
     <message>
         <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
@@ -251,7 +251,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Пусть Мозг загадал число &quot;1234&quot;.</source>
-        <translation>Say the Brain&apos;s number is 1234.</translation>
+        <translation>Say the Brain’s number is 1234.</translation>
     </message>
     <message>
         <source>Вот таблица соответствий вариантов чисел  количеству быков  и  коров :</source>
@@ -271,7 +271,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>число совпадает с загаданным.</source>
-        <translation>this is the Brain&apos;s number.</translation>
+        <translation>this is the Brain’s number.</translation>
     </message>
     <message>
         <source>4321 - 0б.4к. 3412 - 0б.4к.</source>
@@ -279,7 +279,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>все цифры данного числа присутствуют в загаданном,  но  ни одна не совпадает по местоположению.</source>
-        <translation>every digit of the guess is in the Brain&apos;s number, but none is in its place.</translation>
+        <translation>every digit of the guess is in the Brain’s number, but none is in its place.</translation>
     </message>
     <message>
         <source>1268 - 2б.0к.</source>
@@ -310,11 +310,11 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Ответ Мозга на ваш вариант</source>
-        <translation>The Brain&apos;s answer to your guess</translation>
+        <translation>The Brain’s answer to your guess</translation>
     </message>
     <message>
         <source>Сюда вводите число, которе поможет вам отгадать число мозга</source>
-        <translation>Type a guess here to close in on the Brain&apos;s number</translation>
+        <translation>Type a guess here to close in on the Brain’s number</translation>
     </message>
     <message>
         <source>Ваше имя</source>
@@ -334,7 +334,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Сюда вводите ваш ответ на вариант Мозга</source>
-        <translation>Type your answer to the Brain&apos;s guess here</translation>
+        <translation>Type your answer to the Brain’s guess here</translation>
     </message>
     <message>
         <source>Это для контроля</source>
@@ -376,11 +376,11 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  противника.  Победит  тот,  кто   первый   это</source>
         <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
-        <translation>The Brain and you each think of a four-digit number with no zero in it and no digit used twice. The aim of the game is to guess your opponent&apos;s number, and whoever does it first wins. The rules allow a draw: if you guess each</translation>
+        <translation>The Brain and you each think of a four-digit number with no zero in it and no digit used twice. The aim of the game is to guess your opponent’s number, and whoever does it first wins. The rules allow a draw: if you guess each</translation>
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>other&apos;s numbers in the same number of moves, the game is drawn.</translation>
+        <translation>other’s numbers in the same number of moves, the game is drawn.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
@@ -398,7 +398,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Помимо  всего прочего,  в  программе  предусмотрена  панель.  Она предназначена  исключительно  для  вашего  удобства   и  никак  не  влияет на  ход  игры.  Сюда  вы  можете поместить загаданное  вами </source>
         <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
-        <translation>Besides all this, the game has a panel. It is there purely for your convenience and has no effect on the game. You can put your own number in it (the Brain won&apos;t see it there), automate your answers to the Brain&apos;s guesses (the “Auto” </translation>
+        <translation>Besides all this, the game has a panel. It is there purely for your convenience and has no effect on the game. You can put your own number in it (the Brain won’t see it there), automate your answers to the Brain’s guesses (the “Auto” </translation>
     </message>
     <message>
         <source>число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка &quot;Авто&quot;),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно.</source>
@@ -406,15 +406,15 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Значок игры: зелёная рогатая голова</source>
-        <translation>The game&apos;s icon: a green horned head</translation>
+        <translation>The game’s icon: a green horned head</translation>
     </message>
     <message>
         <source>Название игры: Verdolin</source>
-        <translation>The game&apos;s name: Verdolin</translation>
+        <translation>The game’s name: Verdolin</translation>
     </message>
     <message>
         <source>Главное окно посреди игры, с подписями: ваше имя, счёт, ход Мозга, его вариант числа 4186 и ваш ответ на него, оба столбца ходов и окно подсказок</source>
-        <translation>The main window in the middle of a game, with notes on your name, the score, the Brain&apos;s move, its guess 4186 and your answer to it, both columns of moves and the hint box</translation>
+        <translation>The main window in the middle of a game, with notes on your name, the score, the Brain’s move, its guess 4186 and your answer to it, both columns of moves and the hint box</translation>
     </message>
     <message>
         <source>Панель во время игры, с подписями: загаданное число 6814, цифра 5 в третьем поле, цифры, помеченные цветом, и кнопка «Авто»</source>
@@ -423,7 +423,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>When you press this button, the computer compares            your number              with the Brain&apos;s   guess, counts the bulls and cows and writes them into their fields.</translation>
+        <translation>When you press this button, the computer compares            your number              with the Brain’s   guess, counts the bulls and cows and writes them into their fields.</translation>
     </message>
 </context>
 <context>
@@ -442,7 +442,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
-        <translation>Bulls and cows can&apos;t add up to more than 4! See the rules.</translation>
+        <translation>Bulls and cows can’t add up to more than 4! See the rules.</translation>
     </message>
     <message>
         <source>Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.</source>
@@ -462,7 +462,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...</source>
-        <translation>The Brain got lucky and won this time. It won&apos;t always be that lucky!</translation>
+        <translation>The Brain got lucky and won this time. It won’t always be that lucky!</translation>
     </message>
     <message>
         <source>Ничья - Победила Дружба!</source>
@@ -592,11 +592,11 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Вариант Мозга: %1. %2</source>
-        <translation>The Brain&apos;s guess: %1. %2</translation>
+        <translation>The Brain’s guess: %1. %2</translation>
     </message>
     <message>
         <source>Ответ Мозга: %1.</source>
-        <translation>The Brain&apos;s answer: %1.</translation>
+        <translation>The Brain’s answer: %1.</translation>
     </message>
     <message>
         <source>Ваш вариант: %1.</source>
@@ -612,7 +612,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Ход Мозга.</source>
-        <translation>The Brain&apos;s move.</translation>
+        <translation>The Brain’s move.</translation>
     </message>
     <message>
         <source>%1, ваш ход</source>
@@ -632,7 +632,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Вариант Мозга: %1</source>
-        <translation>The Brain&apos;s guess: %1</translation>
+        <translation>The Brain’s guess: %1</translation>
     </message>
     <message>
         <source>нет</source>
@@ -660,15 +660,15 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Ваши ответы на варианты Мозга</source>
-        <translation>Your answers to the Brain&apos;s guesses</translation>
+        <translation>Your answers to the Brain’s guesses</translation>
     </message>
     <message>
         <source>Ответы Мозга на ваши варианты</source>
-        <translation>The Brain&apos;s answers to your guesses</translation>
+        <translation>The Brain’s answers to your guesses</translation>
     </message>
     <message>
         <source>Число Мозга: %1</source>
-        <translation>The Brain&apos;s number: %1</translation>
+        <translation>The Brain’s number: %1</translation>
     </message>
     <message>
         <source>Цифра %1, %2</source>
@@ -732,7 +732,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Если сейчас вы не отгадаете</source>
-        <translation>If you miss the Brain&apos;s number</translation>
+        <translation>If you miss the Brain’s number</translation>
     </message>
     <message>
         <source>число, то вы проиграете</source>
