@@ -365,6 +365,22 @@ QHash<QString, bool> CaptionsWhole(QStringList *cut)
     return whole;
 }
 
+// What `check` finds wrong in every window, and in the board in every
+// state of BoardStates(), each fault once.
+template <typename Check>
+QStringList InEveryWindow(Check check)
+{
+    QStringList wrong;
+    for (QWidget *window : harness::Windows())
+        wrong << check(window);
+    for (const match::State &state : BoardStates()) {
+        harness::Game().match.load(state);
+        wrong << check(harness::Board());
+    }
+    wrong.removeDuplicates();
+    return wrong;
+}
+
 } // namespace
 
 class TestFit : public QObject
@@ -382,14 +398,7 @@ private slots:
     // font, the board in every message and with full histories.
     void textsFitTheirBoxes()
     {
-        QStringList wrong;
-        for (QWidget *window : harness::Windows())
-            wrong << Overflows(window);
-        for (const match::State &state : BoardStates()) {
-            harness::Game().match.load(state);
-            wrong << Overflows(harness::Board());
-        }
-        wrong.removeDuplicates();
+        const QStringList wrong = InEveryWindow(Overflows);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
@@ -456,16 +465,10 @@ private slots:
     // another's, in every window and the board in every message.
     void textsStayApart()
     {
-        QStringList wrong;
-        for (QWidget *window : harness::Windows()) {
+        const QStringList wrong = InEveryWindow([](QWidget *window) {
             window->ensurePolished();
-            wrong << Crowded(window);
-        }
-        for (const match::State &state : BoardStates()) {
-            harness::Game().match.load(state);
-            wrong << Crowded(harness::Board());
-        }
-        wrong.removeDuplicates();
+            return Crowded(window);
+        });
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
