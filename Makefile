@@ -129,13 +129,11 @@ soak: build
 	$(if $(VERDOLIN_SOAK_SEED),VERDOLIN_SOAK_SEED=$(VERDOLIN_SOAK_SEED)) VERDOLIN_SOAK_EVENTS=1000000 \
 	  QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/test_soak
 
-# Draws every picture under resources/ anew (the game's build never needs it),
-# the rules page's annotated windows in every built-in language
-# (VERDOLIN_LANGUAGES in CMakeLists.txt).
+# Draws every picture under resources/ anew (the game's build never needs
+# it).  The rules page's annotated windows are not among them: the program
+# draws those itself, in the player's language.
 pictures: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/tools/artwork resources
-	cmake --build $(BUILD) -j $(JOBS)
-	cmake --build $(BUILD) --target verdolin_help_pictures
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Renders every window to PNG files under $(BUILD)/windows, to look at.

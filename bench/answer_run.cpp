@@ -122,7 +122,7 @@ int main(int argc, char **argv)
     Startup::SetUpApplication(translators);
     Startup::Models models;
     models.match.setPlayerName("Хочу Чаю");
-    Startup::Windows windows(models, translators.Current());
+    Startup::Windows windows(models);
     TheBoard = &windows.Board();
     // Every window made, as start-up has them before the board shows.
     TheBoard->Prepare();

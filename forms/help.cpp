@@ -8,7 +8,6 @@
 #include <QScrollBar>
 
 #include "forms/example.h"
-#include "forms/language.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -58,6 +57,19 @@ QLabel *makePicture(QWidget *page, const char *name, QRect geometry, const QStri
     return image;
 }
 
+// A picture on the page that the program draws, `size` window pixels,
+// centred in its frame.
+QLabel *makeDrawn(QWidget *page, const char *name, QRect geometry, QSize size,
+                  std::function<QPixmap(qreal ratio)> draw)
+{
+    auto *image = new QLabel(page);
+    image->setObjectName(QString::fromLatin1(name));
+    image->setGeometry(geometry);
+    image->setAlignment(Qt::AlignCenter);
+    look::SetDrawnPicture(image, size, std::move(draw));
+    return image;
+}
+
 // Headings, the paragraphs and the link line paint the page's white behind
 // their text; `transparent` leaves the page (or a picture) showing through.
 QLabel *makeText(QWidget *page, const char *name, QRect geometry, const QString &text,
@@ -80,7 +92,7 @@ QLabel *makeNote(QWidget *page, const char *name, QPoint topLeft, int width, con
 
 } // namespace
 
-TFormHelp::TFormHelp(const QString &language) : look::FixedWindow("FormHelp", Texts::Help::Caption(), QSize(566, 384))
+TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), QSize(566, 384))
 {
     move(334, 251);
 
@@ -114,11 +126,12 @@ TFormHelp::TFormHelp(const QString &language) : look::FixedWindow("FormHelp", Te
     LabelHelpRules = makeText(page, "LabelHelpRules", QRect(220, 64, 105, 16),
                               Texts::Help::LabelHelpRules(), heading, look::Green, false);
     // The picture of the main window is wider and taller than its frame and
-    // shows centred: its margins are cut evenly on both sides.
-    ImageHelpMain = makePicture(page, "ImageHelpMain", QRect(56, 480, 437, 376),
-                                Language::Picture(QStringLiteral("helpmain"), language), Qt::AlignCenter);
-    ImageHelpPanel = makePicture(page, "ImageHelpPanel", QRect(0, 1130, 547, 258),
-                                 Language::Picture(QStringLiteral("helppanel"), language), Qt::AlignCenter);
+    // shows centred: its margins are cut evenly on both sides.  Both are
+    // drawn when the page first shows them, from the notes made below.
+    ImageHelpMain = makeDrawn(page, "ImageHelpMain", QRect(56, 480, 437, 376), Annotated::MainSize,
+                              [this](qreal ratio) { return Pictures(ratio).main; });
+    ImageHelpPanel = makeDrawn(page, "ImageHelpPanel", QRect(0, 1130, 547, 258), Annotated::PanelSize,
+                               [this](qreal ratio) { return Pictures(ratio).panel; });
 
     // Notes on the main window's picture.  "Ваше имя" and "Счет" stand on
     // one line each: their boxes are as wide as the words in this face (the
@@ -225,6 +238,15 @@ TFormHelp::TFormHelp(const QString &language) : look::FixedWindow("FormHelp", Te
 }
 
 TFormHelp::~TFormHelp() = default;
+
+const Annotated::Pictures &TFormHelp::Pictures(qreal ratio)
+{
+    // Both at once, from the same windows; the second label takes its
+    // picture from the first one's drawing.
+    if (!m_pictures)
+        m_pictures = Annotated::Draw(this, ratio);
+    return *m_pictures;
+}
 
 void TFormHelp::LabelHelpExampleClick()
 {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include "forms/annotated.h"
 #include "look/window.h"
 
 class QLabel;
@@ -13,8 +15,8 @@ class QScrollArea;
 class TFormHelp : public look::FixedWindow
 {
 public:
-    // Its pictures with words in them are those of `language`.
-    explicit TFormHelp(const QString &language);
+    // Its annotated pictures speak the language its texts speak.
+    TFormHelp();
     ~TFormHelp() override;
 
     // The example window the link opens: a top-level window of its own,
@@ -47,6 +49,10 @@ private:
     QLabel *LabelPanel1 = nullptr;
     QLabel *LabelPanel2 = nullptr;
     QLabel *ImageRules = nullptr;
+
+    // The annotated pictures, drawn when the page first shows them.
+    const Annotated::Pictures &Pictures(qreal ratio);
+    std::optional<Annotated::Pictures> m_pictures;
 
     std::unique_ptr<TFormExample> m_example;
     bool m_linkPressed = false;

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QLibraryInfo>
 
-#include "look/pictures.h"
 
 namespace Language {
 
@@ -80,17 +79,6 @@ void Translators::Install(const QString &language)
     if (m_qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt);
     m_language = language;
-}
-
-QString PictureName(const QString &name, const QString &language)
-{
-    return language == Default ? name : name + u'-' + language;
-}
-
-QString Picture(const QString &name, const QString &language)
-{
-    const QString translated = PictureName(name, language);
-    return look::HasPicture(translated) ? translated : name;
 }
 
 } // namespace Language

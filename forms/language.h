@@ -56,12 +56,4 @@ private:
 // of its counts.
 std::unique_ptr<QTranslator> Translation(const QString &language);
 
-// The pictures with words in them (the rules page's annotated windows) are
-// drawn once per language: `name` in the design's language ("helpmain"),
-// `name` and the language's code in another ("helpmain-en").
-QString PictureName(const QString &name, const QString &language);
-// The picture with words `name` in `language`, or the design's where that
-// language has none.
-QString Picture(const QString &name, const QString &language);
-
 } // namespace Language

@@ -27,9 +27,8 @@
 #include "look/pictures.h"
 #include "look/window.h"
 
-TFormMain::TFormMain(match::Match &match, match::Notepad &notepad, Announce::Announcer &announcer,
-                     const QString &language)
-    : m_match(match), m_notepad(notepad), m_announcer(announcer), m_language(language)
+TFormMain::TFormMain(match::Match &match, match::Notepad &notepad, Announce::Announcer &announcer)
+    : m_match(match), m_notepad(notepad), m_announcer(announcer)
 {
     // The client area is fixed below, the window's size follows from it.
     look::SetupWindow(this, "FormMain", Texts::Board::Caption(), QSize(), false);
@@ -98,7 +97,7 @@ QList<QWidget *> TFormMain::OutcomeDialogs()
 TFormHelp &TFormMain::Help()
 {
     if (!m_help)
-        m_help = std::make_unique<TFormHelp>(m_language);
+        m_help = std::make_unique<TFormHelp>();
     return *m_help;
 }
 

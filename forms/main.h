@@ -29,9 +29,7 @@ public:
     // draws `notepad`.  It and the windows it opens tell `announcer` which
     // of their labels show what, and the board holds the announcer's
     // hidden control.
-    // The rules window shows its pictures with words in `language`.
-    TFormMain(match::Match &match, match::Notepad &notepad, Announce::Announcer &announcer,
-              const QString &language);
+    TFormMain(match::Match &match, match::Notepad &notepad, Announce::Announcer &announcer);
     ~TFormMain() override;
 
     // The windows the board opens: the panel, the rules (which open the
@@ -108,7 +106,6 @@ private:
     match::Match &m_match;
     match::Notepad &m_notepad;
     Announce::Announcer &m_announcer;
-    const QString m_language;
     bool m_runningOutcome = false;
     std::unique_ptr<TFormPanel> m_panel;
     std::unique_ptr<TFormHelp> m_help;

@@ -26,8 +26,8 @@
 
 namespace Startup {
 
-Windows::Windows(Models &models, const QString &language)
-    : m_models(models), m_language(language), m_announcer(models.match)
+Windows::Windows(Models &models)
+    : m_models(models), m_announcer(models.match)
 {
     if (models.match.state().playerName.empty())
         models.match.setPlayerName(Texts::DefaultPlayerName().toStdString());
@@ -37,7 +37,7 @@ Windows::Windows(Models &models, const QString &language)
 TFormMain &Windows::Board()
 {
     if (!m_board)
-        m_board = std::make_unique<TFormMain>(m_models.match, m_models.notepad, m_announcer, m_language);
+        m_board = std::make_unique<TFormMain>(m_models.match, m_models.notepad, m_announcer);
     return *m_board;
 }
 
@@ -256,7 +256,7 @@ int Run(int argc, char **argv)
     // Installed into the application while it lives.
     Language::Translators translators;
     SetUpApplication(translators, styleAsked);
-    Windows windows(models, translators.Current());
+    Windows windows(models);
     return Start(windows);
 }
 

@@ -51,9 +51,7 @@ void SetUpApplication(Language::Translators &translators, bool styleAsked = fals
 class Windows
 {
 public:
-    // `language` is the one the translators speak: the rules window shows
-    // its pictures with words in it.
-    Windows(Models &models, const QString &language);
+    explicit Windows(Models &models);
     ~Windows();
 
     TFormWelcome &Welcome() { return *m_welcome; }
@@ -72,7 +70,6 @@ public:
 
 private:
     Models &m_models;
-    const QString m_language;
     // Made before the windows that tell it of their labels, and gone after them.
     Announce::Announcer m_announcer;
     std::unique_ptr<TFormMain> m_board;

@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
 #include <QVersionNumber>
@@ -269,21 +270,47 @@ QRect Shown(const QLabel *label, QSize pixels, qreal ratio)
     const QRect frame(QPoint(0, 0), label->size());
     const QRect placed = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, frame);
     const QRect cut = placed.intersected(frame).translated(-placed.topLeft());
-    return QRectF(QPointF(cut.topLeft()) * ratio, QSizeF(cut.size()) * ratio).toRect();
+    // In the picture's pixels the part is as large as the label's part of
+    // the screen is, so that at a density like 1.5 it fills that part pixel
+    // for pixel, starting at the picture's pixel nearest its place.
+    QRect part(QPoint(qRound(cut.left() * ratio), qRound(cut.top() * ratio)), (QSizeF(cut.size()) * ratio).toSize());
+    part.moveRight(std::min(part.right(), pixels.width() - 1));
+    part.moveBottom(std::min(part.bottom(), pixels.height() - 1));
+    return part.intersected(QRect(QPoint(0, 0), pixels));
 }
+
+// Puts `picture` into `label`, cut to the part the label shows.  A picture
+// shown whole goes in as it is, shared, not copied.
+void PutIn(QLabel *label, const QPixmap &picture)
+{
+    const QRect part = Shown(label, picture.size(), picture.devicePixelRatio());
+    if (part == picture.rect()) {
+        label->setPixmap(picture);
+        return;
+    }
+    QPixmap shown = picture.copy(part);
+    shown.setDevicePixelRatio(picture.devicePixelRatio());
+    label->setPixmap(shown);
+}
+
+// The screen's pixel ratio for a label not shown yet: the densest screen's.
+qreal ScreenRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
 
 } // namespace
-
-bool HasPicture(const QString &name)
-{
-    return QFile::exists(PictureFolder + name + QStringLiteral(".png"));
-}
 
 QPixmap Picture(const QString &name)
 {
     qreal ratio = 1.0;
-    QPixmap picture = ReadPixmap(PicturePath(name, &ratio));
+    const QString path = PicturePath(name, &ratio);
+    // Read once while it is in use: a second window that shows the same
+    // picture (the rules page's picture of the board shows the sky) shares
+    // the pixels the first one decoded.
+    QPixmap picture;
+    if (QPixmapCache::find(path, &picture))
+        return picture;
+    picture = ReadPixmap(path);
     picture.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(path, picture);
     return picture;
 }
 
@@ -377,12 +404,14 @@ void SetPicture(QLabel *label, const QString &name)
     // The file's header gives the size; its pixels wait for the show.
     const QSize pixels = PictureReader(path).size();
     label->setPixmap(Blank(Shown(label, pixels, ratio).size(), ratio));
-    new AtFirstShow(label, [label, name] {
-        const QPixmap picture = Picture(name);
-        QPixmap shown = picture.copy(Shown(label, picture.size(), picture.devicePixelRatio()));
-        shown.setDevicePixelRatio(picture.devicePixelRatio());
-        label->setPixmap(shown);
-    });
+    new AtFirstShow(label, [label, name] { PutIn(label, Picture(name)); });
+}
+
+void SetDrawnPicture(QLabel *label, QSize size, std::function<QPixmap(qreal ratio)> draw)
+{
+    const qreal ratio = ScreenRatio();
+    label->setPixmap(Blank(Shown(label, size * ratio, ratio).size(), ratio));
+    new AtFirstShow(label, [label, draw = std::move(draw)] { PutIn(label, draw(label->devicePixelRatio())); });
 }
 
 void SetIconPicture(QLabel *label, QSize size)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QLabel;
 
 namespace look {
@@ -28,8 +30,10 @@ QIcon GlyphIcon(Glyph glyph);
 // picture larger than the label is cut to the part the label's alignment
 // places in its frame, the same part at every screen density.
 void SetPicture(QLabel *label, const QString &name);
-// Whether the program has the picture `name`.
-bool HasPicture(const QString &name);
+// A picture the program draws, of `size` window pixels, shown by a label
+// as SetPicture shows a file: `draw` is asked for it at the label's first
+// show, at the pixel ratio of the screen the label shows on.
+void SetDrawnPicture(QLabel *label, QSize size, std::function<QPixmap(qreal ratio)> draw);
 // The program's icon at `size`, shown by a label in the same way.
 void SetIconPicture(QLabel *label, QSize size);
 // The picture files read so far, in order ("tick.png", "clouds@2x.png").

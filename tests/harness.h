@@ -114,7 +114,7 @@ inline Language::Translators &Translators()
 // windows, hidden.
 struct World {
     Startup::Models models;
-    Startup::Windows windows{models, Translators().Current()};
+    Startup::Windows windows{models};
     // Every window made, as they all are by the time the player can open
     // them.
     World() { windows.Board().Prepare(); }

@@ -298,7 +298,7 @@ int main(int argc, char **argv)
         QApplication::setFont(toolkit, className);
     Startup::Models models;
     Game = &models;
-    Startup::Windows windows(models, translators.Current());
+    Startup::Windows windows(models);
     Program = &windows;
     // Every window made, as start-up has them all by the time the player can
     // open them.

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include "engine/number.h"
+#include "forms/annotated.h"
 #include "forms/example.h"
 #include "forms/help.h"
 #include "forms/language.h"
@@ -67,6 +68,17 @@ QWidget *Viewport() { return Box()->viewport(); }
 int VisibleTop(const QWidget *control) { return control->mapTo(Viewport(), QPoint(0, 0)).y(); }
 
 QImage Rgb(const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); }
+
+// A picture's pixels in a few letters: the first 16 hexadecimal digits of
+// the SHA-256 of its rows as 32-bit RGB.
+QString Digest(const QPixmap &pixmap)
+{
+    const QImage image = Rgb(pixmap);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4));
+    return QString::fromLatin1(hash.result().toHex().left(16));
+}
 
 } // namespace
 
@@ -415,44 +427,93 @@ private slots:
     // The pictures at their sizes; the main window's picture is centred in
     // its smaller frame, cut by 55 pixels at the sides and 7 at top and bottom,
     // on a dense screen as on a plain one (rules_2x runs at scale 2, where the
-    // pictures drawn at twice the size show).
+    // pictures are drawn at twice the size).  The page shows what the program
+    // draws, at the screen's density, and a picture shown whole is the drawn
+    // one itself, not a copy of it.
     void pictures()
     {
-        const int r = qRound(qApp->devicePixelRatio());
+        const qreal r = qApp->devicePixelRatio();
         harness::Help()->show();
         QCOMPARE(OnPage("ImageIcon")->geometry(), QRect(12, 8, 32, 32));
         QCOMPARE(OnPage("ImageIcon")->pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
         QCOMPARE(OnPage("ImageRules")->geometry(), QRect(154, 10, 229, 43));
         QCOMPARE(OnPage("ImageRules")->pixmap().deviceIndependentSize().toSize(), QSize(229, 43));
 
-        const QPixmap main = look::Picture(Language::Picture(u"helpmain"_s, harness::Translators().Current()));
-        QCOMPARE(main.size(), QSize(547, 390) * r);
+        const Annotated::Pictures drawn = Annotated::Draw(harness::Help(), r);
+        QCOMPARE(drawn.main.size(), QSize(547, 390) * r);
+        QCOMPARE(drawn.main.devicePixelRatio(), r);
         QCOMPARE(OnPage("ImageHelpMain")->geometry(), QRect(56, 480, 437, 376));
-        QCOMPARE(Rgb(OnPage("ImageHelpMain")->grab()), Rgb(main).copy(55 * r, 7 * r, 437 * r, 376 * r));
+        QCOMPARE(OnPage("ImageHelpMain")->pixmap().devicePixelRatio(), r);
+        QCOMPARE(Rgb(OnPage("ImageHelpMain")->grab()),
+                 Rgb(drawn.main).copy(QRect(QPoint(qRound(55 * r), qRound(7 * r)), (QSizeF(437, 376) * r).toSize())));
 
-        const QPixmap panel = look::Picture(Language::Picture(u"helppanel"_s, harness::Translators().Current()));
-        QCOMPARE(panel.size(), QSize(547, 258) * r);
+        QCOMPARE(drawn.panel.size(), QSize(547, 258) * r);
         QCOMPARE(OnPage("ImageHelpPanel")->geometry(), QRect(0, 1130, 547, 258));
-        QCOMPARE(Rgb(OnPage("ImageHelpPanel")->grab()), Rgb(panel));
+        QCOMPARE(Rgb(OnPage("ImageHelpPanel")->grab()), Rgb(drawn.panel));
     }
 
-    // The annotated pictures are drawn in the running language, at scale 1
-    // and 2: a language without its own would show the Russian ones.
-    void picturesOfTheLanguage_data()
+    // A drawn picture that a label shows whole goes in as it was drawn,
+    // shared, not copied; one larger than its label is cut to the part the
+    // label shows.
+    void drawnPicturesCutOnlyWhereLarger()
     {
-        QTest::addColumn<QString>("picture");
-        for (const char *name : {"helpmain", "helppanel"})
-            for (const char *density : {"", "@2x"}) {
-                const QString picture =
-                    Language::PictureName(QString::fromLatin1(name), harness::Translators().Current()) + QString::fromLatin1(density);
-                QTest::newRow(qPrintable(picture)) << picture;
-            }
+        QWidget window;
+        auto *whole = new QLabel(&window);
+        whole->setGeometry(0, 0, 20, 10);
+        auto *cut = new QLabel(&window);
+        cut->setGeometry(0, 20, 10, 10);
+        cut->setAlignment(Qt::AlignCenter);
+        QPixmap drawn(QSize(20, 10) * qApp->devicePixelRatio());
+        drawn.setDevicePixelRatio(qApp->devicePixelRatio());
+        drawn.fill(Qt::red);
+        for (QLabel *label : {whole, cut})
+            look::SetDrawnPicture(label, QSize(20, 10), [&drawn](qreal) { return drawn; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(whole->pixmap().cacheKey(), drawn.cacheKey());
+        QVERIFY(cut->pixmap().cacheKey() != drawn.cacheKey());
+        QCOMPARE(cut->pixmap().deviceIndependentSize().toSize(), QSize(10, 10));
     }
 
+    // The annotated pictures speak the running language, drawn at the
+    // screen's density (rules runs at scale 1, rules_2x at 2, rules_1.5x
+    // and rules_3x at 1.5 and 3).  In Russian at scale 1 and 2 they are,
+    // pixel for pixel, the pictures the rules page has always shown (their
+    // digests below); at any other scale they are as sharp as the screen,
+    // not the picture of a plainer screen scaled up.  In another language
+    // the words in them are that language's, so they are other pictures.
     void picturesOfTheLanguage()
     {
-        QFETCH(QString, picture);
-        QVERIFY2(look::HasPicture(picture), qPrintable(picture + u" is not built in: run `make pictures`"_s));
+        const qreal ratio = qApp->devicePixelRatio();
+        const struct {
+            qreal ratio;
+            const char *main;
+            const char *panel;
+        } russian[] = {{1.0, "209cf8cf846480b3", "cd994c850fec67ad"}, {2.0, "d4fe42130eaaae34", "5177ec4c70f70984"}};
+        const Annotated::Pictures drawn = Annotated::Draw(harness::Help(), ratio);
+        const Annotated::Pictures plain = Annotated::Draw(harness::Help(), 1.0);
+        const bool inRussian = harness::Translators().Current() == Language::Default;
+        for (const bool main : {true, false}) {
+            const QPixmap &picture = main ? drawn.main : drawn.panel;
+            const QSize size = main ? Annotated::MainSize : Annotated::PanelSize;
+            QCOMPARE(picture.size(), (QSizeF(size) * ratio).toSize());
+            QCOMPARE(picture.devicePixelRatio(), ratio);
+            for (const auto &known : russian) {
+                if (known.ratio != ratio)
+                    continue;
+                const QString digest = QString::fromLatin1(main ? known.main : known.panel);
+                if (inRussian)
+                    QCOMPARE(Digest(picture), digest);
+                else
+                    QVERIFY2(Digest(picture) != digest, "the picture is the Russian one");
+            }
+            if (ratio == 1.0)
+                continue;
+            // Not scaled up from the plain one, in either way Qt scales.
+            const QPixmap &small = main ? plain.main : plain.panel;
+            for (Qt::TransformationMode mode : {Qt::FastTransformation, Qt::SmoothTransformation})
+                QVERIFY(Rgb(picture) != Rgb(small.scaled(picture.size(), Qt::IgnoreAspectRatio, mode)));
+        }
     }
 
     // Both windows: caption and size, the first show centres, later shows

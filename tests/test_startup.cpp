@@ -144,7 +144,7 @@ void TestStartup::welcomeFirstTheRestAfterItsFirstFrame()
 {
     harness::EndWorld();
     Startup::Models models;
-    Startup::Windows windows(models, harness::Translators().Current());
+    Startup::Windows windows(models);
     QCOMPARE(ProgramWindows(), QStringList{"FormWelcome"});
 
     // Noted as the dialog paints its first frame, and again once the
@@ -219,7 +219,9 @@ void TestStartup::picturesAtFirstShow_data()
     row("welcome", "FormWelcome", {"tick.png"}, QString(), QString());
     row("main", "FormMain", {"clouds.png", "cross.png"}, "ImageClouds", "clouds");
     row("about", "FormAbout", {"logo.png"}, "ImageLogo", "logo");
-    row("rules", "FormHelp", {"icon-32.png", "helpmain.png", "helppanel.png", "title.png"}, "ImageRules", "title");
+    // The rules page draws its pictures of the board and the panel, whose
+    // sky the board has read already; the frame's icon is the window's own.
+    row("rules", "FormHelp", {"icon-16.png", "icon-32.png", "title.png"}, "ImageRules", "title");
     row("example", "FormExample", {}, QString(), QString());
     row("panel", "FormPanel", {}, "ImageCow", QString());
     row("about again", "FormAbout", {}, "ImageLogo", "logo");
