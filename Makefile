@@ -105,7 +105,9 @@ test-sanitize: deps $(SANBUILD)/CMakeCache.txt
 # Start-up is measured against a bare Qt program of the same shape, at scale
 # 1 and at QT_SCALE_FACTOR=2, drawn into memory (offscreen) and on an X server
 # (Xvfb, without a window manager): instructions (callgrind), peak memory and
-# wall time as ratios.  The Brain's whole game is counted by callgrind too.
+# wall time as ratios.  The Brain's whole game is counted by callgrind too,
+# and so is the rules window's first open, whose pictures the program draws,
+# against the old way of decoding them from PNG files.
 # The engine's micro-benchmarks are built once Google Benchmark is there: a
 # build folder configured before it was installed looks for it again.
 ON_XVFB := xvfb-run -a -s '-screen 0 1024x768x24 -nolisten tcp' env QT_QPA_PLATFORM=xcb
@@ -122,6 +124,7 @@ bench: build
 	$(ON_XVFB) ./$(BUILD)/bench/launch_run 15 ./$(BUILD)/bench/startup_run ./$(BUILD)/bench/bare_window
 	$(ON_XVFB) QT_SCALE_FACTOR=2 ./$(BUILD)/bench/launch_run 15 ./$(BUILD)/bench/startup_run ./$(BUILD)/bench/bare_window
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/answer_run
+	bash bench/rules_open.sh ./$(BUILD)/bench/rules_open
 
 # A million random events against the real windows.  The seed is printed;
 # VERDOLIN_SOAK_SEED=<seed> replays a run exactly.

@@ -52,41 +52,32 @@ QPixmap Canvas(QSize size, qreal ratio)
     return canvas;
 }
 
-int Width(const QPixmap &pixmap) { return int(pixmap.deviceIndependentSize().width()); }
-int Height(const QPixmap &pixmap) { return int(pixmap.deviceIndependentSize().height()); }
+// The window frame drawn around a client area.
+constexpr int Border = 3;
+constexpr int Title = 18;
 
-// A window's client area (its menu bar included) drawn at `ratio`, as the
-// window would draw itself on a screen of that density, though it is
-// never shown.
-QPixmap Client(QWidget *window, qreal ratio)
+// A window laid out as its first show would lay it out, though it is never
+// shown; the size of its frame around it.
+QSize Framed(QWidget *window)
 {
-    // Laid out as its first show would lay it out.
     window->ensurePolished();
     window->adjustSize();
-    QPixmap client = Canvas(window->size(), ratio);
-    client.fill(Qt::transparent);
-    window->render(&client, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    return client;
+    return window->size() + QSize(2 * Border, 2 * Border + Title);
 }
 
-// A window as the desktop shows it: a raised border, a title bar with the
-// icon, the caption, and the minimise and close boxes, around its client
-// area.
-QPixmap WithFrame(QWidget *window, qreal ratio, QPoint *clientOrigin)
+// A window as the desktop shows it, drawn by `painter` at `at`: a raised
+// border, a title bar with the icon, the caption, and the minimise and
+// close boxes, around its client area (its menu bar included), which the
+// window draws as it would on the screen.  Returns where the client area
+// is.
+QPoint WithFrame(QPainter &painter, QWidget *window, QPoint at, qreal ratio)
 {
-    const QPixmap client = Client(window, ratio);
-    constexpr int Border = 3;
-    constexpr int Title = 18;
-    const QSize clientSize = client.deviceIndependentSize().toSize();
-    const QRect outline(0, 0, clientSize.width() + 2 * Border, clientSize.height() + 2 * Border + Title);
-    QPixmap framed = Canvas(outline.size(), ratio);
+    const QRect outline(at, Framed(window));
     const QPalette palette = window->palette();
-    framed.fill(palette.color(QPalette::Button));
-
-    QPainter painter(&framed);
+    painter.fillRect(outline, palette.color(QPalette::Button));
     qDrawWinPanel(&painter, outline, palette, false);
 
-    const QRect title(Border, Border, outline.width() - 2 * Border, Title);
+    const QRect title(outline.left() + Border, outline.top() + Border, outline.width() - 2 * Border, Title);
     QLinearGradient gradient(title.topLeft(), title.topRight());
     gradient.setColorAt(0, look::Navy);
     gradient.setColorAt(1, QColor(16, 132, 208));
@@ -109,9 +100,14 @@ QPixmap WithFrame(QWidget *window, qreal ratio, QPoint *clientOrigin)
     painter.drawLine(c + QPoint(4, -3), c + QPoint(-2, 3));
     painter.fillRect(minimise.left() + 4, minimise.bottom() - 4, 6, 2, look::Black);
 
-    painter.drawPixmap(Border, Border + Title, client);
-    *clientOrigin = QPoint(Border, Border + Title);
-    return framed;
+    // The client area drawn on its own first, as the window draws it into
+    // its own backing store, and then put in.
+    QPixmap drawn = Canvas(window->size(), ratio);
+    drawn.fill(Qt::transparent);
+    window->render(&drawn, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QPoint client = at + QPoint(Border, Border + Title);
+    painter.drawPixmap(client, drawn);
+    return client;
 }
 
 // Where a control of a window lands in the picture, the window's client
@@ -289,16 +285,12 @@ struct Staged {
 
 QPixmap HelpMain(const QWidget *help, TFormMain *board, qreal ratio)
 {
-    QPoint client;
-    const QPixmap window = WithFrame(board, ratio, &client);
-
     QPixmap picture = Canvas(MainSize, ratio);
     picture.fill(look::White);
     QPainter painter(&picture);
     // Centred between the notes on either side, below the two notes on top.
-    const QPoint at((MainSize.width() - Width(window)) / 2, 38);
-    painter.drawPixmap(at, window);
-    const Placed placed{board, at + client};
+    const QPoint at((MainSize.width() - Framed(board).width()) / 2, 38);
+    const Placed placed{board, WithFrame(painter, board, at, ratio)};
 
     // The picture shows centred in its frame at page 56, 480, cut by 55
     // pixels at the left and 7 at the top.
@@ -341,17 +333,14 @@ QPixmap HelpPanel(const QWidget *help, TFormPanel *panel, qreal ratio)
     // The focus shows on "Авто" as it does after moving it there with the
     // keyboard.
     new FocusedLook(Find<QPushButton>(panel, "BitBtnAuto"));
-    QPoint client;
-    const QPixmap window = WithFrame(panel, ratio, &client);
-
     QPixmap picture = Canvas(PanelSize, ratio);
     picture.fill(look::White);
     QPainter painter(&picture);
     // Between the notes at the left (up to x 115) and those at the right
     // (from x 448), centred vertically.
-    const QPoint at(115 + (448 - 115 - Width(window)) / 2, (PanelSize.height() - Height(window)) / 2);
-    painter.drawPixmap(at, window);
-    const Placed placed{panel, at + client};
+    const QSize framed = Framed(panel);
+    const QPoint at(115 + (448 - 115 - framed.width()) / 2, (PanelSize.height() - framed.height()) / 2);
+    const Placed placed{panel, WithFrame(painter, panel, at, ratio)};
 
     // The picture fills its frame at page 0, 1130.
     const QPoint toPicture(0, -1130);

@@ -7,6 +7,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <utility>
+
 #include "forms/example.h"
 #include "forms/texts.h"
 #include "look/colours.h"
@@ -129,9 +131,9 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), Q
     // shows centred: its margins are cut evenly on both sides.  Both are
     // drawn when the page first shows them, from the notes made below.
     ImageHelpMain = makeDrawn(page, "ImageHelpMain", QRect(56, 480, 437, 376), Annotated::MainSize,
-                              [this](qreal ratio) { return Pictures(ratio).main; });
+                              [this](qreal ratio) { return TakePicture(&Annotated::Pictures::main, ratio); });
     ImageHelpPanel = makeDrawn(page, "ImageHelpPanel", QRect(0, 1130, 547, 258), Annotated::PanelSize,
-                               [this](qreal ratio) { return Pictures(ratio).panel; });
+                               [this](qreal ratio) { return TakePicture(&Annotated::Pictures::panel, ratio); });
 
     // Notes on the main window's picture.  "Ваше имя" and "Счет" stand on
     // one line each: their boxes are as wide as the words in this face (the
@@ -239,13 +241,16 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), Q
 
 TFormHelp::~TFormHelp() = default;
 
-const Annotated::Pictures &TFormHelp::Pictures(qreal ratio)
+QPixmap TFormHelp::TakePicture(QPixmap Annotated::Pictures::*picture, qreal ratio)
 {
-    // Both at once, from the same windows; the second label takes its
-    // picture from the first one's drawing.
+    // Both are drawn at once, from the same windows, at the first label's
+    // first show; each label then holds its own, and the page keeps none.
     if (!m_pictures)
         m_pictures = Annotated::Draw(this, ratio);
-    return *m_pictures;
+    QPixmap taken = std::exchange((*m_pictures).*picture, QPixmap());
+    if (m_pictures->main.isNull() && m_pictures->panel.isNull())
+        m_pictures.reset();
+    return taken;
 }
 
 void TFormHelp::LabelHelpExampleClick()

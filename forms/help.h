@@ -50,8 +50,9 @@ private:
     QLabel *LabelPanel2 = nullptr;
     QLabel *ImageRules = nullptr;
 
-    // The annotated pictures, drawn when the page first shows them.
-    const Annotated::Pictures &Pictures(qreal ratio);
+    // One of the annotated pictures for its label, drawn when the page
+    // first shows them; kept here only until both labels have theirs.
+    QPixmap TakePicture(QPixmap Annotated::Pictures::*picture, qreal ratio);
     std::optional<Annotated::Pictures> m_pictures;
 
     std::unique_ptr<TFormExample> m_example;
