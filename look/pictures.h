@@ -28,7 +28,9 @@ QIcon GlyphIcon(Glyph glyph);
 // A picture shown by a label, put in at the label's first show (or first
 // paint); until then the label holds a blank picture of the same size.  A
 // picture larger than the label is cut to the part the label's alignment
-// places in its frame, the same part at every screen density.
+// places in its frame, the same part at every screen density; one that
+// fits goes in as it is, its pixels shared, not copied.  Two labels that
+// show the same file share its pixels too.
 void SetPicture(QLabel *label, const QString &name);
 // A picture the program draws, of `size` window pixels, shown by a label
 // as SetPicture shows a file: `draw` is asked for it at the label's first
