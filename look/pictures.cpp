@@ -302,9 +302,9 @@ QPixmap Picture(const QString &name)
 {
     qreal ratio = 1.0;
     const QString path = PicturePath(name, &ratio);
-    // Read once while it is in use: a second window that shows the same
-    // picture (the rules page's picture of the board shows the sky) shares
-    // the pixels the first one decoded.
+    // Read once while Qt's pixmap cache keeps it: a second window that
+    // shows the same picture (the rules page's picture of the board shows
+    // the sky) shares the pixels the first one decoded.
     QPixmap picture;
     if (QPixmapCache::find(path, &picture))
         return picture;
