@@ -482,22 +482,28 @@ private slots:
     // digests below); at any other scale they are as sharp as the screen,
     // not the picture of a plainer screen scaled up.  In another language
     // the words in them are that language's, so they are other pictures.
+    // The digests hold for the Qt the pictures were first drawn with (see
+    // tests/CMakeLists.txt); another Qt draws the windows a little
+    // differently, and there the rest is checked.
     void picturesOfTheLanguage()
     {
         const qreal ratio = qApp->devicePixelRatio();
+#ifdef VERDOLIN_PINNED_PICTURES
         const struct {
             qreal ratio;
             const char *main;
             const char *panel;
         } russian[] = {{1.0, "209cf8cf846480b3", "cd994c850fec67ad"}, {2.0, "d4fe42130eaaae34", "5177ec4c70f70984"}};
+        const bool inRussian = harness::Translators().Current() == Language::Default;
+#endif
         const Annotated::Pictures drawn = Annotated::Draw(harness::Help(), ratio);
         const Annotated::Pictures plain = Annotated::Draw(harness::Help(), 1.0);
-        const bool inRussian = harness::Translators().Current() == Language::Default;
         for (const bool main : {true, false}) {
             const QPixmap &picture = main ? drawn.main : drawn.panel;
             const QSize size = main ? Annotated::MainSize : Annotated::PanelSize;
             QCOMPARE(picture.size(), (QSizeF(size) * ratio).toSize());
             QCOMPARE(picture.devicePixelRatio(), ratio);
+#ifdef VERDOLIN_PINNED_PICTURES
             for (const auto &known : russian) {
                 if (known.ratio != ratio)
                     continue;
@@ -507,6 +513,7 @@ private slots:
                 else
                     QVERIFY2(Digest(picture) != digest, "the picture is the Russian one");
             }
+#endif
             if (ratio == 1.0)
                 continue;
             // Not scaled up from the plain one, in either way Qt scales.
