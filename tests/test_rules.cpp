@@ -69,6 +69,7 @@ int VisibleTop(const QWidget *control) { return control->mapTo(Viewport(), QPoin
 
 QImage Rgb(const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); }
 
+#ifdef VERDOLIN_PINNED_PICTURES
 // A picture's pixels in a few letters: the first 16 hexadecimal digits of
 // the SHA-256 of its rows as 32-bit RGB.
 QString Digest(const QPixmap &pixmap)
@@ -79,6 +80,7 @@ QString Digest(const QPixmap &pixmap)
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4));
     return QString::fromLatin1(hash.result().toHex().left(16));
 }
+#endif
 
 } // namespace
 
