@@ -66,8 +66,10 @@ grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metain
 
 # The templates' texts, which every language but English (the templates'
 # own) translates in its translation source.
-texts=$(cd "$src" && xgettext --from-code=UTF-8 --no-location -o - \
-          desktop/verdolin.desktop.in desktop/org.example.verdolin.metainfo.xml.in | msgattrib --no-wrap | grep -c '^msgid "[^"]' || true)
+# (gettext's tools read and write UTF-8 as they are only in a UTF-8 locale.)
+texts=$(cd "$src" && LC_ALL=C.UTF-8 xgettext --from-code=UTF-8 --no-location -o - \
+          desktop/verdolin.desktop.in desktop/org.example.verdolin.metainfo.xml.in \
+          | LC_ALL=C.UTF-8 msgattrib --no-wrap | grep -c '^msgid "[^"]' || true)
 [ "$texts" -gt 0 ] || fail "xgettext finds no texts in the desktop files' templates"
 
 # Every built-in language has its own fields in both files: the entry's
@@ -86,8 +88,8 @@ for lang in $languages; do
   # Its translation has every text of the templates, finished (lconvert
   # makes an unfinished one fuzzy, which msgfmt leaves out).
   if [ "$lang" != en ]; then
-    done_texts=$(msggrep --invert-match --msgctxt --regexp=. "$build/desktop/po/$lang.po" \
-                   | msgattrib --translated --no-fuzzy --no-wrap | grep -c '^msgid "[^"]' || true)
+    done_texts=$(LC_ALL=C.UTF-8 msggrep --invert-match --msgctxt --regexp=. "$build/desktop/po/$lang.po" \
+                   | LC_ALL=C.UTF-8 msgattrib --translated --no-fuzzy --no-wrap | grep -c '^msgid "[^"]' || true)
     [ "$done_texts" = "$texts" ] \
       || fail "translations/verdolin_$lang.ts has $done_texts of the desktop files' $texts texts finished"
   fi

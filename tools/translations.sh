@@ -29,6 +29,8 @@ shift 3
 languages=("$@")
 [ ${#languages[@]} -gt 0 ] || { echo "translations.sh: no languages given" >&2; exit 2; }
 lconvert=$(dirname "$lupdate")/lconvert
+# gettext's tools read and write UTF-8 as they are only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
