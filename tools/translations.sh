@@ -35,7 +35,7 @@ export LC_ALL=C.UTF-8
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # The desktop files' texts, as gettext's template.
-(cd "$source" && xgettext --from-code=UTF-8 --no-location --no-wrap -o "$work/desktop.pot" \
+(cd "$source" && xgettext --from-code=UTF-8 --add-comments --no-location --no-wrap -o "$work/desktop.pot" \
     desktop/verdolin.desktop.in desktop/org.example.verdolin.metainfo.xml.in)
 
 # update_desktop TS_FILE CODE [-no-obsolete]: the desktop files' texts of

@@ -747,6 +747,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <name></name>
     <message>
         <source>Verdolin</source>
+        <extracomment>The game&apos;s name, written the same in every language.</extracomment>
         <translation>Verdolin</translation>
     </message>
     <message>
@@ -759,6 +760,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>bulls;cows;number;guess;logic;</source>
+        <extracomment>Words a player may look for the game by, each ended by a semicolon; as many as the language needs.</extracomment>
         <translation>Bullen;Kühe;Zahl;raten;Logik;</translation>
     </message>
     <message>

@@ -746,6 +746,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     <name></name>
     <message>
         <source>Verdolin</source>
+        <extracomment>The game&apos;s name, written the same in every language.</extracomment>
         <translation>Verdolin</translation>
     </message>
     <message>
@@ -758,6 +759,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>bulls;cows;number;guess;logic;</source>
+        <extracomment>Words a player may look for the game by, each ended by a semicolon; as many as the language needs.</extracomment>
         <translation>toros;vacas;picas;fijas;número;adivinar;lógica;</translation>
     </message>
     <message>

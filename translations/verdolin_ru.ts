@@ -24,6 +24,7 @@
     <name></name>
     <message>
         <source>Verdolin</source>
+        <extracomment>The game&apos;s name, written the same in every language.</extracomment>
         <translation>Verdolin</translation>
     </message>
     <message>
@@ -36,6 +37,7 @@
     </message>
     <message>
         <source>bulls;cows;number;guess;logic;</source>
+        <extracomment>Words a player may look for the game by, each ended by a semicolon; as many as the language needs.</extracomment>
         <translation>быки;коровы;число;угадать;логика;</translation>
     </message>
     <message>
