@@ -118,6 +118,16 @@ built=$(tr ' ' '\n' <<<"$languages" | sed '/^$/d' | LC_ALL=C sort)
 listed=$(grep -o '<lang[^>]*>[^<]*</lang>' "$metainfo" | sed 's|.*>\(.*\)</lang>|\1|' | LC_ALL=C sort)
 [ "$built" = "$listed" ] \
   || fail "the metainfo lists the languages [$(echo $listed)], the game has [$(echo $built)]"
+# Each with the share of its translation's texts that are finished, as
+# msgfmt counts them in the translation the build made of its source.
+for lang in $languages; do
+  counts=$(LC_ALL=C.UTF-8 msgfmt --statistics -o /dev/null "$build/desktop/po/$lang.po" 2>&1)
+  finished=$(grep -oE '[0-9]+ translated' <<<"$counts" | grep -oE '[0-9]+' || echo 0)
+  total=$(( $(grep -oE '[0-9]+ (translated|fuzzy|untranslated)' <<<"$counts" | grep -oE '^[0-9]+' | paste -sd+) ))
+  percentage=$(grep -o "<lang percentage=\"[0-9]*\">$lang</lang>" "$metainfo" | grep -oE '[0-9]+')
+  [ "$percentage" = $((finished * 100 / total)) ] \
+    || fail "the metainfo gives $lang ${percentage}%; its translation has $finished of $total texts finished"
+done
 
 # --- Version, date, changelog, licence ---
 release=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -n1)
