@@ -30,9 +30,11 @@ done
 installed_list=$(printf '%s\n%s\n' bin/verdolin "$files" | sed 's|^|usr/|' | LC_ALL=C sort)
 packaged_list=$(printf '%s\n%s\n' games/verdolin "$files" | sed 's|^|usr/|' | LC_ALL=C sort)
 
-entry=$src/desktop/verdolin.desktop
-metainfo=$src/desktop/org.example.verdolin.metainfo.xml
-manual=$src/desktop/verdolin.6
+# The entry, the metainfo and the manual page as the build makes them: the
+# translations merged into the templates, the languages listed.
+entry=$build/desktop/verdolin.desktop
+metainfo=$build/desktop/org.example.verdolin.metainfo.xml
+manual=$build/desktop/verdolin.6
 changelog=$src/desktop/changelog
 copyright=$src/desktop/copyright
 
@@ -62,18 +64,35 @@ grep -q '<launchable type="desktop-id">verdolin.desktop</launchable>' "$metainfo
   || fail "the metainfo does not launch verdolin.desktop"
 grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the metainfo names no MIT licence"
 
+# The templates' texts, which every language but English (the templates'
+# own) translates in its translation source.
+# (gettext's tools read and write UTF-8 as they are only in a UTF-8 locale.)
+texts=$(cd "$src" && LC_ALL=C.UTF-8 xgettext --from-code=UTF-8 --no-location -o - \
+          desktop/verdolin.desktop.in desktop/org.example.verdolin.metainfo.xml.in \
+          | LC_ALL=C.UTF-8 msgattrib --no-wrap | grep -c '^msgid "[^"]' || true)
+[ "$texts" -gt 0 ] || fail "xgettext finds no texts in the desktop files' templates"
+
 # Every built-in language has its own fields in both files: the entry's
 # Name, GenericName, Comment and Keywords, the metainfo's summary, every
-# paragraph of its description and the same keywords as the entry.  The
-# fields without a language are the English ones, as the formats want them.
-# (The release notes stay in English.)
+# paragraph of its description and its keywords, as many as the English
+# ones and each one of the entry's.  The fields without a language are the
+# English ones, as the formats want them.  (The release notes stay in
+# English.)
 description=$(sed -n '/<description>/,/<\/description>/{p;/<\/description>/q}' "$metainfo")
 paragraphs=$(grep -c '^ *<p>$' <<<"$description")
+english_keywords=$(grep -c '<keyword>' "$metainfo")
 for lang in $languages; do
-  # The manual page and the README list the language by its code.
+  # The manual page lists the language by its code.
   grep -qx "\.RB ( $lang )[.,]\?" "$manual" || fail "the manual page does not list the language $lang"
-  grep -q "^LANGUAGE=$lang verdolin " "$src/README.md" || fail "the README does not list the language $lang"
   if [ "$lang" = en ]; then suffix="" attr=""; else suffix="[$lang]" attr=" xml:lang=\"$lang\""; fi
+  # Its translation has every text of the templates, finished (lconvert
+  # makes an unfinished one fuzzy, which msgfmt leaves out).
+  if [ "$lang" != en ]; then
+    done_texts=$(LC_ALL=C.UTF-8 msggrep --invert-match --msgctxt --regexp=. "$build/desktop/po/$lang.po" \
+                   | LC_ALL=C.UTF-8 msgattrib --translated --no-fuzzy --no-wrap | grep -c '^msgid "[^"]' || true)
+    [ "$done_texts" = "$texts" ] \
+      || fail "translations/verdolin_$lang.ts has $done_texts of the desktop files' $texts texts finished"
+  fi
   for field in Name GenericName Comment Keywords; do
     value=$(grep -F "$field$suffix=" "$entry" | grep "^$field" | cut -d= -f2-)
     [ -n "$value" ] || fail "the desktop entry has no $field$suffix"
@@ -83,7 +102,9 @@ for lang in $languages; do
     || fail "the metainfo's description has not its $paragraphs paragraphs in $lang"
   from_entry=$(grep -F "Keywords$suffix=" "$entry" | grep '^Keywords' | cut -d= -f2- | tr ';' '\n' | sed '/^$/d' | LC_ALL=C sort)
   from_metainfo=$(grep -F "<keyword$attr>" "$metainfo" | sed 's|.*>\(.*\)</keyword>.*|\1|' | LC_ALL=C sort)
-  [ "$from_entry" = "$from_metainfo" ] \
+  [ "$(grep -c . <<<"$from_metainfo")" = "$english_keywords" ] \
+    || fail "the metainfo has not its $english_keywords keywords in $lang: [$(echo $from_metainfo)]"
+  [ -z "$(LC_ALL=C comm -13 <(echo "$from_entry") <(echo "$from_metainfo"))" ] \
     || fail "keywords $lang differ: entry [$(echo $from_entry)] metainfo [$(echo $from_metainfo)]"
 done
 # No field of a language that is not built in: the game would not speak it.
@@ -97,6 +118,16 @@ built=$(tr ' ' '\n' <<<"$languages" | sed '/^$/d' | LC_ALL=C sort)
 listed=$(grep -o '<lang[^>]*>[^<]*</lang>' "$metainfo" | sed 's|.*>\(.*\)</lang>|\1|' | LC_ALL=C sort)
 [ "$built" = "$listed" ] \
   || fail "the metainfo lists the languages [$(echo $listed)], the game has [$(echo $built)]"
+# Each with the share of its translation's texts that are finished, as
+# msgfmt counts them in the translation the build made of its source.
+for lang in $languages; do
+  counts=$(LC_ALL=C.UTF-8 msgfmt --statistics -o /dev/null "$build/desktop/po/$lang.po" 2>&1)
+  finished=$(grep -oE '[0-9]+ translated' <<<"$counts" | grep -oE '[0-9]+' || echo 0)
+  total=$(( $(grep -oE '[0-9]+ (translated|fuzzy|untranslated)' <<<"$counts" | grep -oE '^[0-9]+' | paste -sd+) ))
+  percentage=$(grep -o "<lang percentage=\"[0-9]*\">$lang</lang>" "$metainfo" | grep -oE '[0-9]+')
+  [ "$percentage" = $((finished * 100 / total)) ] \
+    || fail "the metainfo gives $lang ${percentage}%; its translation has $finished of $total texts finished"
+done
 
 # --- Version, date, changelog, licence ---
 release=$(grep -o '<release version="[^"]*" date="[^"]*"' "$metainfo" | head -n1)

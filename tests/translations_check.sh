@@ -19,8 +19,9 @@ trap 'rm -rf "$tmp"' EXIT
 # fresh: an intact copy of what the check reads.
 fresh() {
     rm -rf "$tmp/src"
-    mkdir -p "$tmp/src"
+    mkdir -p "$tmp/src/desktop"
     cp -r "$src/forms" "$src/look" "$src/translations" "$tmp/src/"
+    cp "$src"/desktop/*.in "$tmp/src/desktop/"
 }
 
 # expect_failure NAME MESSAGE [LANGUAGE...]: the check of the copy fails and
@@ -80,6 +81,17 @@ fresh
 # A count's last form, gone: lupdate gives it back empty.
 break_source '(<message numerus="yes">.*?)\s*<numerusform>[^<]+</numerusform>(\s*</translation>)' '\1\2'
 expect_failure "a missing form of a count" "$ts: texts or forms of a count left empty" "${languages[@]}"
+
+fresh
+# The first finished text of the desktop files (the context without a
+# name), marked unfinished again.
+break_source '(<name></name>.*?)<translation>(?=[^<])' '\1<translation type="unfinished">'
+expect_failure "an unfinished text of the desktop files" "$ts: texts to translate" "${languages[@]}"
+
+fresh
+# A text of the desktop files that the templates no longer have.
+break_source '(<name></name>)' '\1\n    <message>\n        <source>Gone from the templates</source>\n        <translation>x</translation>\n    </message>'
+expect_failure "a text the desktop files no longer have" "$ts: texts the code no longer has" "${languages[@]}"
 
 fresh
 rm "$tmp/src/$ts"

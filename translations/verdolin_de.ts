@@ -743,4 +743,61 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>OK  </translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message>
+        <source>Verdolin</source>
+        <extracomment>The game&apos;s name, written the same in every language.</extracomment>
+        <translation>Verdolin</translation>
+    </message>
+    <message>
+        <source>Bulls and Cows</source>
+        <translation>Bullen und Kühe</translation>
+    </message>
+    <message>
+        <source>Guess the computer&apos;s four-digit number before it guesses yours</source>
+        <translation>Errate die vierstellige Zahl des Computers, bevor er deine errät</translation>
+    </message>
+    <message>
+        <source>bulls;cows;number;guess;logic;</source>
+        <extracomment>Words a player may look for the game by, each ended by a semicolon; as many as the language needs.</extracomment>
+        <translation>Bullen;Kühe;Zahl;raten;Logik;</translation>
+    </message>
+    <message>
+        <source>Bulls and cows against the computer</source>
+        <translation>Bullen und Kühe gegen den Computer</translation>
+    </message>
+    <message>
+        <source>You and the computer each hide a four-digit number with different digits from 1 to 9 and take turns guessing the other&apos;s number. Every guess is answered with bulls, right digits in the right place, and cows, right digits in another place.</source>
+        <translation>Du und der Computer, ihr denkt euch je eine vierstellige Zahl mit verschiedenen Ziffern von 1 bis 9 aus und ratet abwechselnd die Zahl des anderen. Jeder Tipp wird mit Bullen beantwortet, richtigen Ziffern an der richtigen Stelle, und mit Kühen, richtigen Ziffern an einer anderen Stelle.</translation>
+    </message>
+    <message>
+        <source>Whoever finds the other&apos;s number first wins. A notepad panel keeps track of your own number and of the digits you have ruled out.</source>
+        <translation>Wer die Zahl des anderen zuerst findet, gewinnt. Ein Notizblock behält deine eigene Zahl und die Ziffern im Blick, die du schon ausgeschlossen hast.</translation>
+    </message>
+    <message>
+        <source>The game speaks the desktop&apos;s language where it knows it, and Russian where it does not.</source>
+        <translation>Das Spiel spricht die Sprache des Desktops, sofern es sie kennt, und sonst Russisch.</translation>
+    </message>
+    <message>
+        <source>bulls</source>
+        <translation>Bullen</translation>
+    </message>
+    <message>
+        <source>cows</source>
+        <translation>Kühe</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Zahl</translation>
+    </message>
+    <message>
+        <source>guess</source>
+        <translation>raten</translation>
+    </message>
+    <message>
+        <source>logic</source>
+        <translation>Logik</translation>
+    </message>
+</context>
 </TS>

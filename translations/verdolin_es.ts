@@ -742,4 +742,61 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
         <translation>OK  </translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message>
+        <source>Verdolin</source>
+        <extracomment>The game&apos;s name, written the same in every language.</extracomment>
+        <translation>Verdolin</translation>
+    </message>
+    <message>
+        <source>Bulls and Cows</source>
+        <translation>Toros y vacas</translation>
+    </message>
+    <message>
+        <source>Guess the computer&apos;s four-digit number before it guesses yours</source>
+        <translation>Adivina el número de cuatro cifras de la máquina antes de que descubra el tuyo</translation>
+    </message>
+    <message>
+        <source>bulls;cows;number;guess;logic;</source>
+        <extracomment>Words a player may look for the game by, each ended by a semicolon; as many as the language needs.</extracomment>
+        <translation>toros;vacas;picas;fijas;número;adivinar;lógica;</translation>
+    </message>
+    <message>
+        <source>Bulls and cows against the computer</source>
+        <translation>Toros y vacas contra la máquina</translation>
+    </message>
+    <message>
+        <source>You and the computer each hide a four-digit number with different digits from 1 to 9 and take turns guessing the other&apos;s number. Every guess is answered with bulls, right digits in the right place, and cows, right digits in another place.</source>
+        <translation>Cada uno, la máquina y tú, esconde un número de cuatro cifras distintas del 1 al 9 y, por turnos, intenta adivinar el del otro. Cada intento recibe como respuesta toros, cifras correctas en su lugar, y vacas, cifras correctas en otro lugar.</translation>
+    </message>
+    <message>
+        <source>Whoever finds the other&apos;s number first wins. A notepad panel keeps track of your own number and of the digits you have ruled out.</source>
+        <translation>Gana quien encuentre primero el número del otro. Una libreta guarda tu número y las cifras que ya has descartado.</translation>
+    </message>
+    <message>
+        <source>The game speaks the desktop&apos;s language where it knows it, and Russian where it does not.</source>
+        <translation>El juego habla el idioma que pide el escritorio, si lo conoce, y ruso si no.</translation>
+    </message>
+    <message>
+        <source>bulls</source>
+        <translation>toros</translation>
+    </message>
+    <message>
+        <source>cows</source>
+        <translation>vacas</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>número</translation>
+    </message>
+    <message>
+        <source>guess</source>
+        <translation>adivinar</translation>
+    </message>
+    <message>
+        <source>logic</source>
+        <translation>lógica</translation>
+    </message>
+</context>
 </TS>

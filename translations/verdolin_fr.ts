@@ -743,4 +743,61 @@ Aucune garantie, dans les limites permises par la loi.
         <translation>OK  </translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message>
+        <source>Verdolin</source>
+        <extracomment>The game&apos;s name, written the same in every language.</extracomment>
+        <translation>Verdolin</translation>
+    </message>
+    <message>
+        <source>Bulls and Cows</source>
+        <translation>Taureaux et vaches</translation>
+    </message>
+    <message>
+        <source>Guess the computer&apos;s four-digit number before it guesses yours</source>
+        <translation>Trouvez le nombre à quatre chiffres de l’ordinateur avant qu’il ne trouve le vôtre</translation>
+    </message>
+    <message>
+        <source>bulls;cows;number;guess;logic;</source>
+        <extracomment>Words a player may look for the game by, each ended by a semicolon; as many as the language needs.</extracomment>
+        <translation>taureaux;vaches;nombre;deviner;logique;</translation>
+    </message>
+    <message>
+        <source>Bulls and cows against the computer</source>
+        <translation>Taureaux et vaches contre l’ordinateur</translation>
+    </message>
+    <message>
+        <source>You and the computer each hide a four-digit number with different digits from 1 to 9 and take turns guessing the other&apos;s number. Every guess is answered with bulls, right digits in the right place, and cows, right digits in another place.</source>
+        <translation>L’ordinateur et vous cachez chacun un nombre de quatre chiffres différents, de 1 à 9, et cherchez tour à tour celui de l’autre. Chaque essai reçoit sa réponse en taureaux, les bons chiffres à la bonne place, et en vaches, les bons chiffres à une autre place.</translation>
+    </message>
+    <message>
+        <source>Whoever finds the other&apos;s number first wins. A notepad panel keeps track of your own number and of the digits you have ruled out.</source>
+        <translation>Le premier qui trouve le nombre de l’autre gagne. Un bloc-notes garde la trace de votre nombre et des chiffres que vous avez écartés.</translation>
+    </message>
+    <message>
+        <source>The game speaks the desktop&apos;s language where it knows it, and Russian where it does not.</source>
+        <translation>Le jeu parle la langue que demande le bureau, s’il la connaît, et le russe sinon.</translation>
+    </message>
+    <message>
+        <source>bulls</source>
+        <translation>taureaux</translation>
+    </message>
+    <message>
+        <source>cows</source>
+        <translation>vaches</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>guess</source>
+        <translation>deviner</translation>
+    </message>
+    <message>
+        <source>logic</source>
+        <translation>logique</translation>
+    </message>
+</context>
 </TS>

@@ -745,4 +745,61 @@
         <translation>OK  </translation>
     </message>
 </context>
+<context>
+    <name></name>
+    <message>
+        <source>Verdolin</source>
+        <extracomment>The game&apos;s name, written the same in every language.</extracomment>
+        <translation>Verdolin</translation>
+    </message>
+    <message>
+        <source>Bulls and Cows</source>
+        <translation>Бики та корови</translation>
+    </message>
+    <message>
+        <source>Guess the computer&apos;s four-digit number before it guesses yours</source>
+        <translation>Відгадайте чотиризначне число комп’ютера раніше, ніж він відгадає ваше</translation>
+    </message>
+    <message>
+        <source>bulls;cows;number;guess;logic;</source>
+        <extracomment>Words a player may look for the game by, each ended by a semicolon; as many as the language needs.</extracomment>
+        <translation>бики;корови;число;відгадати;логіка;</translation>
+    </message>
+    <message>
+        <source>Bulls and cows against the computer</source>
+        <translation>Бики та корови проти комп’ютера</translation>
+    </message>
+    <message>
+        <source>You and the computer each hide a four-digit number with different digits from 1 to 9 and take turns guessing the other&apos;s number. Every guess is answered with bulls, right digits in the right place, and cows, right digits in another place.</source>
+        <translation>Ви і комп’ютер загадуєте по чотиризначному числу з різних цифр від 1 до 9 і по черзі відгадуєте число суперника. На кожну спробу відповідають биками — правильними цифрами на своїх місцях — і коровами — правильними цифрами не на своїх місцях.</translation>
+    </message>
+    <message>
+        <source>Whoever finds the other&apos;s number first wins. A notepad panel keeps track of your own number and of the digits you have ruled out.</source>
+        <translation>Виграє той, хто першим знайде число суперника. Панель-нотатник зберігає ваше число й позначені цифри.</translation>
+    </message>
+    <message>
+        <source>The game speaks the desktop&apos;s language where it knows it, and Russian where it does not.</source>
+        <translation>Гра говорить мовою робочого столу, якщо має її переклад, а інакше — російською.</translation>
+    </message>
+    <message>
+        <source>bulls</source>
+        <translation>бики</translation>
+    </message>
+    <message>
+        <source>cows</source>
+        <translation>корови</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>guess</source>
+        <translation>відгадати</translation>
+    </message>
+    <message>
+        <source>logic</source>
+        <translation>логіка</translation>
+    </message>
+</context>
 </TS>
