@@ -705,7 +705,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>Du hast dich vertan!</translation>
+        <translation>Verzählt!</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>

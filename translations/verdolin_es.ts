@@ -704,7 +704,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>¡Te has equivocado!</translation>
+        <translation>¡Hay un error!</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>
@@ -719,7 +719,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     <name>YourNumber</name>
     <message>
         <source>Мозг отгадал число!</source>
-        <translation>¡El Cerebro acertó!</translation>
+        <translation>¡Te ha pillado!</translation>
     </message>
     <message>
         <source>Ваше число :  </source>

@@ -233,7 +233,7 @@ Aucune garantie, dans les limites permises par la loi.
     <message>
         <source>QT_SCALE_FACTOR=%1: в таком масштабе окна не нарисовать; укажите число от %2 до %3.</source>
         <extracomment>%1: what QT_SCALE_FACTOR holds; %2 and %3: the smallest and the largest scale, written as the variable takes them (0.1, 10).</extracomment>
-        <translation>QT_SCALE_FACTOR=%1 : les fenêtres ne peuvent pas être dessinées à cette échelle ; indiquez un nombre de %2 à %3.</translation>
+        <translation>QT_SCALE_FACTOR=%1&#xa0;: les fenêtres ne peuvent pas être dessinées à cette échelle&#x202f;; indiquez un nombre de %2 à %3.</translation>
     </message>
 </context>
 <context>
@@ -705,7 +705,7 @@ Aucune garantie, dans les limites permises par la loi.
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>Il y a une erreur&#x202f;!</translation>
+        <translation>Une erreur&#x202f;!</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>
@@ -720,7 +720,7 @@ Aucune garantie, dans les limites permises par la loi.
     <name>YourNumber</name>
     <message>
         <source>Мозг отгадал число!</source>
-        <translation>Le Cerveau a trouvé&#x202f;!</translation>
+        <translation>Trouvé&#x202f;!</translation>
     </message>
     <message>
         <source>Ваше число :  </source>
