@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Aceptar </translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>ОК   </source>
-        <translation>OK   </translation>
+        <translation>Aceptar </translation>
     </message>
     <message>
         <source>Отмена </source>
@@ -298,7 +298,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Aceptar </translation>
     </message>
 </context>
 <context>
@@ -437,7 +437,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
-        <translation>¿Correcto? Entonces pulsa «OK». Si no, pulsa «Cancelar».</translation>
+        <translation>¿Correcto? Entonces pulsa «Aceptar». Si no, pulsa «Cancelar».</translation>
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
@@ -686,7 +686,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Aceptar </translation>
     </message>
 </context>
 <context>
@@ -739,7 +739,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>OK  </source>
-        <translation>OK  </translation>
+        <translation>Aceptar </translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Гаразд </translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>&amp;Выход</source>
-        <translation>&amp;Вихід</translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <source>Выход из программы</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>ОК   </source>
-        <translation>ОК   </translation>
+        <translation>Гаразд </translation>
     </message>
     <message>
         <source>Отмена </source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Гаразд </translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
-        <translation>Упевнені? Тоді натисніть «ОК». Якщо ні&#xa0;— «Скасувати».</translation>
+        <translation>Упевнені? Тоді натисніть «Гаразд». Якщо ні — «Скасувати».</translation>
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Гаразд </translation>
     </message>
 </context>
 <context>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>OK  </source>
-        <translation>OK  </translation>
+        <translation>Гаразд </translation>
     </message>
 </context>
 </TS>
