@@ -321,7 +321,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Счет</source>
-        <translation>Total</translation>
+        <translation>Marcador</translation>
     </message>
     <message>
         <source>Кто зеленый - тому и принадлежит ход </source>

@@ -430,7 +430,7 @@ Aucune garantie, dans les limites permises par la loi.
     <name>Message</name>
     <message>
         <source>Чтобы начать игру выберете пункт &quot;Новая Игра&quot; в меню &quot;Игра&quot;.</source>
-        <translation>Pour commencer, choisissez « Nouvelle partie » dans le menu « Jeu ».</translation>
+        <translation>Pour commencer, choisissez «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Jeu&#xa0;».</translation>
     </message>
     <message>
         <source>Мозг выдал свой вариант числа. Сколько в нем быков и коров?</source>

@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Счет</source>
-        <translation>Лік</translation>
+        <translation>Рахунок</translation>
     </message>
     <message>
         <source>Кто зеленый - тому и принадлежит ход </source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
-        <translation>Упевнені? Тоді натисніть «Гаразд». Якщо ні — «Скасувати».</translation>
+        <translation>Упевнені? Тоді натисніть «Гаразд». Якщо ні&#xa0;— «Скасувати».</translation>
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
