@@ -258,6 +258,35 @@ QStringList Crowded(QWidget *window)
     return wrong;
 }
 
+// Where a wrapped line of a window's labels ends in a word that cannot
+// stand alone there: a number (parted from the word it counts or names)
+// or a word of one letter (a preposition or a conjunction parted from
+// what it joins).  A number that ends a clause, with its comma or full
+// stop, may end a line.  Translations keep such a word with the next one
+// by a no-break space.
+QStringList LoneLineEnds(QWidget *window)
+{
+    QStringList wrong;
+    for (QLabel *label : TextLabels(window)) {
+        if (!label->wordWrap())
+            continue;
+        const QList<Line> lines = LinesOf(label);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const QString line = lines[i].text.trimmed();
+            QString last = line.mid(line.lastIndexOf(QRegularExpression(u"\\s"_s)) + 1);
+            // Opening quotes and brackets belong to the word they open.
+            while (!last.isEmpty() && (last.front().category() == QChar::Punctuation_Open
+                                       || last.front().category() == QChar::Punctuation_InitialQuote))
+                last.remove(0, 1);
+            static const QRegularExpression lone(u"^(\\d+|\\p{L})$"_s);
+            if (lone.match(last).hasMatch())
+                wrong << window->objectName() + u'.' + label->objectName() + u": \""_s + line + u"\" ends in \""_s
+                             + last + u"\" before \""_s + lines[i + 1].text.trimmed() + u'"';
+        }
+    }
+    return wrong;
+}
+
 // ---- The captions in a window manager's title bars ----
 
 // The title bar of a framed window on the screen, as the screen shows it.
@@ -468,6 +497,22 @@ private slots:
             window->ensurePolished();
             return Crowded(window);
         });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // No wrapped line ends in a lone number or a word of one letter, in
+    // every window and the board in every message.  The Russian texts are
+    // the design's, line breaks and all, and stay as they are.
+    void noLoneWordEndsALine()
+    {
+        const QStringList wrong = InEveryWindow([](QWidget *window) {
+            window->ensurePolished();
+            return LoneLineEnds(window);
+        });
+        if (harness::Translators().Current() == Language::Default) {
+            qInfo("the design's Russian texts: %s", qPrintable(wrong.join(u"; "_s)));
+            return;
+        }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 

@@ -287,7 +287,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.</source>
-        <translation>1 und 2 stehen an ihrer Stelle, 6 und 8 kommen in der Zahl nicht vor.</translation>
+        <translation>1 und 2 stehen an ihrer Stelle, 6 und 8&#xa0;kommen in der Zahl nicht vor.</translation>
     </message>
     <message>
         <source>1742 - 1б.2к.</source>
@@ -295,7 +295,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует.</source>
-        <translation>die 1 steht an ihrer Stelle, 4 und 2 kommen nur vor, die 7 gar nicht.</translation>
+        <translation>die 1 steht an ihrer Stelle, 4 und 2&#xa0;kommen nur vor, die 7 gar nicht.</translation>
     </message>
     <message>
         <source>OK   </source>
@@ -350,7 +350,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>В эти 4 поля я ввожу цифры, которые отгадал</source>
-        <translation>In diese 4 Felder trage ich gefundene Ziffern ein</translation>
+        <translation>In diese 4&#xa0;Felder trage ich gefundene Ziffern ein</translation>
     </message>
     <message>
         <source>Зеленым я помечаю отгаданные цифры, серым отсутствующие, а красным... когда как</source>

@@ -263,7 +263,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>здесь вообще нет цифр 1,2,3 или 4.</source>
-        <translation>there is no 1, 2, 3 or 4 in it at all.</translation>
+        <translation>there is no 1, 2, 3&#xa0;or 4 in it at all.</translation>
     </message>
     <message>
         <source>1234 - 4б.0к.</source>
@@ -287,7 +287,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.</source>
-        <translation>1 and 2 are in their places, and 6 and 8 are not in the number at all.</translation>
+        <translation>1 and 2 are in their places, and 6 and 8&#xa0;are not in the number at all.</translation>
     </message>
     <message>
         <source>1742 - 1б.2к.</source>
@@ -346,7 +346,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Сюда я ввел загаданное мной число</source>
-        <translation>Here I typed the number I thought of</translation>
+        <translation>Here I typed the number I&#xa0;thought of</translation>
     </message>
     <message>
         <source>В эти 4 поля я ввожу цифры, которые отгадал</source>

@@ -341,7 +341,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Это окно дает подсказки и комментарии</source>
-        <translation>Aquí salen pistas y comentarios</translation>
+        <translation>Aquí salen pistas y&#xa0;comentarios</translation>
     </message>
     <message>
         <source>Сюда я ввел загаданное мной число</source>
@@ -349,7 +349,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>В эти 4 поля я ввожу цифры, которые отгадал</source>
-        <translation>En estas 4 casillas apunto las cifras que adiviné</translation>
+        <translation>En estas 4&#xa0;casillas apunto las cifras que adiviné</translation>
     </message>
     <message>
         <source>Зеленым я помечаю отгаданные цифры, серым отсутствующие, а красным... когда как</source>
@@ -422,7 +422,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>Con un clic en este botón, el juego compara                    tu número                    con el intento                    del Cerebro,                    cuenta los toros y las vacas y los escribe en sus casillas.</translation>
+        <translation>Con un clic en este botón, el juego compara                    tu número                    con el intento                    del Cerebro,                    cuenta los toros y&#xa0;las vacas y&#xa0;los escribe en sus casillas.</translation>
     </message>
 </context>
 <context>
@@ -433,7 +433,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Мозг выдал свой вариант числа. Сколько в нем быков и коров?</source>
-        <translation>El Cerebro ha dado su intento. ¿Cuántos toros y vacas tiene?</translation>
+        <translation>El Cerebro ha dado su intento. ¿Cuántos toros y&#xa0;vacas tiene?</translation>
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
@@ -457,7 +457,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Мозг проиграл - вы общипали его как цыпленка!</source>
-        <translation>El Cerebro ha perdido: ¡lo has desplumado como a un pollo!</translation>
+        <translation>El Cerebro ha perdido: ¡lo has desplumado como a&#xa0;un pollo!</translation>
     </message>
     <message>
         <source>В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...</source>

@@ -263,7 +263,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>здесь вообще нет цифр 1,2,3 или 4.</source>
-        <translation>ni 1, ni 2, ni 3, ni 4 dans ces essais.</translation>
+        <translation>ni 1, ni 2, ni 3, ni 4&#xa0;dans ces essais.</translation>
     </message>
     <message>
         <source>1234 - 4б.0к.</source>
@@ -334,7 +334,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>Сюда вводите ваш ответ на вариант Мозга</source>
-        <translation>Tapez ici votre réponse à l’essai du Cerveau</translation>
+        <translation>Tapez ici votre réponse à&#xa0;l’essai du Cerveau</translation>
     </message>
     <message>
         <source>Это для контроля</source>
@@ -350,7 +350,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>В эти 4 поля я ввожу цифры, которые отгадал</source>
-        <translation>Dans ces 4 cases, je note les chiffres trouvés</translation>
+        <translation>Dans ces 4&#xa0;cases, je note les chiffres trouvés</translation>
     </message>
     <message>
         <source>Зеленым я помечаю отгаданные цифры, серым отсутствующие, а красным... когда как</source>
@@ -380,7 +380,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>premier qui y parvient gagne. Les règles admettent le match nul&#xa0;: il y a égalité si chacun trouve le nombre de l’autre en autant de coups.</translation>
+        <translation>premier qui y parvient gagne. Les règles admettent le match nul&#xa0;: il y&#xa0;a&#xa0;égalité si chacun trouve le nombre de l’autre en autant de coups.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>

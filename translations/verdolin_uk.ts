@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.</source>
-        <translation>1 і 2 стоять на своїх місцях, а 6 і 8 у загаданому числі немає.</translation>
+        <translation>1 і 2 стоять на своїх місцях, а&#xa0;6&#xa0;і&#xa0;8&#xa0;у&#xa0;загаданому числі немає.</translation>
     </message>
     <message>
         <source>1742 - 1б.2к.</source>
@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Кто зеленый - тому и принадлежит ход </source>
-        <translation>Хто зелений, той і ходить </translation>
+        <translation>Хто зелений, той і&#xa0;ходить </translation>
     </message>
     <message>
         <source>Вариант числа - его дает Мозг, пытаясь отгадать ваше число</source>
@@ -342,19 +342,19 @@
     </message>
     <message>
         <source>Это окно дает подсказки и комментарии</source>
-        <translation>Це вікно дає підказки й коментарі</translation>
+        <translation>Це вікно дає підказки й&#xa0;коментарі</translation>
     </message>
     <message>
         <source>Сюда я ввел загаданное мной число</source>
-        <translation>Тут я записав своє число</translation>
+        <translation>Тут я&#xa0;записав своє число</translation>
     </message>
     <message>
         <source>В эти 4 поля я ввожу цифры, которые отгадал</source>
-        <translation>У ці 4 поля я вписую цифри, які відгадав</translation>
+        <translation>У ці 4&#xa0;поля я&#xa0;вписую цифри, які відгадав</translation>
     </message>
     <message>
         <source>Зеленым я помечаю отгаданные цифры, серым отсутствующие, а красным... когда как</source>
-        <translation>Зеленим я позначаю відгадані цифри, сірим&#xa0;— відсутні, а червоним... коли як</translation>
+        <translation>Зеленим я&#xa0;позначаю відгадані цифри, сірим&#xa0;— відсутні, а&#xa0;червоним... коли як</translation>
     </message>
     <message>
         <source>Пример использования Панели</source>
@@ -423,7 +423,7 @@
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>Натисніть цю кнопку, і комп’ютер порівняє              ваше число                 з варіантом      Мозку, порахує биків і корів і запише їх у відповідні поля.</translation>
+        <translation>Натисніть цю кнопку, і комп’ютер порівняє              ваше число                 з варіантом      Мозку, порахує биків і корів і&#xa0;запише їх у&#xa0;відповідні поля.</translation>
     </message>
 </context>
 <context>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>Вы где-то неправильно сообщили количество быков и коров.</source>
-        <translation>Ви десь неправильно вказали кількість биків і корів.</translation>
+        <translation>Ви десь неправильно вказали кількість биків і&#xa0;корів.</translation>
     </message>
 </context>
 <context>
