@@ -208,23 +208,23 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Справка: verdolin --help.</source>
         <extracomment>After the reason the command line was refused, on the same line.</extracomment>
-        <translation>Try ’verdolin --help’.</translation>
+        <translation>Try ‘verdolin --help’ for more information.</translation>
     </message>
     <message>
         <source>Неизвестный параметр «%1».</source>
-        <translation>Unknown option ’%1’.</translation>
+        <translation>Unknown option ‘%1’.</translation>
     </message>
     <message>
         <source>Лишний аргумент «%1»: игра не принимает аргументов.</source>
-        <translation>Unexpected argument ’%1’: the game takes none.</translation>
+        <translation>Unexpected argument ‘%1’: the game takes none.</translation>
     </message>
     <message>
         <source>Нет значения после «%1».</source>
-        <translation>Missing value after ’%1’.</translation>
+        <translation>Missing value after ‘%1’.</translation>
     </message>
     <message>
         <source>Лишнее значение после «%1».</source>
-        <translation>Unexpected value after ’%1’.</translation>
+        <translation>Unexpected value after ‘%1’.</translation>
     </message>
     <message>
         <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
