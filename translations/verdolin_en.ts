@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>О программе...</source>
-        <translation>About</translation>
+        <translation>About Verdolin</translation>
     </message>
     <message>
         <source>для Microsoft Windows 9x/Me/NT/2000/XP</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Логическая игра «Быки и коровы» против компьютера</source>
-        <translation>Bulls and Cows, a game of logic against the computer</translation>
+        <translation>Bulls and Cows, a logic game against the computer</translation>
     </message>
     <message>
         <source>Программирование и дизайн: команда Verdolin</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>О &amp;программе...</source>
-        <translation>&amp;About</translation>
+        <translation>&amp;About Verdolin</translation>
     </message>
     <message>
         <source>Это ваше имя</source>
@@ -263,7 +263,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>здесь вообще нет цифр 1,2,3 или 4.</source>
-        <translation>there is no 1, 2, 3&#xa0;or 4 in it at all.</translation>
+        <translation>there is no 1, 2, 3&#xa0;or 4 in either.</translation>
     </message>
     <message>
         <source>1234 - 4б.0к.</source>
@@ -402,7 +402,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка &quot;Авто&quot;),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно.</source>
-        <translation>button), and mark the digits you have already found, the digits that are missing, and so on. Really, you can use the panel any way you like.</translation>
+        <translation>button), and mark the digits you have already found, the digits that are missing, and so on. In short, use the panel any way you like.</translation>
     </message>
     <message>
         <source>Значок игры: зелёная рогатая голова</source>

@@ -437,7 +437,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
-        <translation>¿Correcto? Entonces pulsa «Aceptar». Si no, pulsa «Cancelar».</translation>
+        <translation>¿Seguro? Entonces pulsa «Aceptar». Si no, pulsa «Cancelar».</translation>
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>

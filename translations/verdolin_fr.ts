@@ -442,7 +442,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
-        <translation>Taureaux et vaches ne peuvent dépasser 4 au total&#x202f;! Voyez les règles du jeu.</translation>
+        <translation>Taureaux et vaches ne peuvent dépasser 4 au total&#x202f;! Consultez les règles du jeu.</translation>
     </message>
     <message>
         <source>Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.</source>
