@@ -620,7 +620,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Мозг, ход Мозга</source>
-        <translation>Brain, its move</translation>
+        <translation>Brain to move</translation>
     </message>
     <message>
         <source>Мозг</source>

@@ -567,7 +567,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>пока пусто</source>
-        <translation>todavía nada</translation>
+        <translation>Todavía nada</translation>
     </message>
     <message>
         <source>у вас %1, у Мозга %2</source>

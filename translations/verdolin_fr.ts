@@ -568,7 +568,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>пока пусто</source>
-        <translation>vide pour l’instant</translation>
+        <translation>Vide pour l’instant</translation>
     </message>
     <message>
         <source>у вас %1, у Мозга %2</source>
