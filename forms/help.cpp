@@ -136,15 +136,16 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), Q
                                [this](qreal ratio) { return TakePicture(&Annotated::Pictures::panel, ratio); });
 
     // Notes on the main window's picture.  "Ваше имя" and "Счет" stand on
-    // one line each: their boxes are as wide as the words in this face (the
-    // score's as its English name, "Score").
+    // one line each: their boxes are as wide as the words in this face, the
+    // score's as the longest word a translation calls the score by
+    // (Ukrainian «Рахунок»); the picture is bare white to its right.
     LabelHelpMain[1] = makeNote(page, "LabelHelpMain1", {12, 666}, 50,
                                 Texts::Help::LabelHelpMain1(), false);
     LabelHelpMain[2] = makeNote(page, "LabelHelpMain2", {10, 568}, 74,
                                 Texts::Help::LabelHelpMain2(),
                                 false);
     LabelHelpMain[3] = makeNote(page, "LabelHelpMain3", {10, 544}, 52, Texts::Help::LabelHelpMain3(), false);
-    LabelHelpMain[4] = makeNote(page, "LabelHelpMain4", {286, 492}, 30, Texts::Help::LabelHelpMain4(), false);
+    LabelHelpMain[4] = makeNote(page, "LabelHelpMain4", {286, 492}, 48, Texts::Help::LabelHelpMain4(), false);
     LabelHelpMain[5] = makeNote(page, "LabelHelpMain5", {390, 480}, 101,
                                 Texts::Help::LabelHelpMain5(), false);
     LabelHelpMain[6] = makeNote(page, "LabelHelpMain6", {473, 520}, 58,

@@ -60,6 +60,24 @@ const char Licence[] =
     "Это свободная программа: вы можете изменять и распространять её.\n"
     "Никаких гарантий в той мере, в какой это допускает закон.\n";
 
+// Whether `word` stands in `line` between an opening quote and the closing
+// quote that answers it (« », „ “, ‘ ’, “ ”), with the no-break spaces of
+// French inside them or not.
+bool QuotedIn(const QString &line, const QString &word)
+{
+    static const QHash<QChar, QChar> closing{
+        {u'«', u'»'}, {u'„', u'“'}, {u'‘', u'’'}, {u'“', u'”'}};
+    const qsizetype at = line.indexOf(word);
+    if (at < 0)
+        return false;
+    qsizetype before = at - 1, after = at + word.size();
+    while (before >= 0 && line.at(before).isSpace())
+        --before;
+    while (after < line.size() && line.at(after).isSpace())
+        ++after;
+    return before >= 0 && after < line.size() && closing.value(line.at(before)) == line.at(after);
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -222,6 +240,10 @@ void TestCommandLine::inEveryLanguage()
     QCOMPARE(missing.error, refused.arg(Tr(language, "Нет значения после «%1».").arg(u"-platform"_s)));
     const harness::ProgramRun value = RunIn(language, {u"--version=2"_s});
     QCOMPARE(value.error, refused.arg(Tr(language, "Лишнее значение после «%1».").arg(u"--version"_s)));
+    // The word refused, in the quotes of the language, opened and closed.
+    for (const auto &[run, word] : {std::pair{unknown, u"--frobnicate"_s}, std::pair{argument, u"4186"_s},
+                                    std::pair{missing, u"-platform"_s}, std::pair{value, u"--version"_s}})
+        QVERIFY2(QuotedIn(run.error, word), qPrintable(run.error));
     const harness::ProgramRun noWindow = RunIn(language, {u"-platform"_s, u"xcb"_s});
     QCOMPARE(noWindow.status, 1);
     QCOMPARE(noWindow.error.split(u'\n', Qt::SkipEmptyParts),

@@ -258,6 +258,35 @@ QStringList Crowded(QWidget *window)
     return wrong;
 }
 
+// Where a wrapped line of a window's labels ends in a word that cannot
+// stand alone there: a number (parted from the word it counts or names)
+// or a word of one letter (a preposition or a conjunction parted from
+// what it joins).  A number that ends a clause, with its comma or full
+// stop, may end a line.  Translations keep such a word with the next one
+// by a no-break space.
+QStringList LoneLineEnds(QWidget *window)
+{
+    QStringList wrong;
+    for (QLabel *label : TextLabels(window)) {
+        if (!label->wordWrap())
+            continue;
+        const QList<Line> lines = LinesOf(label);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const QString line = lines[i].text.trimmed();
+            QString last = line.mid(line.lastIndexOf(QRegularExpression(u"\\s"_s)) + 1);
+            // Opening quotes and brackets belong to the word they open.
+            while (!last.isEmpty() && (last.front().category() == QChar::Punctuation_Open
+                                       || last.front().category() == QChar::Punctuation_InitialQuote))
+                last.remove(0, 1);
+            static const QRegularExpression lone(u"^(\\d+|\\p{L})$"_s);
+            if (lone.match(last).hasMatch())
+                wrong << window->objectName() + u'.' + label->objectName() + u": \""_s + line + u"\" ends in \""_s
+                             + last + u"\" before \""_s + lines[i + 1].text.trimmed() + u'"';
+        }
+    }
+    return wrong;
+}
+
 // ---- The captions in a window manager's title bars ----
 
 // The title bar of a framed window on the screen, as the screen shows it.
@@ -334,16 +363,16 @@ bool ShowFramed(QWidget *window)
     return framed;
 }
 
-// Whether each window's caption stands whole in its title bar, by window.
-QHash<QString, bool> CaptionsWhole(QStringList *cut)
+// The windows whose caption a title bar cuts short, each with what it
+// shows of it.
+QHash<QString, QString> CaptionsCut()
 {
-    QHash<QString, bool> whole;
+    QHash<QString, QString> cut;
     for (QWidget *window : harness::Windows()) {
         const QString caption = window->windowTitle();
         if (!ShowFramed(window)) {
             window->hide();
-            whole.insert(window->objectName(), false);
-            *cut << window->objectName() + u" never came up framed"_s;
+            cut.insert(window->objectName(), window->objectName() + u" never came up framed"_s);
             continue;
         }
         const int shown = CaptionSpan(window, caption);
@@ -356,13 +385,12 @@ QHash<QString, bool> CaptionsWhole(QStringList *cut)
         probe.setWindowTitle(caption);
         const int needed = ShowFramed(&probe) ? CaptionSpan(&probe, caption) : -1;
         probe.hide();
-        const bool fits = shown > 0 && needed > 0 && shown >= needed - 1;
-        whole.insert(window->objectName(), fits);
         qInfo("%s: \"%s\" %d of %d pixels", qPrintable(window->objectName()), qPrintable(caption), shown, needed);
-        if (!fits)
-            *cut << window->objectName() + u" \""_s + caption + u"\" (%1 of %2 pixels)"_s.arg(shown).arg(needed);
+        if (shown <= 0 || needed <= 0 || shown < needed - 1)
+            cut.insert(window->objectName(),
+                       window->objectName() + u" \""_s + caption + u"\" (%1 of %2 pixels)"_s.arg(shown).arg(needed));
     }
-    return whole;
+    return cut;
 }
 
 // What `check` finds wrong in every window, and in the board in every
@@ -472,6 +500,22 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
+    // No wrapped line ends in a lone number or a word of one letter, in
+    // every window and the board in every message.  The Russian texts are
+    // the design's, line breaks and all, and stay as they are.
+    void noLoneWordEndsALine()
+    {
+        const QStringList wrong = InEveryWindow([](QWidget *window) {
+            window->ensurePolished();
+            return LoneLineEnds(window);
+        });
+        if (harness::Translators().Current() == Language::Default) {
+            qInfo("the design's Russian texts: %s", qPrintable(wrong.join(u"; "_s)));
+            return;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
     // The rules pictures as the page shows them, with the notes over them:
     // where a note's words stand on a picture, the picture is bare white
     // there, so that neither a leader line nor the window drawn in it
@@ -526,27 +570,24 @@ private slots:
     }
 
     // On an X server with a window manager: every window's caption stands
-    // whole in its title bar, in this language wherever it does in Russian.
+    // whole in its title bar.  Three of the design's captions are wider
+    // than the title bars of their small fixed windows, and Russian keeps
+    // them as designed; every other language's caption is its own, made to
+    // fit, and is never excused.
     void captionsFitTheirTitleBars()
     {
         if (QGuiApplication::platformName() != u"xcb")
             QSKIP("the window manager's title bars are on an X server (the x11 run)");
-        const QString language = harness::Translators().Current();
-        QStringList russianCut;
-        harness::Translators().Install(Language::Default);
-        harness::FreshWorld();
-        const QHash<QString, bool> russian = CaptionsWhole(&russianCut);
-        harness::Translators().Install(language);
-        harness::FreshWorld();
-        QStringList cut;
-        const QHash<QString, bool> here = CaptionsWhole(&cut);
-        QStringList wrong;
-        for (auto it = here.cbegin(); it != here.cend(); ++it)
-            if (!it.value() && russian.value(it.key()))
-                wrong << it.key();
-        QVERIFY2(wrong.isEmpty(), qPrintable(cut.join(u'\n')));
-        if (!russianCut.isEmpty())
-            qInfo("cut in Russian too: %s", qPrintable(russianCut.join(u"; "_s)));
+        static const QStringList designedCut{u"FormWelcome"_s, u"FormYourNumber"_s, u"FormYourError"_s};
+        const bool russian = harness::Translators().Current() == Language::Default;
+        const QHash<QString, QString> cut = CaptionsCut();
+        QStringList wrong, excused;
+        for (auto it = cut.cbegin(); it != cut.cend(); ++it)
+            (russian && designedCut.contains(it.key()) ? excused : wrong) << it.value();
+        wrong.sort();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        if (!excused.isEmpty())
+            qInfo("the design's captions, cut in Russian: %s", qPrintable(excused.join(u"; "_s)));
     }
 };
 

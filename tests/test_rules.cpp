@@ -117,7 +117,8 @@ private slots:
         };
         // LabelHelpMain3, LabelHelpMain4, Label5, Label9 and Label11 are a few
         // pixels wider than designed so that their one-line texts stay on one
-        // line in the substitute face (LabelHelpMain4 in English too, "Score").
+        // line in the substitute face (LabelHelpMain4 in every language, the
+        // longest Ukrainian «Рахунок»).
     row("LabelHelpRules", "FormHelp", {220, 64, 105, 16}, "green 13px bold opaque",
         u"Правила игры"_s);
     row("LabelHelpLabelExample", "FormHelp", {50, 340, 295, 16}, "black 13px opaque",
@@ -146,7 +147,7 @@ private slots:
         u"число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка \"Авто\"),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно."_s);
     row("LabelHelpMain5", "FormHelp", {390, 480, 101, 0}, "black 11px",
         u"Кто зеленый - тому и принадлежит ход "_s);
-    row("LabelHelpMain4", "FormHelp", {286, 492, 30, 0}, "black 11px",
+    row("LabelHelpMain4", "FormHelp", {286, 492, 48, 0}, "black 11px",
         u"Счет"_s);
     row("LabelHelpMain6", "FormHelp", {473, 520, 58, 0}, "black 11px",
         u"Вариант числа - его дает Мозг, пытаясь отгадать ваше число"_s);

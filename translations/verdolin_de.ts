@@ -67,11 +67,11 @@
     </message>
     <message>
         <source>Сюда вводите число быков в варианте Мозга</source>
-        <translation>Hier gibst du die Bullen im Tipp des Hirns ein</translation>
+        <translation>Hier gibst du ein, wie viele Bullen der Tipp des Hirns hat</translation>
     </message>
     <message>
         <source>Сюда вводите число коров в варианте Мозга</source>
-        <translation>Hier gibst du die Kühe im Tipp des Hirns ein</translation>
+        <translation>Hier gibst du ein, wie viele Kühe der Tipp des Hirns hat</translation>
     </message>
     <message>
         <source>&amp;Игра</source>
@@ -216,7 +216,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>Лишний аргумент «%1»: игра не принимает аргументов.</source>
-        <translation>Überzähliges Argument „%1“: Das Spiel nimmt keine Argumente.</translation>
+        <translation>Überzähliges Argument „%1“: Das Spiel nimmt keine Argumente an.</translation>
     </message>
     <message>
         <source>Нет значения после «%1».</source>
@@ -228,7 +228,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
-        <translation>kann kein Fenster öffnen: keine grafische Anzeige (ist DISPLAY oder WAYLAND_DISPLAY gesetzt?)</translation>
+        <translation>Fenster kann nicht geöffnet werden: keine grafische Anzeige (ist DISPLAY oder WAYLAND_DISPLAY gesetzt?)</translation>
     </message>
     <message>
         <source>QT_SCALE_FACTOR=%1: в таком масштабе окна не нарисовать; укажите число от %2 до %3.</source>
@@ -287,7 +287,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.</source>
-        <translation>1 und 2 stehen an ihrer Stelle, 6 und 8 kommen in der Zahl nicht vor.</translation>
+        <translation>1 und 2 stehen an ihrer Stelle, 6 und 8&#xa0;kommen in der Zahl nicht vor.</translation>
     </message>
     <message>
         <source>1742 - 1б.2к.</source>
@@ -295,7 +295,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует.</source>
-        <translation>die 1 steht an ihrer Stelle, 4 und 2 kommen nur vor, die 7 gar nicht.</translation>
+        <translation>die 1 steht an ihrer Stelle, 4 und 2&#xa0;kommen nur vor, die 7 gar nicht.</translation>
     </message>
     <message>
         <source>OK   </source>
@@ -350,7 +350,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>В эти 4 поля я ввожу цифры, которые отгадал</source>
-        <translation>In diese 4 Felder trage ich gefundene Ziffern ein</translation>
+        <translation>In diese 4&#xa0;Felder trage ich gefundene Ziffern ein</translation>
     </message>
     <message>
         <source>Зеленым я помечаю отгаданные цифры, серым отсутствующие, а красным... когда как</source>
@@ -380,7 +380,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>gewinnt.  Auch ein Remis ist möglich:  wenn ihr beide die Zahl des anderen in gleich vielen Zügen erratet. </translation>
+        <translation>gewinnt.  Auch ein Remis ist möglich, wenn ihr beide die Zahl des anderen in gleich vielen Zügen erratet. </translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
@@ -705,7 +705,7 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>Du hast dich vertan!</translation>
+        <translation>Verzählt!</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>

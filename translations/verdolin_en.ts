@@ -5,7 +5,7 @@
     <name>About</name>
     <message>
         <source>О программе...</source>
-        <translation>About</translation>
+        <translation>About Verdolin</translation>
     </message>
     <message>
         <source>для Microsoft Windows 9x/Me/NT/2000/XP</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Логическая игра «Быки и коровы» против компьютера</source>
-        <translation>Bulls and Cows, a game of logic against the computer</translation>
+        <translation>Bulls and Cows, a logic game against the computer</translation>
     </message>
     <message>
         <source>Программирование и дизайн: команда Verdolin</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>О &amp;программе...</source>
-        <translation>&amp;About</translation>
+        <translation>&amp;About Verdolin</translation>
     </message>
     <message>
         <source>Это ваше имя</source>
@@ -208,23 +208,23 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <source>Справка: verdolin --help.</source>
         <extracomment>After the reason the command line was refused, on the same line.</extracomment>
-        <translation>Try ’verdolin --help’.</translation>
+        <translation>Try ‘verdolin --help’ for more information.</translation>
     </message>
     <message>
         <source>Неизвестный параметр «%1».</source>
-        <translation>Unknown option ’%1’.</translation>
+        <translation>Unknown option ‘%1’.</translation>
     </message>
     <message>
         <source>Лишний аргумент «%1»: игра не принимает аргументов.</source>
-        <translation>Unexpected argument ’%1’: the game takes none.</translation>
+        <translation>Unexpected argument ‘%1’: the game takes none.</translation>
     </message>
     <message>
         <source>Нет значения после «%1».</source>
-        <translation>Missing value after ’%1’.</translation>
+        <translation>Missing value after ‘%1’.</translation>
     </message>
     <message>
         <source>Лишнее значение после «%1».</source>
-        <translation>Unexpected value after ’%1’.</translation>
+        <translation>Unexpected value after ‘%1’.</translation>
     </message>
     <message>
         <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
@@ -263,7 +263,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>здесь вообще нет цифр 1,2,3 или 4.</source>
-        <translation>there is no 1, 2, 3 or 4 in it at all.</translation>
+        <translation>there is no 1, 2, 3&#xa0;or 4 in either.</translation>
     </message>
     <message>
         <source>1234 - 4б.0к.</source>
@@ -287,7 +287,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.</source>
-        <translation>1 and 2 are in their places, and 6 and 8 are not in the number at all.</translation>
+        <translation>1 and 2 are in their places, and 6 and 8&#xa0;are not in the number at all.</translation>
     </message>
     <message>
         <source>1742 - 1б.2к.</source>
@@ -346,7 +346,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Сюда я ввел загаданное мной число</source>
-        <translation>Here I typed the number I thought of</translation>
+        <translation>Here I typed the number I&#xa0;thought of</translation>
     </message>
     <message>
         <source>В эти 4 поля я ввожу цифры, которые отгадал</source>
@@ -402,7 +402,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка &quot;Авто&quot;),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно.</source>
-        <translation>button), and mark the digits you have already found, the digits that are missing, and so on. Really, you can use the panel any way you like.</translation>
+        <translation>button), and mark the digits you have already found, the digits that are missing, and so on. In short, use the panel any way you like.</translation>
     </message>
     <message>
         <source>Значок игры: зелёная рогатая голова</source>
@@ -620,7 +620,7 @@ There is NO WARRANTY, to the extent permitted by law.
     </message>
     <message>
         <source>Мозг, ход Мозга</source>
-        <translation>Brain, its move</translation>
+        <translation>Brain to move</translation>
     </message>
     <message>
         <source>Мозг</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Aceptar </translation>
     </message>
 </context>
 <context>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>ОК   </source>
-        <translation>OK   </translation>
+        <translation>Aceptar </translation>
     </message>
     <message>
         <source>Отмена </source>
@@ -298,7 +298,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Aceptar </translation>
     </message>
 </context>
 <context>
@@ -321,7 +321,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Счет</source>
-        <translation>Total</translation>
+        <translation>Marcador</translation>
     </message>
     <message>
         <source>Кто зеленый - тому и принадлежит ход </source>
@@ -341,7 +341,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Это окно дает подсказки и комментарии</source>
-        <translation>Aquí salen pistas y comentarios</translation>
+        <translation>Aquí salen pistas y&#xa0;comentarios</translation>
     </message>
     <message>
         <source>Сюда я ввел загаданное мной число</source>
@@ -349,7 +349,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>В эти 4 поля я ввожу цифры, которые отгадал</source>
-        <translation>En estas 4 casillas apunto las cifras que adiviné</translation>
+        <translation>En estas 4&#xa0;casillas apunto las cifras que adiviné</translation>
     </message>
     <message>
         <source>Зеленым я помечаю отгаданные цифры, серым отсутствующие, а красным... когда как</source>
@@ -422,7 +422,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>Con un clic en este botón, el juego compara                    tu número                    con el intento                    del Cerebro,                    cuenta los toros y las vacas y los escribe en sus casillas.</translation>
+        <translation>Con un clic en este botón, el juego compara                    tu número                    con el intento                    del Cerebro,                    cuenta los toros y&#xa0;las vacas y&#xa0;los escribe en sus casillas.</translation>
     </message>
 </context>
 <context>
@@ -433,11 +433,11 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Мозг выдал свой вариант числа. Сколько в нем быков и коров?</source>
-        <translation>El Cerebro ha dado su intento. ¿Cuántos toros y vacas tiene?</translation>
+        <translation>El Cerebro ha dado su intento. ¿Cuántos toros y&#xa0;vacas tiene?</translation>
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
-        <translation>¿Correcto? Entonces pulsa «OK». Si no, pulsa «Cancelar».</translation>
+        <translation>¿Seguro? Entonces pulsa «Aceptar». Si no, pulsa «Cancelar».</translation>
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
@@ -457,7 +457,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>Мозг проиграл - вы общипали его как цыпленка!</source>
-        <translation>El Cerebro ha perdido: ¡lo has desplumado como a un pollo!</translation>
+        <translation>El Cerebro ha perdido: ¡lo has desplumado como a&#xa0;un pollo!</translation>
     </message>
     <message>
         <source>В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...</source>
@@ -567,7 +567,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>пока пусто</source>
-        <translation>todavía nada</translation>
+        <translation>Todavía nada</translation>
     </message>
     <message>
         <source>у вас %1, у Мозга %2</source>
@@ -686,7 +686,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Aceptar </translation>
     </message>
 </context>
 <context>
@@ -704,7 +704,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>¡Te has equivocado!</translation>
+        <translation>¡Hay un error!</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>
@@ -719,7 +719,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     <name>YourNumber</name>
     <message>
         <source>Мозг отгадал число!</source>
-        <translation>¡El Cerebro acertó!</translation>
+        <translation>¡Te ha pillado!</translation>
     </message>
     <message>
         <source>Ваше число :  </source>
@@ -739,7 +739,7 @@ Sin ninguna garantía, en la medida en que lo permita la ley.
     </message>
     <message>
         <source>OK  </source>
-        <translation>OK  </translation>
+        <translation>Aceptar </translation>
     </message>
 </context>
 <context>

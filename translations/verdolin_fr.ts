@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>&amp;Игра</source>
-        <translation>&amp;Partie</translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;Новая Игра</source>
@@ -233,7 +233,7 @@ Aucune garantie, dans les limites permises par la loi.
     <message>
         <source>QT_SCALE_FACTOR=%1: в таком масштабе окна не нарисовать; укажите число от %2 до %3.</source>
         <extracomment>%1: what QT_SCALE_FACTOR holds; %2 and %3: the smallest and the largest scale, written as the variable takes them (0.1, 10).</extracomment>
-        <translation>QT_SCALE_FACTOR=%1 : les fenêtres ne peuvent pas être dessinées à cette échelle ; indiquez un nombre de %2 à %3.</translation>
+        <translation>QT_SCALE_FACTOR=%1&#xa0;: les fenêtres ne peuvent pas être dessinées à cette échelle&#x202f;; indiquez un nombre de %2 à %3.</translation>
     </message>
 </context>
 <context>
@@ -263,7 +263,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>здесь вообще нет цифр 1,2,3 или 4.</source>
-        <translation>ni 1, ni 2, ni 3, ni 4 dans ces essais.</translation>
+        <translation>ni 1, ni 2, ni 3, ni 4&#xa0;dans ces essais.</translation>
     </message>
     <message>
         <source>1234 - 4б.0к.</source>
@@ -334,7 +334,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>Сюда вводите ваш ответ на вариант Мозга</source>
-        <translation>Tapez ici votre réponse à l’essai du Cerveau</translation>
+        <translation>Tapez ici votre réponse à&#xa0;l’essai du Cerveau</translation>
     </message>
     <message>
         <source>Это для контроля</source>
@@ -350,7 +350,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>В эти 4 поля я ввожу цифры, которые отгадал</source>
-        <translation>Dans ces 4 cases, je note les chiffres trouvés</translation>
+        <translation>Dans ces 4&#xa0;cases, je note les chiffres trouvés</translation>
     </message>
     <message>
         <source>Зеленым я помечаю отгаданные цифры, серым отсутствующие, а красным... когда как</source>
@@ -380,7 +380,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>premier qui y parvient gagne. Les règles admettent le match nul&#xa0;: il y a égalité si chacun trouve le nombre de l’autre en autant de coups.</translation>
+        <translation>premier qui y parvient gagne. Les règles admettent le match nul&#xa0;: il y&#xa0;a&#xa0;égalité si chacun trouve le nombre de l’autre en autant de coups.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
@@ -430,7 +430,7 @@ Aucune garantie, dans les limites permises par la loi.
     <name>Message</name>
     <message>
         <source>Чтобы начать игру выберете пункт &quot;Новая Игра&quot; в меню &quot;Игра&quot;.</source>
-        <translation>Pour commencer, choisissez «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Partie&#xa0;».</translation>
+        <translation>Pour commencer, choisissez «&#xa0;Nouvelle partie&#xa0;» dans le menu «&#xa0;Jeu&#xa0;».</translation>
     </message>
     <message>
         <source>Мозг выдал свой вариант числа. Сколько в нем быков и коров?</source>
@@ -442,7 +442,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
-        <translation>Taureaux et vaches ne peuvent dépasser 4 au total&#x202f;! Voyez les règles du jeu.</translation>
+        <translation>Taureaux et vaches ne peuvent dépasser 4 au total&#x202f;! Consultez les règles du jeu.</translation>
     </message>
     <message>
         <source>Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.</source>
@@ -568,7 +568,7 @@ Aucune garantie, dans les limites permises par la loi.
     </message>
     <message>
         <source>пока пусто</source>
-        <translation>vide pour l’instant</translation>
+        <translation>Vide pour l’instant</translation>
     </message>
     <message>
         <source>у вас %1, у Мозга %2</source>
@@ -705,7 +705,7 @@ Aucune garantie, dans les limites permises par la loi.
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>Il y a une erreur&#x202f;!</translation>
+        <translation>Une erreur&#x202f;!</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>
@@ -720,7 +720,7 @@ Aucune garantie, dans les limites permises par la loi.
     <name>YourNumber</name>
     <message>
         <source>Мозг отгадал число!</source>
-        <translation>Le Cerveau a trouvé&#x202f;!</translation>
+        <translation>Trouvé&#x202f;!</translation>
     </message>
     <message>
         <source>Ваше число :  </source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Гаразд </translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>&amp;Выход</source>
-        <translation>&amp;Вихід</translation>
+        <translation>Ви&amp;йти</translation>
     </message>
     <message>
         <source>Выход из программы</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>ОК   </source>
-        <translation>ОК   </translation>
+        <translation>Гаразд </translation>
     </message>
     <message>
         <source>Отмена </source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.</source>
-        <translation>1 і 2 стоять на своїх місцях, а 6 і 8 у загаданому числі немає.</translation>
+        <translation>1 і 2 стоять на своїх місцях, а&#xa0;6&#xa0;і&#xa0;8&#xa0;у&#xa0;загаданому числі немає.</translation>
     </message>
     <message>
         <source>1742 - 1б.2к.</source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Гаразд </translation>
     </message>
 </context>
 <context>
@@ -322,11 +322,11 @@
     </message>
     <message>
         <source>Счет</source>
-        <translation>Лік</translation>
+        <translation>Рахунок</translation>
     </message>
     <message>
         <source>Кто зеленый - тому и принадлежит ход </source>
-        <translation>Хто зелений, той і ходить </translation>
+        <translation>Хто зелений, той і&#xa0;ходить </translation>
     </message>
     <message>
         <source>Вариант числа - его дает Мозг, пытаясь отгадать ваше число</source>
@@ -342,19 +342,19 @@
     </message>
     <message>
         <source>Это окно дает подсказки и комментарии</source>
-        <translation>Це вікно дає підказки й коментарі</translation>
+        <translation>Це вікно дає підказки й&#xa0;коментарі</translation>
     </message>
     <message>
         <source>Сюда я ввел загаданное мной число</source>
-        <translation>Тут я записав своє число</translation>
+        <translation>Тут я&#xa0;записав своє число</translation>
     </message>
     <message>
         <source>В эти 4 поля я ввожу цифры, которые отгадал</source>
-        <translation>У ці 4 поля я вписую цифри, які відгадав</translation>
+        <translation>У ці 4&#xa0;поля я&#xa0;вписую цифри, які відгадав</translation>
     </message>
     <message>
         <source>Зеленым я помечаю отгаданные цифры, серым отсутствующие, а красным... когда как</source>
-        <translation>Зеленим я позначаю відгадані цифри, сірим&#xa0;— відсутні, а червоним... коли як</translation>
+        <translation>Зеленим я&#xa0;позначаю відгадані цифри, сірим&#xa0;— відсутні, а&#xa0;червоним... коли як</translation>
     </message>
     <message>
         <source>Пример использования Панели</source>
@@ -376,7 +376,7 @@
     <message>
         <source>Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  противника.  Победит  тот,  кто   первый   это</source>
         <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
-        <translation>Ви і Мозок загадуєте по чотиризначному числу. Нуля в числі бути не може, і жодна цифра не повторюється. Мета гри&#xa0;— відгадати число суперника, і виграє той, хто зробить це першим. Правила допускають</translation>
+        <translation>Ви й Мозок загадуєте по чотиризначному числу. Нуля в числі бути не може, і жодна цифра не повторюється. Мета гри&#xa0;— відгадати число суперника, і виграє той, хто зробить це першим. Правила допускають</translation>
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
@@ -423,7 +423,7 @@
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>Натисніть цю кнопку, і комп’ютер порівняє              ваше число                 з варіантом      Мозку, порахує биків і корів і запише їх у відповідні поля.</translation>
+        <translation>Натисніть цю кнопку, і комп’ютер порівняє              ваше число                 з варіантом      Мозку, порахує биків і корів і&#xa0;запише їх у&#xa0;відповідні поля.</translation>
     </message>
 </context>
 <context>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
-        <translation>Упевнені? Тоді натисніть «ОК». Якщо ні&#xa0;— «Скасувати».</translation>
+        <translation>Упевнені? Тоді натисніть «Гаразд». Якщо ні&#xa0;— «Скасувати».</translation>
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>Вы где-то неправильно сообщили количество быков и коров.</source>
-        <translation>Ви десь неправильно вказали кількість биків і корів.</translation>
+        <translation>Ви десь неправильно вказали кількість биків і&#xa0;корів.</translation>
     </message>
 </context>
 <context>
@@ -689,7 +689,7 @@
     </message>
     <message>
         <source>OK   </source>
-        <translation>OK   </translation>
+        <translation>Гаразд </translation>
     </message>
 </context>
 <context>
@@ -742,7 +742,7 @@
     </message>
     <message>
         <source>OK  </source>
-        <translation>OK  </translation>
+        <translation>Гаразд </translation>
     </message>
 </context>
 <context>
