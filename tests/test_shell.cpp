@@ -66,13 +66,14 @@ void Type(QWidget *widget, const QString &text)
 // script: a key name (Return, Enter, Space, Tab, Escape) is typed into the
 // dialog's focused control, "click=Name" clicks the named button with the
 // mouse, "paste=text" pastes the text with Ctrl+V into the focused control,
-// "close" uses the close box.
+// "undo" and "redo" press Ctrl+Z and Ctrl+Shift+Z there, "close" uses the
+// close box.
 void Perform(QDialog *dialog, const QString &steps)
 {
     static const QHash<QString, Qt::Key> keys = {
         {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Enter"), Qt::Key_Enter},
         {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("Tab"), Qt::Key_Tab},
-        {QStringLiteral("Escape"), Qt::Key_Escape},
+        {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Home"), Qt::Key_Home},
     };
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
         if (step == QStringLiteral("close"))
@@ -82,7 +83,11 @@ void Perform(QDialog *dialog, const QString &steps)
         else if (step.startsWith(QStringLiteral("paste="))) {
             QGuiApplication::clipboard()->setText(step.mid(6));
             QTest::keyClick(dialog->focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        } else
+        } else if (step == QStringLiteral("undo"))
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        else if (step == QStringLiteral("redo"))
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
             QTest::keyClick(dialog->focusWidget(), keys.value(step));
     }
 }
@@ -515,6 +520,62 @@ void TestShell::playerName_data()
     QTest::newRow("a ninth character after eight emoji is refused")
         << QStringLiteral("\b") << QStringLiteral("paste=") + smile.repeated(8) + QStringLiteral(" paste=Я Return")
         << smile.repeated(8);
+    // The name is one line of printable characters.  A line break pasted
+    // inside it parts two words, as the two lines did, so it becomes a
+    // space, and a run of them (Windows's CR LF) one space; one at either
+    // end is the end of a copied line and goes.  A tab is a space too;
+    // other control characters (NUL, escape, delete) are nothing to show
+    // and go.
+    QTest::newRow("a line break pasted becomes a space")
+        << QStringLiteral("\b") << QStringLiteral("paste=Ян\nЛи ") + ok << QStringLiteral("Ян Ли");
+    QTest::newRow("CR LF pasted becomes one space")
+        << QStringLiteral("\b") << QStringLiteral("paste=Ян\r\nЛи ") + ok << QStringLiteral("Ян Ли");
+    QTest::newRow("a copied line's own break goes")
+        << QStringLiteral("Ян") << QStringLiteral("paste=\u2028Ли\n\n ") + ok << QStringLiteral("ЯнЛи");
+    QTest::newRow("a tab pasted becomes a space")
+        << QStringLiteral("\b") << QStringLiteral("paste=Ян\tЛи\t ") + ok << QStringLiteral("Ян Ли ");
+    QTest::newRow("control characters go")
+        << QStringLiteral("\b")
+        << QStringLiteral("paste=") + QChar(0) + QStringLiteral("Я\x1b[31mн\x7f\u0085\u202e ") + ok
+        << QStringLiteral("Я[31мн").replace(u'м', u'm');
+    QTest::newRow("only control characters leave the selection")
+        << QString() << QStringLiteral("paste=\n\x01 ") + ok << SuggestedName;
+    QTest::newRow("a line break in a paste cut at the limit")
+        << QStringLiteral("Ян") << QStringLiteral("paste=Ли\nАлександра ") + ok << QStringLiteral("ЯнЛи Але");
+    QTest::newRow("a paste cut at the limit before the text after the cursor")
+        << QStringLiteral("Ян") << QStringLiteral("Home paste=Александра ") + ok << QStringLiteral("АлексаЯн");
+    // A character of many combining marks counts once, but one larger than
+    // any real character is refused whole: no half of it stays.
+    const QString marks = QStringLiteral("\u0301").repeated(31);
+    QTest::newRow("a letter with 31 marks is one character")
+        << QStringLiteral("Ян") << QStringLiteral("paste=a") + marks + u' ' + ok
+        << QStringLiteral("Ян") + u'a' + marks;
+    QTest::newRow("a letter with 32 marks is refused whole")
+        << QStringLiteral("Ян") << QStringLiteral("paste=a") + marks + QStringLiteral("\u0301 ") + ok
+        << QStringLiteral("Ян");
+    QTest::newRow("a mark that would make a character too large is refused")
+        << QStringLiteral("Ян") << QStringLiteral("paste=a") + marks + QStringLiteral(" paste=\u0301 ") + ok
+        << QStringLiteral("Ян") + u'a' + marks;
+    QTest::newRow("a paste of 100 000 marks is refused whole")
+        << QStringLiteral("Ян") << QStringLiteral("paste=a") + QStringLiteral("\u0301").repeated(100000) + u' ' + ok
+        << QStringLiteral("Ян");
+    QTest::newRow("a family of four with skin tones is one character")
+        << QStringLiteral("Александ\b")
+        << QStringLiteral("paste=\U0001F468\U0001F3FB\u200D\U0001F469\U0001F3FB\u200D\U0001F467\U0001F3FB\u200D"
+                          "\U0001F466\U0001F3FB ")
+               + ok
+        << QStringLiteral("Алексан\U0001F468\U0001F3FB\u200D\U0001F469\U0001F3FB\u200D\U0001F467\U0001F3FB\u200D"
+                          "\U0001F466\U0001F3FB");
+    // Undo and redo keep working after the limit cut a paste or refused a key.
+    QTest::newRow("undo after a paste cut at the limit")
+        << QStringLiteral("Ян") << QStringLiteral("paste=Александра undo ") + ok << QStringLiteral("Ян");
+    QTest::newRow("redo after a paste cut at the limit")
+        << QStringLiteral("Ян") << QStringLiteral("paste=Александра undo redo ") + ok
+        << QStringLiteral("ЯнАлекса");
+    QTest::newRow("undo after a refused key")
+        << QStringLiteral("Ян") << QStringLiteral("paste=Александ paste=р undo ") + ok << QStringLiteral("Ян");
+    QTest::newRow("undo after a pasted line break")
+        << QStringLiteral("Ян") << QStringLiteral("paste=\nЛи undo redo undo ") + ok << QStringLiteral("Ян");
     QTest::newRow("Enter is OK") << QStringLiteral("Вася") << QStringLiteral("Return")
                                  << QStringLiteral("Вася");
     QTest::newRow("markup shown as typed") << QStringLiteral("<b>x</b>") << ok
