@@ -152,6 +152,8 @@ private slots:
     void noDisplay();
     void impossibleScale_data();
     void impossibleScale();
+    void impossibleScreenScale_data();
+    void impossibleScreenScale();
 
     void typedChar_data();
     void typedChar();
@@ -843,21 +845,40 @@ void TestShell::noDisplay()
 
 void TestShell::impossibleScale_data()
 {
-    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("platform");
-    // Each a number to Qt, which would take it.
-    QTest::newRow("zero") << "0" << "offscreen";
-    QTest::newRow("zero on X11") << "0" << "xcb";
-    QTest::newRow("negative") << "-2" << "offscreen";
-    QTest::newRow("not a number") << "nan" << "offscreen";
-    QTest::newRow("not a number on X11") << "nan" << "xcb";
-    QTest::newRow("infinite") << "inf" << "offscreen";
-    QTest::newRow("minus infinite") << "-inf" << "offscreen";
-    QTest::newRow("too small to draw at") << "1e-300" << "offscreen";
-    QTest::newRow("too large to draw at") << "1e300" << "offscreen";
-    QTest::newRow("zero written long") << "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                                          "0000000000000000000000000000000000000000000"
+    // Each a number to Qt, which would take it: as Qt reads numbers, in
+    // any case and with spaces around.
+    QTest::newRow("zero") << "QT_SCALE_FACTOR=0" << "offscreen";
+    QTest::newRow("zero on X11") << "QT_SCALE_FACTOR=0" << "xcb";
+    QTest::newRow("negative") << "QT_SCALE_FACTOR=-2" << "offscreen";
+    QTest::newRow("not a number") << "QT_SCALE_FACTOR=nan" << "offscreen";
+    QTest::newRow("not a number on X11") << "QT_SCALE_FACTOR=nan" << "xcb";
+    QTest::newRow("NaN") << "QT_SCALE_FACTOR=NaN" << "offscreen";
+    QTest::newRow("NAN on X11") << "QT_SCALE_FACTOR=NAN" << "xcb";
+    QTest::newRow("INF") << "QT_SCALE_FACTOR=INF" << "offscreen";
+    QTest::newRow("Inf") << "QT_SCALE_FACTOR=Inf" << "offscreen";
+    QTest::newRow("space before nan") << "QT_SCALE_FACTOR= nan" << "offscreen";
+    QTest::newRow("space after nan") << "QT_SCALE_FACTOR=nan " << "offscreen";
+    QTest::newRow("infinite") << "QT_SCALE_FACTOR=inf" << "offscreen";
+    QTest::newRow("minus infinite") << "QT_SCALE_FACTOR=-inf" << "offscreen";
+    QTest::newRow("too small to draw at") << "QT_SCALE_FACTOR=1e-300" << "offscreen";
+    QTest::newRow("too large to draw at") << "QT_SCALE_FACTOR=1e300" << "offscreen";
+    QTest::newRow("below 1") << "QT_SCALE_FACTOR=0.99" << "offscreen";
+    QTest::newRow("above 10") << "QT_SCALE_FACTOR=10.01" << "offscreen";
+    QTest::newRow("zero written long") << "QT_SCALE_FACTOR=0000000000000000000000000000000000000000000000000000000"
+                                          "0000000000000000000000000000000000000000000000000000000000000000000000000"
                                        << "offscreen";
+    // The screens' factors, in the screens' order or by name.
+    QTest::newRow("screen infinite") << "QT_SCREEN_SCALE_FACTORS=inf" << "offscreen";
+    QTest::newRow("screen infinite on X11") << "QT_SCREEN_SCALE_FACTORS=inf" << "xcb";
+    QTest::newRow("screen 1e308") << "QT_SCREEN_SCALE_FACTORS=1e308" << "offscreen";
+    QTest::newRow("screen 1e-300") << "QT_SCREEN_SCALE_FACTORS=1e-300" << "offscreen";
+    QTest::newRow("screen 0.05") << "QT_SCREEN_SCALE_FACTORS=0.05" << "offscreen";
+    QTest::newRow("screen 11") << "QT_SCREEN_SCALE_FACTORS=11" << "offscreen";
+    QTest::newRow("second screen NaN") << "QT_SCREEN_SCALE_FACTORS=2; NaN" << "offscreen";
+    QTest::newRow("screen by name") << "QT_SCREEN_SCALE_FACTORS=HDMI-1=2;DP-1=INF " << "offscreen";
+    QTest::newRow("screen by name, zero") << "QT_SCREEN_SCALE_FACTORS=HDMI-1=0" << "offscreen";
 }
 
 // A scale factor that no window can be drawn at is refused in one line,
@@ -866,16 +887,44 @@ void TestShell::impossibleScale_data()
 // no display.
 void TestShell::impossibleScale()
 {
-    QFETCH(QString, factor);
+    QFETCH(QString, variable);
     QFETCH(QString, platform);
-    const harness::ProgramRun run = harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), {}, platform,
-                                                               {QStringLiteral("QT_SCALE_FACTOR=") + factor});
+    const harness::ProgramRun run =
+        harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), {}, platform, {variable});
     QVERIFY(run.ended);
     QCOMPARE(run.status, 2);
     const QStringList lines = run.error.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QVERIFY(lines.first().startsWith(QStringLiteral("verdolin: QT_SCALE_FACTOR=")));
-    QVERIFY2(lines.first().size() <= 200, qPrintable(lines.first()));
+    QCOMPARE(lines.first(), QStringLiteral("verdolin: %1: в таком масштабе окна не нарисовать; укажите число от 1 до 10.")
+                                .arg(variable.size() > 100 ? variable.left(79 + variable.indexOf(u'=') + 1) + QChar(0x2026)
+                                                           : variable));
+    QVERIFY(run.out.isEmpty());
+}
+
+// The scale a screen asks for, which both variables make together, is
+// checked as Qt reports it once the display is open: one line, status 2.
+// Every scale allowed works (test_look draws the windows at them).
+void TestShell::impossibleScreenScale_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("4 times 4") << QStringList{"QT_SCALE_FACTOR=4", "QT_SCREEN_SCALE_FACTORS=4"} << 2
+                               << "verdolin: экран просит масштаб 16, а окна рисуются только в масштабе от 1 до 10.";
+    QTest::newRow("10 times 1.5") << QStringList{"QT_SCALE_FACTOR=10", "QT_SCREEN_SCALE_FACTORS=1.5"} << 2
+                                  << "verdolin: экран просит масштаб 15, а окна рисуются только в масштабе от 1 до 10.";
+}
+
+void TestShell::impossibleScreenScale()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    const harness::ProgramRun run =
+        harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), {}, QStringLiteral("offscreen"), variables);
+    QVERIFY(run.ended);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.error.split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral("verdolin")), QStringList{said});
     QVERIFY(run.out.isEmpty());
 }
 
