@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -66,8 +68,9 @@ void Type(QWidget *widget, const QString &text)
 // script: a key name (Return, Enter, Space, Tab, Escape) is typed into the
 // dialog's focused control, "click=Name" clicks the named button with the
 // mouse, "paste=text" pastes the text with Ctrl+V into the focused control,
-// "undo" and "redo" press Ctrl+Z and Ctrl+Shift+Z there, "close" uses the
-// close box.
+// "menu-paste=text" pastes it with the Paste of the control's context menu,
+// "drop=text" drops it at the control's right end, "undo" and "redo" press
+// Ctrl+Z and Ctrl+Shift+Z there, "close" uses the close box.
 void Perform(QDialog *dialog, const QString &steps)
 {
     static const QHash<QString, Qt::Key> keys = {
@@ -83,6 +86,33 @@ void Perform(QDialog *dialog, const QString &steps)
         else if (step.startsWith(QStringLiteral("paste="))) {
             QGuiApplication::clipboard()->setText(step.mid(6));
             QTest::keyClick(dialog->focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        } else if (step.startsWith(QStringLiteral("menu-paste="))) {
+            QGuiApplication::clipboard()->setText(step.mid(11));
+            QWidget *field = dialog->focusWidget();
+            QContextMenuEvent open(QContextMenuEvent::Keyboard, field->rect().center(),
+                                   field->mapToGlobal(field->rect().center()));
+            QApplication::sendEvent(field, &open);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const QString paste = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+            const QList<QAction *> actions = menu->actions();
+            const auto found = std::find_if(actions.cbegin(), actions.cend(),
+                                            [&](const QAction *action) { return action->text().endsWith(paste); });
+            QVERIFY(found != actions.cend());
+            (*found)->trigger();
+            menu->close();
+        } else if (step.startsWith(QStringLiteral("drop="))) {
+            QWidget *field = dialog->focusWidget();
+            QMimeData data;
+            data.setText(step.mid(5));
+            // As a drag ends over the field: it enters, moves, drops.
+            const QPoint at(field->width() - 2, field->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &move);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &drop);
         } else if (step == QStringLiteral("undo"))
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         else if (step == QStringLiteral("redo"))
@@ -544,6 +574,10 @@ void TestShell::playerName_data()
         << QString() << QStringLiteral("paste=\n\x01 ") + ok << SuggestedName;
     QTest::newRow("a line break in a paste cut at the limit")
         << QStringLiteral("Ян") << QStringLiteral("paste=Ли\nАлександра ") + ok << QStringLiteral("ЯнЛи Але");
+    QTest::newRow("the menu's paste is one line cut at the limit")
+        << QStringLiteral("Ян") << QStringLiteral("menu-paste=Ли\nАлександра ") + ok << QStringLiteral("ЯнЛи Але");
+    QTest::newRow("a drop is one line cut at the limit")
+        << QStringLiteral("Ян") << QStringLiteral("drop=Ли\nАлександра ") + ok << QStringLiteral("ЯнЛи Але");
     QTest::newRow("a paste cut at the limit before the text after the cursor")
         << QStringLiteral("Ян") << QStringLiteral("Home paste=Александра ") + ok << QStringLiteral("АлексаЯн");
     // A character of many combining marks counts once, but one larger than
