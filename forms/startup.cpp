@@ -113,11 +113,13 @@ constexpr QtOption QtOptions[] = {
 };
 
 // The scales the windows are drawn at.  Below 1 the fixed layout no
-// longer holds its texts (the faces round to whole pixels, larger than
-// their boxes shrank), and a window could come out empty; above 10 the
-// board alone is wider than the widest screens.  Beyond both lie the
-// values that would overflow the windows' sizes or leave a window that
-// never shows (0, negative, not a number, infinite).
+// longer holds its texts: the faces round to whole pixels and outgrow the
+// boxes that shrank, and the keypad's digits and the buttons' captions are
+// cut away.  At 10 the rules window is 5660 × 3840 pixels, about what the
+// largest screens show whole; beyond, the windows only grow past every
+// screen, and the pictures drawn for them past hundreds of megabytes.
+// Further out lie the values that overflow the windows' sizes or leave a
+// window that never shows (0, negative, not a number, infinite).
 constexpr double SmallestScale = 1;
 constexpr double LargestScale = 10;
 
