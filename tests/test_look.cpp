@@ -201,6 +201,13 @@ private slots:
             if (m_display.isEmpty())
                 QSKIP(qPrintable(m_xserverMissing));
             environment << QStringLiteral("QT_QPA_PLATFORM=xcb") << QStringLiteral("DISPLAY=") + m_display;
+            // On the sanitizer build: libxkbcommon-x11 copies the X server's
+            // unterminated names of the keymap's atoms with strndup, which
+            // strict string checks take for an overflow (as for the
+            // placement test, tests/CMakeLists.txt).
+            if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+                environment << QStringLiteral("ASAN_OPTIONS=") + qEnvironmentVariable("ASAN_OPTIONS")
+                                   + QStringLiteral(":strict_string_checks=0");
         }
         Run scaled;
         QVERIFY(probe(environment, {}, &scaled));
