@@ -140,6 +140,11 @@ public:
     {
         if (Fits(input))
             return Acceptable;
+        // What makes the text shorter is taken even where it joins two
+        // heaps of marks into one larger character: the text was held to
+        // its size as it grew, and every character can still be deleted.
+        if (input.size() < m_before.size() && OneLine(input) == input && Characters(input) <= m_limit)
+            return Acceptable;
         // The text before the edit and after it share a beginning and an
         // end; what lies between them in the new text is what was put in.
         // Both ends are moved to the edges of whole characters.

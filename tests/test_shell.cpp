@@ -65,8 +65,9 @@ void Type(QWidget *widget, const QString &text)
 }
 
 // Acts on an open dialog as the user would.  `steps` is a space-separated
-// script: a key name (Return, Enter, Space, Tab, Escape) is typed into the
-// dialog's focused control, "click=Name" clicks the named button with the
+// script: a key name (Return, Enter, Space, Tab, Escape, Home, Backspace)
+// is typed into the dialog's focused control, "cursor=N" puts its cursor
+// after N UTF-16 units, "click=Name" clicks the named button with the
 // mouse, "paste=text" pastes the text with Ctrl+V into the focused control,
 // "menu-paste=text" pastes it with the Paste of the control's context menu,
 // "drop=text" drops it at the control's right end, "undo" and "redo" press
@@ -77,6 +78,7 @@ void Perform(QDialog *dialog, const QString &steps)
         {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Enter"), Qt::Key_Enter},
         {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("Tab"), Qt::Key_Tab},
         {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Home"), Qt::Key_Home},
+        {QStringLiteral("Backspace"), Qt::Key_Backspace},
     };
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
         if (step == QStringLiteral("close"))
@@ -113,6 +115,8 @@ void Perform(QDialog *dialog, const QString &steps)
             QApplication::sendEvent(field, &move);
             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(field, &drop);
+        } else if (step.startsWith(QStringLiteral("cursor="))) {
+            qobject_cast<QLineEdit *>(dialog->focusWidget())->setCursorPosition(step.mid(7).toInt());
         } else if (step == QStringLiteral("undo"))
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         else if (step == QStringLiteral("redo"))
@@ -592,6 +596,12 @@ void TestShell::playerName_data()
     QTest::newRow("a mark that would make a character too large is refused")
         << QStringLiteral("Ян") << QStringLiteral("paste=a") + marks + QStringLiteral(" paste=\u0301 ") + ok
         << QStringLiteral("Ян") + u'a' + marks;
+    QTest::newRow("a letter between two heaps of marks can be deleted")
+        << QStringLiteral("\b") << QStringLiteral("paste=a") + QStringLiteral("\u0301").repeated(20) + u'b'
+                                      + QStringLiteral("\u0301").repeated(20)
+                                      + QStringLiteral(" cursor=22 Backspace ")
+                                      + ok
+        << u'a' + QStringLiteral("\u0301").repeated(40);
     QTest::newRow("a paste of 100 000 marks is refused whole")
         << QStringLiteral("Ян") << QStringLiteral("paste=a") + QStringLiteral("\u0301").repeated(100000) + u' ' + ok
         << QStringLiteral("Ян");
