@@ -2,6 +2,13 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QScreen>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -105,6 +112,17 @@ constexpr QtOption QtOptions[] = {
     {"display", true}, {"name", true}, {"visual", true}, {"nograb", false}, {"dograb", false},
 };
 
+// The scales the windows are drawn at.  Below 1 the fixed layout no
+// longer holds its texts: the faces round to whole pixels and outgrow the
+// boxes that shrank, and the keypad's digits and the buttons' captions are
+// cut away.  At 10 the rules window is 5660 × 3840 pixels, about what the
+// largest screens show whole; beyond, the windows only grow past every
+// screen, and the pictures drawn for them past hundreds of megabytes.
+// Further out lie the values that overflow the windows' sizes or leave a
+// window that never shows (0, negative, not a number, infinite).
+constexpr double SmallestScale = 1;
+constexpr double LargestScale = 10;
+
 // The built-in languages for --help, each by its own name, as its
 // translation gives it.
 QString LanguageNames()
@@ -115,17 +133,51 @@ QString LanguageNames()
     return names.join(QStringLiteral(", "));
 }
 
-// An option or an argument as a refusal names it: at most 80 characters,
-// a longer one cut with an ellipsis (never inside a character).
+// A character that a terminal would act on rather than show, or that
+// would turn the rest of the line around: shown as an escape.
+bool Unprintable(char32_t c)
+{
+    return QChar::category(c) == QChar::Other_Control || c == 0x2028 || c == 0x2029
+           || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+QString Escaped(char32_t c)
+{
+    switch (c) {
+    case u'\n':
+        return QStringLiteral("\\n");
+    case u'\r':
+        return QStringLiteral("\\r");
+    case u'\t':
+        return QStringLiteral("\\t");
+    default:
+        return c < 0x100 ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QChar(u'0'))
+                         : QStringLiteral("\\u%1").arg(uint(c), 4, 16, QChar(u'0'));
+    }
+}
+
+// An option, an argument or a value as a refusal names it: on one line,
+// with its control characters written as escapes (\n, \x1b), at most 80
+// characters, a longer one cut with an ellipsis (never inside a character
+// or an escape).
 QString Named(const QString &typed)
 {
     constexpr qsizetype Longest = 80;
-    if (typed.size() <= Longest)
-        return typed;
-    qsizetype kept = Longest - 1;
-    if (typed.at(kept - 1).isHighSurrogate())
-        --kept;
-    return typed.left(kept) + QChar(0x2026);
+    QStringList pieces;
+    qsizetype length = 0;
+    for (const char32_t c : typed.toUcs4()) {
+        pieces << (Unprintable(c) ? Escaped(c) : QString::fromUcs4(&c, 1));
+        length += pieces.constLast().size();
+    }
+    if (length <= Longest)
+        return pieces.join(QString());
+    QString kept;
+    for (const QString &piece : std::as_const(pieces)) {
+        if (kept.size() + piece.size() > Longest - 1)
+            break;
+        kept += piece;
+    }
+    return kept + QChar(0x2026);
 }
 
 // The program's options and Qt's own, with the command line read into it.
@@ -197,7 +249,9 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
         return 2;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(Said::Help(*translation, LanguageNames())), stdout);
+        std::fputs(qPrintable(Said::Help(*translation, LanguageNames()) + u'\n'
+                              + Said::ScaleHelp(*translation, SmallestScale, LargestScale)),
+                   stdout);
         return 0;
     }
     if (parser.isSet(QStringLiteral("version"))) {
@@ -207,31 +261,152 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
     return std::nullopt;
 }
 
-// The scale factors the windows can be drawn at: Qt takes any number for
-// QT_SCALE_FACTOR, and one of 0, below 0, not a number or infinite (or so
-// small or large that the windows' sizes no longer fit their integers)
-// overflows the window placement or leaves a window that never shows.
-constexpr double SmallestScale = 0.1;
-constexpr double LargestScale = 10;
-
-// Refuses, before any window or display is needed, a scale factor that Qt
-// would take from the environment and the windows cannot be drawn at: one
-// line, and the exit status of a bad command line.
-std::optional<int> CheckScaleFactor()
+bool Drawable(double scale)
 {
-    if (!qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        return std::nullopt;
-    // Read as Qt reads it; what Qt cannot read as a number it ignores.
-    const QByteArray value = qgetenv("QT_SCALE_FACTOR");
+    return std::isfinite(scale) && scale >= SmallestScale && scale <= LargestScale;
+}
+
+// A scale as Qt reads it from the environment: a number with a decimal
+// point, spaces around it allowed, "nan" and "inf" in any case.  Nothing
+// when it is no number, which Qt ignores.
+std::optional<double> ReadScale(QStringView text)
+{
     bool number = false;
-    const double factor = value.toDouble(&number);
-    if (!number || (std::isfinite(factor) && factor >= SmallestScale && factor <= LargestScale))
+    const double scale = text.trimmed().toDouble(&number);
+    return number ? std::optional(scale) : std::nullopt;
+}
+
+// Prints the refusal of `variable`, which holds `value`: one line, in the
+// desktop's language.  Returns the exit status of a bad command line.
+int RefuseScale(const char *variable, const QString &value)
+{
+    const auto translation = DesktopTranslation();
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(Texts::CommandLine::BadScale(*translation, QString::fromLatin1(variable), Named(value),
+                                                         SmallestScale, LargestScale)));
+    return 2;
+}
+
+// Refuses, before any window or display is needed, a scale that Qt would
+// take from the environment and the windows cannot be drawn at:
+// QT_SCALE_FACTOR, and each factor of QT_SCREEN_SCALE_FACTORS, a list
+// separated by semicolons of factors in the screens' order or of
+// name=factor pairs.
+std::optional<int> CheckScaleVariables()
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        const QString value = qEnvironmentVariable("QT_SCALE_FACTOR");
+        if (const std::optional<double> scale = ReadScale(value); scale && !Drawable(*scale))
+            return RefuseScale("QT_SCALE_FACTOR", value);
+    }
+    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
+        const QString value = qEnvironmentVariable("QT_SCREEN_SCALE_FACTORS");
+        for (const QStringView factor : QStringView(value).split(u';')) {
+            const std::optional<double> scale = ReadScale(factor.mid(factor.lastIndexOf(u'=') + 1));
+            if (scale && !Drawable(*scale))
+                return RefuseScale("QT_SCREEN_SCALE_FACTORS", value);
+        }
+    }
+    return std::nullopt;
+}
+
+// Refuses, once the application is connected to the display, a scale that
+// a screen asks for (what Qt makes of the variables above and of the
+// screen's own factor) and the windows cannot be drawn at.
+std::optional<int> CheckScreenScales()
+{
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const double scale = screen->devicePixelRatio();
+        if (Drawable(scale))
+            continue;
+        const auto translation = DesktopTranslation();
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(Texts::CommandLine::BadScreenScale(*translation, scale, SmallestScale, LargestScale)));
+        return 2;
+    }
+    return std::nullopt;
+}
+
+// The folders where Qt looks for its platform plugins: those named by
+// -platformpluginpath and QT_QPA_PLATFORM_PLUGIN_PATH, and the platforms
+// folder of every plugin folder (QT_PLUGIN_PATH, then Qt's own).
+QStringList PlatformFolders(const QString &asked)
+{
+    QStringList folders;
+    if (!asked.isEmpty())
+        folders << asked;
+    const QChar separator = QDir::listSeparator();
+    folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(separator, Qt::SkipEmptyParts);
+    QStringList plugins = qEnvironmentVariable("QT_PLUGIN_PATH").split(separator, Qt::SkipEmptyParts);
+    plugins << QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const QString &folder : std::as_const(plugins))
+        folders << folder + QStringLiteral("/platforms");
+    return folders;
+}
+
+// The names of the platform plugins in `folders`, as each plugin gives
+// them (its file name need not say it: libqwayland-generic.so is wayland),
+// read without loading any.
+QStringList PlatformNames(const QStringList &folders)
+{
+    QStringList names;
+    for (const QString &folder : folders) {
+        for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files)) {
+            const QJsonObject data = QPluginLoader(file.absoluteFilePath()).metaData();
+            if (!data.value(QStringLiteral("IID")).toString().contains(QStringLiteral("QPA.QPlatformIntegration")))
+                continue;
+            const QJsonArray keys = data.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
+            for (const QJsonValue &key : keys)
+                names << key.toString().toLower();
+        }
+    }
+    names.removeDuplicates();
+    names.removeAll(QString());
+    names.sort();
+    return names;
+}
+
+// Refuses a platform asked for on the command line (-platform, which
+// wins) or in QT_QPA_PLATFORM that Qt has no plugin for, naming the ones
+// it has, where Qt would say a page about plugins and abort.  The
+// variable may list platforms to try in turn (wayland;xcb), each with its
+// own settings after a colon; one that is there is enough.
+std::optional<int> CheckPlatform(const QStringList &arguments)
+{
+    QString asked = qEnvironmentVariable("QT_QPA_PLATFORM");
+    QString folder;
+    if (arguments.size() > 1) {
+        QCommandLineParser parser;
+        if (Parse(parser, arguments)) {
+            if (parser.isSet(QStringLiteral("platform")))
+                asked = parser.value(QStringLiteral("platform"));
+            folder = parser.value(QStringLiteral("platformpluginpath"));
+        }
+    }
+    QStringList wanted;
+    for (const QString &platform : asked.split(u';', Qt::SkipEmptyParts))
+        wanted << platform.section(u':', 0, 0).trimmed().toLower();
+    wanted.removeAll(QString());
+    if (wanted.isEmpty())
+        return std::nullopt;
+    // Most often the plugin's file carries the name.
+    const QStringList folders = PlatformFolders(folder);
+    for (const QString &platform : std::as_const(wanted))
+        for (const QString &where : folders)
+            if (QFileInfo::exists(where + QStringLiteral("/libq") + platform + QStringLiteral(".so")))
+                return std::nullopt;
+    const QStringList there = PlatformNames(folders);
+    for (const QString &platform : std::as_const(wanted))
+        if (there.contains(platform))
+            return std::nullopt;
+    // Without a plugin folder to look in, Qt is left to say what it finds.
+    if (there.isEmpty())
         return std::nullopt;
     const auto translation = DesktopTranslation();
-    const QString shown = Named(QString::fromLocal8Bit(value));
     std::fprintf(stderr, "%s\n",
-                 qPrintable(Texts::CommandLine::BadScale(*translation, shown, SmallestScale, LargestScale)));
-    return 2;
+                 qPrintable(Texts::CommandLine::UnknownPlatform(*translation, Named(asked),
+                                                                there.join(QStringLiteral(", ")))));
+    return 1;
 }
 
 } // namespace
@@ -240,7 +415,9 @@ int Run(int argc, char **argv)
 {
     if (const std::optional<int> status = ReadCommandLine(argc, argv))
         return *status;
-    if (const std::optional<int> status = CheckScaleFactor())
+    if (const std::optional<int> status = CheckScaleVariables())
+        return *status;
+    if (const std::optional<int> status = CheckPlatform(Arguments(argc, argv)))
         return *status;
     // Read before the application object takes Qt's options out of argv.
     const bool styleAsked = AsksForStyle(argc, argv);
@@ -253,6 +430,8 @@ int Run(int argc, char **argv)
     for (const QString &message : std::as_const(heldMessages))
         qWarning("%s", qPrintable(message));
     heldMessages.clear();
+    if (const std::optional<int> status = CheckScreenScales())
+        return *status;
     // Installed into the application while it lives.
     Language::Translators translators;
     SetUpApplication(translators, styleAsked);

@@ -690,14 +690,47 @@ QString NoDisplay(const QTranslator &translation)
                                                                 "(заданы ли DISPLAY или WAYLAND_DISPLAY?)"));
 }
 
-QString BadScale(const QTranslator &translation, const QString &value, double smallest, double largest)
+QString BadScale(const QTranslator &translation, const QString &variable, const QString &value, double smallest,
+                 double largest)
 {
-    //: %1: what QT_SCALE_FACTOR holds; %2 and %3: the smallest and the
-    //: largest scale, written as the variable takes them (0.1, 10).
+    //: %1=%2: an environment variable and what it holds (QT_SCALE_FACTOR=nan);
+    //: %3 and %4: the smallest and the largest scale, written as the variable
+    //: takes them (1, 10).
     return QStringLiteral("verdolin: ")
-           + From(translation, QT_TRANSLATE_NOOP("CommandLine", "QT_SCALE_FACTOR=%1: в таком масштабе окна не "
-                                                                "нарисовать; укажите число от %2 до %3."))
-                 .arg(value, QString::number(smallest), QString::number(largest));
+           + From(translation, QT_TRANSLATE_NOOP("CommandLine", "%1=%2: в таком масштабе окна не "
+                                                                "нарисовать; укажите число от %3 до %4."))
+                 .arg(variable, value, QString::number(smallest), QString::number(largest));
+}
+
+QString BadScreenScale(const QTranslator &translation, double scale, double smallest, double largest)
+{
+    //: %1: the scale the screen asks for (16, 0.5); %2 and %3: the smallest and
+    //: the largest scale the windows are drawn at (1, 10).
+    return QStringLiteral("verdolin: ")
+           + From(translation, QT_TRANSLATE_NOOP("CommandLine", "экран просит масштаб %1, а окна рисуются только "
+                                                                "в масштабе от %2 до %3."))
+                 .arg(QString::number(scale), QString::number(smallest), QString::number(largest));
+}
+
+QString ScaleHelp(const QTranslator &translation, double smallest, double largest)
+{
+    //: Follows verdolin --help, lines of at most 80 characters; the names of
+    //: the variables stay as they are.  %1 and %2: the smallest and the
+    //: largest scale (1, 10).
+    return From(translation, QT_TRANSLATE_NOOP(
+                                 "CommandLine",
+                                 "Окна рисуются в масштабе от %1 до %2: в этих пределах должны лежать\n"
+                                 "QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и масштаб экрана.\n"))
+        .arg(QString::number(smallest), QString::number(largest));
+}
+
+QString UnknownPlatform(const QTranslator &translation, const QString &platform, const QString &platforms)
+{
+    //: %1: the platform asked for with -platform or QT_QPA_PLATFORM; %2: the
+    //: platforms there are, by their names (offscreen, wayland, xcb).
+    return QStringLiteral("verdolin: ")
+           + From(translation, QT_TRANSLATE_NOOP("CommandLine", "нет платформы Qt «%1»; есть платформы: %2."))
+                 .arg(platform, platforms);
 }
 
 } // namespace CommandLine

@@ -259,9 +259,19 @@ QString MissingValue(const QTranslator &translation, const QString &option);
 QString UnexpectedValue(const QTranslator &translation, const QString &option);
 // The line printed when no display can be opened.
 QString NoDisplay(const QTranslator &translation);
-// The line printed when QT_SCALE_FACTOR is `value`, a scale the windows
-// cannot be drawn at; a number from `smallest` to `largest` can.
-QString BadScale(const QTranslator &translation, const QString &value, double smallest, double largest);
+// The line printed when the environment variable `variable` holds `value`,
+// a scale the windows cannot be drawn at; a number from `smallest` to
+// `largest` can.
+QString BadScale(const QTranslator &translation, const QString &variable, const QString &value, double smallest,
+                 double largest);
+// The line printed when the screen asks for the scale `scale` (what Qt
+// reports for it), which the windows cannot be drawn at.
+QString BadScreenScale(const QTranslator &translation, double scale, double smallest, double largest);
+// The lines --help adds on the scales the windows are drawn at.
+QString ScaleHelp(const QTranslator &translation, double smallest, double largest);
+// The line printed when no Qt platform plugin is named `platform`;
+// `platforms` lists the ones there are.
+QString UnknownPlatform(const QTranslator &translation, const QString &platform, const QString &platforms);
 } // namespace CommandLine
 
 } // namespace Texts

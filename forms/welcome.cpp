@@ -24,16 +24,15 @@ TFormWelcome::TFormWelcome(match::Match &match)
     // face the dialog never shows is set up for a layout never seen; the
     // suggested name follows in that face.
     setFont(Sans(13, true));
-    EditWelcome = new QLineEdit(this);
+    // Eight characters as the player sees them, an emoji or an accented
+    // letter each one, on one line.
+    EditWelcome = new look::NameField(this, 8);
     EditWelcome->setObjectName(QStringLiteral("EditWelcome"));
     EditWelcome->setGeometry(56, 32, 121, 24);
     EditWelcome->setFont(Sans(13, true));
     setFont(Sans(11));
     EditWelcome->setText(Texts::DefaultPlayerName());
     SetTextColor(EditWelcome, Green);
-    // Eight characters as the player sees them, an emoji or an accented
-    // letter each one.
-    look::LimitCharacters(EditWelcome, 8);
     EditWelcome->installEventFilter(this);
 
     BitBtnWelcomeOK = MakeButton(this, "BitBtnWelcomeOK", QRect(80, 70, 75, 25),

@@ -1,6 +1,15 @@
 #include "look/controls.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QPalette>
 #include <QPoint>
 #include <QSize>
@@ -8,6 +17,9 @@
 #include <QTextBoundaryFinder>
 #include <QValidator>
 #include <QVariant>
+
+#include <algorithm>
+#include <optional>
 
 #include "look/colours.h"
 #include "look/keys.h"
@@ -26,20 +38,112 @@ int Characters(const QString &text)
     return count;
 }
 
-// Checks every edit of its field against the limit.  It sees the text as
-// the edit left it, and compares it with the text before the edit to find
-// what the edit put in.
-class CharacterLimit : public QValidator
+// The most UTF-16 units one character may take: the longest an emoji
+// sequence of a family with its skin tones or a flag of tags takes is
+// under 20.  A longer one is a heap of combining marks, refused whole.
+constexpr qsizetype LongestCharacter = 32;
+
+// Whether every character of `text` is within that size.
+bool CharactersFit(const QString &text)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
+        if (next - start > LongestCharacter)
+            return false;
+        start = next;
+    }
+    return true;
+}
+
+bool LineBreak(char32_t c)
+{
+    return c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// A character that shows nothing of its own in a name: a control
+// character, half of a character outside the basic plane, or one that
+// turns the writing direction of the rest of a line.
+bool Unshown(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Other_Surrogate || (c >= 0x202A && c <= 0x202E)
+           || (c >= 0x2066 && c <= 0x2069);
+}
+
+// What a name keeps of `text`, one line of printable characters: the line
+// breaks and tabs inside it become one space each run, as between the
+// words of a name copied from two lines; a break at either end (the end
+// of a copied line) goes; other control characters go.
+QString OneLine(const QString &text)
+{
+    QString line;
+    bool gap = false;
+    for (const char32_t c : text.toUcs4()) {
+        if (LineBreak(c) || c == u'\t') {
+            gap = true;
+            continue;
+        }
+        if (Unshown(c))
+            continue;
+        if (gap && !line.isEmpty())
+            line += u' ';
+        gap = false;
+        line += QString::fromUcs4(&c, 1);
+    }
+    // A tab before the first or after the last word is a space the player
+    // meant, as a space typed there is; a line break is not.
+    const QList<uint> all = text.toUcs4();
+    auto printable = [](char32_t c) { return !LineBreak(c) && c != u'\t' && !Unshown(c); };
+    const auto first = std::find_if(all.cbegin(), all.cend(), printable);
+    if (first != all.cbegin() && first != all.cend()
+        && std::any_of(all.cbegin(), first, [](char32_t c) { return c == u'\t'; }))
+        line.prepend(u' ');
+    const auto last = std::find_if(all.crbegin(), all.crend(), printable);
+    if (last != all.crbegin() && last != all.crend()
+        && std::any_of(all.crbegin(), last, [](char32_t c) { return c == u'\t'; }))
+        line += u' ';
+    return line;
+}
+
+} // namespace
+
+// Checks every edit of its field: what leaves one line of at most so many
+// printable characters, none of them larger than a character can be, is
+// taken as it is.  Any other edit is refused, so that the field keeps its
+// text and its undo history as they were, and the edit that should have
+// been made instead is kept for the field to make through its own editing
+// (NameField::Edited): of what was put in, one line of the whole
+// characters that fit.  It sees the text as the edit left it, and compares
+// it with the text before the edit to find what the edit put in.
+class NameCheck : public QValidator
 {
 public:
-    CharacterLimit(QLineEdit *field, int limit) : QValidator(field), m_limit(limit), m_before(field->text())
+    struct Correction {
+        QString before;      // the text it applies to
+        qsizetype from;      // where the refused edit put its text
+        qsizetype replaced;  // how much of `before` the edit replaced
+        QString text;        // what to put there instead
+    };
+
+    NameCheck(QLineEdit *field, int limit) : QValidator(field), m_limit(limit), m_before(field->text())
     {
         connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
     }
 
-    State validate(QString &input, int &pos) const override
+    bool Fits(const QString &text) const
     {
-        if (Characters(input) <= m_limit)
+        return OneLine(text) == text && Characters(text) <= m_limit && CharactersFit(text);
+    }
+
+    State validate(QString &input, int &) const override
+    {
+        if (Fits(input))
+            return Acceptable;
+        // What makes the text shorter is taken even where it joins two
+        // heaps of marks into one larger character: the text was held to
+        // its size as it grew, and every character can still be deleted.
+        if (input.size() < m_before.size() && OneLine(input) == input && Characters(input) <= m_limit)
             return Acceptable;
         // The text before the edit and after it share a beginning and an
         // end; what lies between them in the new text is what was put in.
@@ -54,38 +158,165 @@ public:
         QTextBoundaryFinder edges(QTextBoundaryFinder::Grapheme, input);
         edges.setPosition(head);
         if (!edges.isAtBoundary())
-            head = edges.toPreviousBoundary();
+            head = std::max<qsizetype>(0, edges.toPreviousBoundary());
         edges.setPosition(input.size() - tail);
         if (!edges.isAtBoundary())
-            tail = input.size() - edges.toNextBoundary();
+            tail = input.size() - std::max(head, edges.toNextBoundary());
         const QString left = input.left(head);
         const QString right = input.right(tail);
-        const QString added = input.mid(head, input.size() - head - tail);
+        const QString added = OneLine(input.mid(head, input.size() - head - tail));
         // Of what was put in, the whole characters that fit.
         QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, added);
         qsizetype kept = 0;
         for (qsizetype next = characters.toNextBoundary(); next > 0; next = characters.toNextBoundary()) {
-            if (Characters(left + added.left(next) + right) > m_limit)
+            if (!Fits(left + added.left(next) + right))
                 break;
             kept = next;
         }
-        if (kept == 0 && Characters(left + right) > m_limit)
-            return Invalid;
-        input = left + added.left(kept) + right;
-        pos = int(head + kept);
-        return Acceptable;
+        m_correction.reset();
+        if (kept > 0)
+            m_correction = Correction{m_before, head, m_before.size() - head - tail, added.left(kept)};
+        return Invalid;
+    }
+
+    // The edit to make instead of the one refused last, if there is one.
+    std::optional<Correction> TakeCorrection()
+    {
+        std::optional<Correction> taken;
+        taken.swap(m_correction);
+        return taken;
     }
 
 private:
     const int m_limit;
     QString m_before;   // the field's text before the edit
+    mutable std::optional<Correction> m_correction;
 };
 
-} // namespace
-
-void LimitCharacters(QLineEdit *field, int characters)
+NameField::NameField(QWidget *parent, int characters)
+    : QLineEdit(parent), m_check(new NameCheck(this, characters)), m_characters(characters)
 {
-    field->setValidator(new CharacterLimit(field, characters));
+    setValidator(m_check);
+    // An edit that reached the field another way than those below (an
+    // accessibility tool's) is made good once it has been refused.
+    connect(this, &QLineEdit::inputRejected, this, [this] {
+        if (!m_editing)
+            QTimer::singleShot(0, this, [this] { Correct(); });
+    });
+}
+
+void NameField::Correct()
+{
+    const std::optional<NameCheck::Correction> correction = m_check->TakeCorrection();
+    if (!correction || text() != correction->before)
+        return;
+    setSelection(int(correction->from), int(correction->replaced));
+    // The refused edit took the end of the step typed before it with it.
+    Separate();
+    insert(correction->text);
+}
+
+template <typename Edit>
+void NameField::Edited(Edit edit)
+{
+    m_check->TakeCorrection();
+    m_editing = true;
+    edit();
+    m_editing = false;
+    Correct();
+}
+
+void NameField::Insert(const QString &incoming)
+{
+    if (isReadOnly())
+        return;
+    // However much is pasted, no more than the field can take is handed to
+    // it: Qt would cut a long text at its own limit, even inside a
+    // character.
+    QString line = OneLine(incoming);
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, line);
+    qsizetype end = 0;
+    for (int count = 0; count < m_characters; ++count) {
+        const qsizetype next = characters.toNextBoundary();
+        if (next < 0)
+            break;
+        end = next;
+    }
+    line.truncate(end);
+    if (line.isEmpty())
+        return;
+    // A paste is one step of its own for undo, as Qt's own paste is.
+    Separate();
+    Edited([this, &line] { insert(line); });
+    Separate();
+}
+
+void NameField::Separate()
+{
+    // Moving the cursor ends the step being typed; it comes back at once,
+    // with the selection it had.
+    if (text().isEmpty())
+        return;
+    const int at = cursorPosition();
+    const int start = selectionStart();
+    const int length = int(selectedText().size());
+    setCursorPosition(at == 0 ? 1 : 0);
+    if (start < 0 || length == 0)
+        setCursorPosition(at);
+    else if (at == start)
+        setSelection(start + length, -length);
+    else
+        setSelection(start, length);
+}
+
+void NameField::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Paste)) {
+        Insert(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        event->accept();
+        return;
+    }
+    Edited([this, event] { QLineEdit::keyPressEvent(event); });
+}
+
+void NameField::inputMethodEvent(QInputMethodEvent *event)
+{
+    Edited([this, event] { QLineEdit::inputMethodEvent(event); });
+}
+
+void NameField::dropEvent(QDropEvent *event)
+{
+    Edited([this, event] { QLineEdit::dropEvent(event); });
+}
+
+void NameField::mouseReleaseEvent(QMouseEvent *event)
+{
+    // The middle button pastes the X11 selection.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
+        && rect().contains(event->position().toPoint())) {
+        deselect();
+        Insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NameField::contextMenuEvent(QContextMenuEvent *event)
+{
+    // The menu's Paste pastes as the keys do.  Qt names its actions only by
+    // their texts, which end in their shortcuts.
+    QMenu *menu = createStandardContextMenu();
+    const QString paste = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    for (QAction *action : menu->actions()) {
+        if (!paste.isEmpty() && action->text().endsWith(paste)) {
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this,
+                    [this] { Insert(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text,

@@ -6,14 +6,13 @@
 #include <QFont>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
 
 #include "look/pictures.h"
-
-class QLineEdit;
 
 namespace look {
 
@@ -44,12 +43,43 @@ void Fit(QLabel *label);
 QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption,
                         const QFont &font, const QColor &color, Glyph glyph = Glyph::None);
 
-// Holds a one-line field to `characters` characters as a player sees them
-// (an emoji, a letter with its accents, a flag: each one character), where
-// Qt's own length limit counts UTF-16 units and cuts a character in two.
-// Of what is typed or pasted beyond the limit, as much is kept as fits in
-// whole characters; the rest is refused.
-void LimitCharacters(QLineEdit *field, int characters);
+class NameCheck;
+
+// A one-line field for a name: one line of printable characters, at most
+// `characters` of them as a player sees them (an emoji, a letter with its
+// accents, a flag: each one character), where Qt's own length limit counts
+// UTF-16 units and cuts a character in two.  Of what is typed, pasted or
+// dropped, the line breaks and tabs inside it become spaces, other control
+// characters go, and as much is kept as fits in whole characters; the
+// rest is refused.  Every edit goes through the field's own editing, so
+// undo and redo keep working.
+class NameField : public QLineEdit
+{
+public:
+    NameField(QWidget *parent, int characters);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    // Runs `edit`, an edit of Qt's own, then makes the edit that the check
+    // kept in place of one it refused.
+    template <typename Edit>
+    void Edited(Edit edit);
+    void Correct();
+    // Pastes `incoming` as far as it fits.
+    void Insert(const QString &incoming);
+    // What is typed next is a step of its own for undo.
+    void Separate();
+
+    NameCheck *m_check;
+    const int m_characters;
+    bool m_editing = false;
+};
 
 enum class Bevel { TopLine, Frame, SunkenBox };
 QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape,

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 #include <QWidget>
+
+#include <cstdint>
 
 // The X11 part needs the xcb library, which the build finds where Qt runs on X11.
 #if defined(VERDOLIN_XCB) && QT_CONFIG(xcb)
@@ -29,13 +32,40 @@ namespace look {
 
 namespace {
 
+// The widest a frame may be on any side: what the window system reports
+// beyond it (a window manager's answer of 0x7fffffff, or a frame wider
+// than the largest screen) is no frame that a window could be placed by.
+constexpr std::int64_t WidestFrame = 1 << 16;
+
+// Margins from widths taken from outside, each checked on its own before
+// any sum: null where a side is negative or wider than any frame.
+QMargins Margins(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
+{
+    for (const std::int64_t side : {left, top, right, bottom})
+        if (side < 0 || side > WidestFrame)
+            return QMargins();
+    return QMargins(int(left), int(top), int(right), int(bottom));
+}
+
 // The margins the platform reports for a window: null while it knows none.
 QMargins KnownMargins(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect client = window->geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
+    return Margins(std::int64_t(client.left()) - frame.left(), std::int64_t(client.top()) - frame.top(),
+                   std::int64_t(frame.right()) - client.right(), std::int64_t(frame.bottom()) - client.bottom());
+}
+
+// Whether `frame` is one a window could stand in on the screen: a frame
+// wider or taller than the screen is a wrong report, not a frame, and the
+// window is placed as with no frame at all.
+bool FitsScreen(QMargins frame)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return false;
+    const QSize room = screen->geometry().size();
+    return frame.left() + frame.right() <= room.width() && frame.top() + frame.bottom() <= room.height();
 }
 
 #if VERDOLIN_X11
@@ -102,7 +132,9 @@ std::optional<QMargins> AskWindowManager(xcb_connection_t *connection, xcb_windo
             connection, xcb_get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4), nullptr));
         if (answer && answer->format == 32 && xcb_get_property_value_length(answer.get()) == 16) {
             const auto *side = static_cast<const std::uint32_t *>(xcb_get_property_value(answer.get()));
-            return QMargins(int(side[0]), int(side[2]), int(side[1]), int(side[3]));
+            // Read as the unsigned widths they are: a manager's absurd
+            // answer (0x80000000) must not turn negative on the way.
+            return Margins(side[0], side[2], side[1], side[3]);
         }
         if (deadline.hasExpired()) {
             managerSilent = true;
@@ -120,12 +152,18 @@ QMargins FrameMargins(QWidget *window)
 {
     const QMargins known = KnownMargins(window);
     if (!known.isNull())
-        return known;
+        return FitsScreen(known) ? known : QMargins();
 
 #if VERDOLIN_X11
-    if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
-        if (const auto asked = AskWindowManager(x11->connection(), xcb_window_t(window->winId())))
-            return *asked;
+    // Only on an X server: other platforms (offscreen among them) may answer
+    // for X11 without a connection to one.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()) {
+            if (xcb_connection_t *connection = x11->connection(); connection && !xcb_connection_has_error(connection)) {
+                if (const auto asked = AskWindowManager(connection, xcb_window_t(window->winId())))
+                    return FitsScreen(*asked) ? *asked : QMargins();
+            }
+        }
     }
 #endif
 
@@ -134,7 +172,7 @@ QMargins FrameMargins(QWidget *window)
         if (other != window && other->isVisible()) {
             const QMargins margins = KnownMargins(other);
             if (!margins.isNull())
-                return margins;
+                return FitsScreen(margins) ? margins : QMargins();
         }
     }
     return known;

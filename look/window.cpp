@@ -49,8 +49,15 @@ void CenterOnFirstShow(QWidget *window, bool *centeredOnce)
     // Before its first show a window on X11 has no frame yet, so its frame
     // comes from the window manager; the client area is placed inside it,
     // which holds whether or not Qt already knows the frame.
+    // The frame is checked against the screen (FrameMargins); a screen of
+    // no size, or of one that no screen has, is unknown, and the window then
+    // stands in its top left corner rather than anywhere off it.
     const QMargins frame = FrameMargins(window);
-    const QPoint topLeft = CenteredPosition(window->size().grownBy(frame), screen->geometry().size());
+    const QSize screenSize = screen->geometry().size();
+    constexpr int LargestScreen = 1 << 20;
+    const bool screenKnown = screenSize.width() > 0 && screenSize.height() > 0
+                             && screenSize.width() <= LargestScreen && screenSize.height() <= LargestScreen;
+    const QPoint topLeft = screenKnown ? CenteredPosition(window->size().grownBy(frame), screenSize) : QPoint();
     window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 

@@ -54,6 +54,9 @@ const char UsageAndMore[] =
     "\n"
     "Стандартные параметры Qt, такие как -platform, -style или -display, тоже\n"
     "принимаются.  Ни один параметр не меняет игру.\n";
+const char ScaleHelp[] =
+    "Окна рисуются в масштабе от %1 до %2: в этих пределах должны лежать\n"
+    "QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и масштаб экрана.\n";
 const char Licence[] =
     "© 2026 команда Verdolin\n"
     "Лицензия: MIT <https://opensource.org/licenses/MIT>\n"
@@ -87,6 +90,8 @@ class TestCommandLine : public QObject
 private slots:
     void options_data();
     void options();
+    void unknownPlatform_data();
+    void unknownPlatform();
     void longNames_data();
     void longNames();
     void inEveryLanguage_data();
@@ -127,6 +132,19 @@ void TestCommandLine::options_data()
                                                 << unknown.arg(QStringLiteral("--frobnicate"));
     QTest::newRow("an argument") << QStringList{"4186"} << 2 << QString()
                                  << refused.arg(u"Лишний аргумент «4186»: игра не принимает аргументов."_s);
+    // What is named is one line, its control characters written as escapes:
+    // nothing reaches the terminal that it would act on.
+    const QString argument = refused.arg(u"Лишний аргумент «%1»: игра не принимает аргументов."_s);
+    QTest::newRow("an argument holding a line break") << QStringList{"41\n86"} << 2 << QString()
+                                                      << argument.arg(u"41\\n86"_s);
+    QTest::newRow("an argument holding a terminal's escape") << QStringList{"\x1b[31mred\x1b[0m"} << 2 << QString()
+                                                             << argument.arg(u"\\x1b[31mred\\x1b[0m"_s);
+    QTest::newRow("an argument holding a tab, a carriage return, a delete")
+        << QStringList{"a\tb\rc\x7f"} << 2 << QString() << argument.arg(u"a\\tb\\rc\\x7f"_s);
+    QTest::newRow("an argument turning the line around") << QStringList{u"ab\u202Ecd\u2028"_s} << 2 << QString()
+                                                         << argument.arg(u"ab\\u202ecd\\u2028"_s);
+    QTest::newRow("an unknown option holding a line break") << QStringList{"--fro\nb"} << 2 << QString()
+                                                            << unknown.arg(u"--fro\\nb"_s);
     QTest::newRow("Qt option without its value") << QStringList{"-platform"} << 2 << QString()
                                                  << refused.arg(u"Нет значения после «-platform»."_s);
     QTest::newRow("a value to an option that takes none") << QStringList{"--help=3"} << 2 << QString()
@@ -171,6 +189,51 @@ void TestCommandLine::options()
 // An option or an argument that is refused is named in at most 80
 // characters, its beginning and an ellipsis, and never by half a
 // character; the refusal stays one line.
+// A platform that Qt has no plugin for is named, with the ones there are,
+// in one line: the display is not to blame.  A list of platforms to try
+// (as QT_QPA_PLATFORM takes one) is refused only when none is there.
+void TestCommandLine::unknownPlatform_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("platform");   // QT_QPA_PLATFORM
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("named");      // the platform named, empty: Qt tried the display
+    QTest::newRow("-platform bogus") << QStringList{"-platform", "bogus"} << "offscreen" << 1 << "bogus";
+    QTest::newRow("--platform=bogus") << QStringList{"--platform=bogus"} << "offscreen" << 1 << "bogus";
+    QTest::newRow("QT_QPA_PLATFORM=nonexistent") << QStringList() << "nonexistent" << 1 << "nonexistent";
+    QTest::newRow("bogus with settings") << QStringList() << "bogus:size=800x600" << 1 << "bogus:size=800x600";
+    QTest::newRow("a list of none there") << QStringList() << "bogus;nonexistent" << 1 << "bogus;nonexistent";
+    QTest::newRow("a name holding a line break") << QStringList{"-platform", "x\ncb"} << "offscreen" << 1
+                                                 << "x\\ncb";
+    QTest::newRow("-platform wins over the variable") << QStringList{"-platform", "xcb"} << "nonexistent" << 1
+                                                      << QString();
+    QTest::newRow("a list with one there") << QStringList() << "bogus;xcb" << 1 << QString();
+    QTest::newRow("in capitals") << QStringList() << "XCB" << 1 << QString();
+}
+
+void TestCommandLine::unknownPlatform()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, platform);
+    QFETCH(int, status);
+    QFETCH(QString, named);
+    const harness::ProgramRun run = harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), arguments, platform);
+    QVERIFY(run.ended);
+    QCOMPARE(run.status, status);
+    const QStringList lines = run.error.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    if (named.isEmpty()) {
+        QCOMPARE(lines.first(), u"verdolin: не удаётся открыть окно: нет графического дисплея "
+                                "(заданы ли DISPLAY или WAYLAND_DISPLAY?)"_s);
+        return;
+    }
+    const QString start = u"verdolin: нет платформы Qt «%1»; есть платформы: "_s.arg(named);
+    QVERIFY2(lines.first().startsWith(start), qPrintable(lines.first()));
+    QVERIFY(lines.first().endsWith(u'.'));
+    const QStringList there = lines.first().mid(start.size()).chopped(1).split(u", "_s);
+    QVERIFY2(there.contains(u"offscreen"_s) && there.contains(u"xcb"_s), qPrintable(lines.first()));
+}
+
 void TestCommandLine::longNames_data()
 {
     QTest::addColumn<QString>("typed");
@@ -225,7 +288,8 @@ void TestCommandLine::inEveryLanguage()
         names << Tr(other, "русский");
     const harness::ProgramRun help = RunIn(language, {u"--help"_s});
     QCOMPARE(help.status, 0);
-    QCOMPARE(help.out, Tr(language, UsageAndMore).arg(names.join(u", "_s)));
+    QCOMPARE(help.out, Tr(language, UsageAndMore).arg(names.join(u", "_s)) + u'\n'
+                           + Tr(language, ScaleHelp).arg(u"1"_s, u"10"_s));
     const harness::ProgramRun version = RunIn(language, {u"--version"_s});
     QCOMPARE(version.status, 0);
     QCOMPARE(version.out, QStringLiteral("verdolin " VERDOLIN_VERSION "\n") + Tr(language, Licence));
@@ -240,6 +304,16 @@ void TestCommandLine::inEveryLanguage()
     QCOMPARE(missing.error, refused.arg(Tr(language, "Нет значения после «%1».").arg(u"-platform"_s)));
     const harness::ProgramRun value = RunIn(language, {u"--version=2"_s});
     QCOMPARE(value.error, refused.arg(Tr(language, "Лишнее значение после «%1».").arg(u"--version"_s)));
+    const harness::ProgramRun bogus = RunIn(language, {u"-platform"_s, u"bogus"_s});
+    QCOMPARE(bogus.status, 1);
+    // The platforms there are differ from one machine to another: they are
+    // where the translation puts them.
+    const QString noPlatform = Tr(language, "нет платформы Qt «%1»; есть платформы: %2.");
+    const QString before = u"verdolin: "_s + noPlatform.section(u"%2"_s, 0, 0).arg(u"bogus"_s);
+    const QString after = noPlatform.section(u"%2"_s, 1) + u'\n';
+    QVERIFY2(bogus.error.startsWith(before) && bogus.error.endsWith(after), qPrintable(bogus.error));
+    const QString platforms = bogus.error.mid(before.size()).chopped(after.size());
+    QVERIFY2(platforms.contains(u"xcb"_s), qPrintable(bogus.error));
     // The word refused, in the quotes of the language, opened and closed.
     for (const auto &[run, word] : {std::pair{unknown, u"--frobnicate"_s}, std::pair{argument, u"4186"_s},
                                     std::pair{missing, u"-platform"_s}, std::pair{value, u"--version"_s}})

@@ -176,6 +176,61 @@ private slots:
         QVERIFY2(asked.look == expected, qPrintable(FirstDifference(expected, asked.look)));
     }
 
+    // At every scale the program allows, from 1 to 10, every window is
+    // built, shown and drawn whole, offscreen and on an X server: each
+    // picture is the window's size at scale 1 times the scale, with the
+    // window's texts in it (not one colour).  Above 4 the offscreen
+    // platform reports no frame, where the windows once asked an X server
+    // they had no connection to.
+    void everyAllowedScale_data()
+    {
+        QTest::addColumn<QString>("scale");
+        QTest::addColumn<bool>("x11");
+        for (const char *scale : {"1", "1.25", "2", "4.5", "7", "10"})
+            QTest::newRow(qPrintable(QStringLiteral("offscreen at %1").arg(QLatin1String(scale)))) << scale << false;
+        for (const char *scale : {"1.5", "4.5", "10"})
+            QTest::newRow(qPrintable(QStringLiteral("X11 at %1").arg(QLatin1String(scale)))) << scale << true;
+    }
+
+    void everyAllowedScale()
+    {
+        QFETCH(QString, scale);
+        QFETCH(bool, x11);
+        QStringList environment{QStringLiteral("QT_SCALE_FACTOR=") + scale};
+        if (x11) {
+            if (m_display.isEmpty())
+                QSKIP(qPrintable(m_xserverMissing));
+            environment << QStringLiteral("QT_QPA_PLATFORM=xcb") << QStringLiteral("DISPLAY=") + m_display;
+            // On the sanitizer build: libxkbcommon-x11 copies the X server's
+            // unterminated names of the keymap's atoms with strndup, which
+            // strict string checks take for an overflow (as for the
+            // placement test, tests/CMakeLists.txt).
+            if (qEnvironmentVariableIsSet("ASAN_OPTIONS"))
+                environment << QStringLiteral("ASAN_OPTIONS=") + qEnvironmentVariable("ASAN_OPTIONS")
+                                   + QStringLiteral(":strict_string_checks=0");
+        }
+        Run scaled;
+        QVERIFY(probe(environment, {}, &scaled));
+        const double factor = scale.toDouble();
+        const QStringList pictures = QDir(m_plain.dir).entryList({QStringLiteral("Form*.png")}, QDir::Files);
+        QVERIFY(pictures.size() >= 11);
+        for (const QString &picture : pictures) {
+            const QImage plain(QDir(m_plain.dir).filePath(picture));
+            const QImage drawn(QDir(scaled.dir).filePath(picture));
+            QVERIFY2(!drawn.isNull(), qPrintable(picture));
+            const QSize expected = plain.size() * factor;
+            QVERIFY2(std::abs(drawn.width() - expected.width()) <= 1 && std::abs(drawn.height() - expected.height()) <= 1,
+                     qPrintable(QStringLiteral("%1: %2 x %3").arg(picture).arg(drawn.width()).arg(drawn.height())));
+            const QImage pixels = drawn.convertToFormat(QImage::Format_RGB32);
+            const QRgb first = pixels.pixel(pixels.width() / 2, pixels.height() / 2);
+            bool drawnOn = false;
+            for (int y = 0; y < pixels.height() && !drawnOn; y += 3)
+                for (int x = 0; x < pixels.width() && !drawnOn; x += 3)
+                    drawnOn = pixels.pixel(x, y) != first;
+            QVERIFY2(drawnOn, qPrintable(picture));
+        }
+    }
+
     void sameLookOnEveryDesktop_data()
     {
         QTest::addColumn<QStringList>("environment");

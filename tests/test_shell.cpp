@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QWindow>
@@ -63,16 +65,20 @@ void Type(QWidget *widget, const QString &text)
 }
 
 // Acts on an open dialog as the user would.  `steps` is a space-separated
-// script: a key name (Return, Enter, Space, Tab, Escape) is typed into the
-// dialog's focused control, "click=Name" clicks the named button with the
+// script: a key name (Return, Enter, Space, Tab, Escape, Home, Backspace)
+// is typed into the dialog's focused control, "cursor=N" puts its cursor
+// after N UTF-16 units, "click=Name" clicks the named button with the
 // mouse, "paste=text" pastes the text with Ctrl+V into the focused control,
-// "close" uses the close box.
+// "menu-paste=text" pastes it with the Paste of the control's context menu,
+// "drop=text" drops it at the control's right end, "undo" and "redo" press
+// Ctrl+Z and Ctrl+Shift+Z there, "close" uses the close box.
 void Perform(QDialog *dialog, const QString &steps)
 {
     static const QHash<QString, Qt::Key> keys = {
         {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Enter"), Qt::Key_Enter},
         {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("Tab"), Qt::Key_Tab},
-        {QStringLiteral("Escape"), Qt::Key_Escape},
+        {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Home"), Qt::Key_Home},
+        {QStringLiteral("Backspace"), Qt::Key_Backspace},
     };
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
         if (step == QStringLiteral("close"))
@@ -82,7 +88,40 @@ void Perform(QDialog *dialog, const QString &steps)
         else if (step.startsWith(QStringLiteral("paste="))) {
             QGuiApplication::clipboard()->setText(step.mid(6));
             QTest::keyClick(dialog->focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        } else
+        } else if (step.startsWith(QStringLiteral("menu-paste="))) {
+            QGuiApplication::clipboard()->setText(step.mid(11));
+            QWidget *field = dialog->focusWidget();
+            QContextMenuEvent open(QContextMenuEvent::Keyboard, field->rect().center(),
+                                   field->mapToGlobal(field->rect().center()));
+            QApplication::sendEvent(field, &open);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const QString paste = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+            const QList<QAction *> actions = menu->actions();
+            const auto found = std::find_if(actions.cbegin(), actions.cend(),
+                                            [&](const QAction *action) { return action->text().endsWith(paste); });
+            QVERIFY(found != actions.cend());
+            (*found)->trigger();
+            menu->close();
+        } else if (step.startsWith(QStringLiteral("drop="))) {
+            QWidget *field = dialog->focusWidget();
+            QMimeData data;
+            data.setText(step.mid(5));
+            // As a drag ends over the field: it enters, moves, drops.
+            const QPoint at(field->width() - 2, field->height() / 2);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &move);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(field, &drop);
+        } else if (step.startsWith(QStringLiteral("cursor="))) {
+            qobject_cast<QLineEdit *>(dialog->focusWidget())->setCursorPosition(step.mid(7).toInt());
+        } else if (step == QStringLiteral("undo"))
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        else if (step == QStringLiteral("redo"))
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
             QTest::keyClick(dialog->focusWidget(), keys.value(step));
     }
 }
@@ -147,6 +186,8 @@ private slots:
     void noDisplay();
     void impossibleScale_data();
     void impossibleScale();
+    void impossibleScreenScale_data();
+    void impossibleScreenScale();
 
     void typedChar_data();
     void typedChar();
@@ -515,6 +556,72 @@ void TestShell::playerName_data()
     QTest::newRow("a ninth character after eight emoji is refused")
         << QStringLiteral("\b") << QStringLiteral("paste=") + smile.repeated(8) + QStringLiteral(" paste=Я Return")
         << smile.repeated(8);
+    // The name is one line of printable characters.  A line break pasted
+    // inside it parts two words, as the two lines did, so it becomes a
+    // space, and a run of them (Windows's CR LF) one space; one at either
+    // end is the end of a copied line and goes.  A tab is a space too;
+    // other control characters (NUL, escape, delete) are nothing to show
+    // and go.
+    QTest::newRow("a line break pasted becomes a space")
+        << QStringLiteral("\b") << QStringLiteral("paste=Ян\nЛи ") + ok << QStringLiteral("Ян Ли");
+    QTest::newRow("CR LF pasted becomes one space")
+        << QStringLiteral("\b") << QStringLiteral("paste=Ян\r\nЛи ") + ok << QStringLiteral("Ян Ли");
+    QTest::newRow("a copied line's own break goes")
+        << QStringLiteral("Ян") << QStringLiteral("paste=\u2028Ли\n\n ") + ok << QStringLiteral("ЯнЛи");
+    QTest::newRow("a tab pasted becomes a space")
+        << QStringLiteral("\b") << QStringLiteral("paste=Ян\tЛи\t ") + ok << QStringLiteral("Ян Ли ");
+    QTest::newRow("control characters go")
+        << QStringLiteral("\b")
+        << QStringLiteral("paste=") + QChar(0) + QStringLiteral("Я\x1b[31mн\x7f\u0085\u202e ") + ok
+        << QStringLiteral("Я[31мн").replace(u'м', u'm');
+    QTest::newRow("only control characters leave the selection")
+        << QString() << QStringLiteral("paste=\n\x01 ") + ok << SuggestedName;
+    QTest::newRow("a line break in a paste cut at the limit")
+        << QStringLiteral("Ян") << QStringLiteral("paste=Ли\nАлександра ") + ok << QStringLiteral("ЯнЛи Але");
+    QTest::newRow("the menu's paste is one line cut at the limit")
+        << QStringLiteral("Ян") << QStringLiteral("menu-paste=Ли\nАлександра ") + ok << QStringLiteral("ЯнЛи Але");
+    QTest::newRow("a drop is one line cut at the limit")
+        << QStringLiteral("Ян") << QStringLiteral("drop=Ли\nАлександра ") + ok << QStringLiteral("ЯнЛи Але");
+    QTest::newRow("a paste cut at the limit before the text after the cursor")
+        << QStringLiteral("Ян") << QStringLiteral("Home paste=Александра ") + ok << QStringLiteral("АлексаЯн");
+    // A character of many combining marks counts once, but one larger than
+    // any real character is refused whole: no half of it stays.
+    const QString marks = QStringLiteral("\u0301").repeated(31);
+    QTest::newRow("a letter with 31 marks is one character")
+        << QStringLiteral("Ян") << QStringLiteral("paste=a") + marks + u' ' + ok
+        << QStringLiteral("Ян") + u'a' + marks;
+    QTest::newRow("a letter with 32 marks is refused whole")
+        << QStringLiteral("Ян") << QStringLiteral("paste=a") + marks + QStringLiteral("\u0301 ") + ok
+        << QStringLiteral("Ян");
+    QTest::newRow("a mark that would make a character too large is refused")
+        << QStringLiteral("Ян") << QStringLiteral("paste=a") + marks + QStringLiteral(" paste=\u0301 ") + ok
+        << QStringLiteral("Ян") + u'a' + marks;
+    QTest::newRow("a letter between two heaps of marks can be deleted")
+        << QStringLiteral("\b") << QStringLiteral("paste=a") + QStringLiteral("\u0301").repeated(20) + u'b'
+                                      + QStringLiteral("\u0301").repeated(20)
+                                      + QStringLiteral(" cursor=22 Backspace ")
+                                      + ok
+        << u'a' + QStringLiteral("\u0301").repeated(40);
+    QTest::newRow("a paste of 100 000 marks is refused whole")
+        << QStringLiteral("Ян") << QStringLiteral("paste=a") + QStringLiteral("\u0301").repeated(100000) + u' ' + ok
+        << QStringLiteral("Ян");
+    QTest::newRow("a family of four with skin tones is one character")
+        << QStringLiteral("Александ\b")
+        << QStringLiteral("paste=\U0001F468\U0001F3FB\u200D\U0001F469\U0001F3FB\u200D\U0001F467\U0001F3FB\u200D"
+                          "\U0001F466\U0001F3FB ")
+               + ok
+        << QStringLiteral("Алексан\U0001F468\U0001F3FB\u200D\U0001F469\U0001F3FB\u200D\U0001F467\U0001F3FB\u200D"
+                          "\U0001F466\U0001F3FB");
+    // Undo and redo keep working after the limit cut a paste or refused a key.
+    QTest::newRow("undo after a paste cut at the limit")
+        << QStringLiteral("Ян") << QStringLiteral("paste=Александра undo ") + ok << QStringLiteral("Ян");
+    QTest::newRow("redo after a paste cut at the limit")
+        << QStringLiteral("Ян") << QStringLiteral("paste=Александра undo redo ") + ok
+        << QStringLiteral("ЯнАлекса");
+    QTest::newRow("undo after a refused key")
+        << QStringLiteral("Ян") << QStringLiteral("paste=Александ paste=р undo ") + ok << QStringLiteral("Ян");
+    QTest::newRow("undo after a pasted line break")
+        << QStringLiteral("Ян") << QStringLiteral("paste=\nЛи undo redo undo ") + ok << QStringLiteral("Ян");
     QTest::newRow("Enter is OK") << QStringLiteral("Вася") << QStringLiteral("Return")
                                  << QStringLiteral("Вася");
     QTest::newRow("markup shown as typed") << QStringLiteral("<b>x</b>") << ok
@@ -782,21 +889,40 @@ void TestShell::noDisplay()
 
 void TestShell::impossibleScale_data()
 {
-    QTest::addColumn<QString>("factor");
+    QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("platform");
-    // Each a number to Qt, which would take it.
-    QTest::newRow("zero") << "0" << "offscreen";
-    QTest::newRow("zero on X11") << "0" << "xcb";
-    QTest::newRow("negative") << "-2" << "offscreen";
-    QTest::newRow("not a number") << "nan" << "offscreen";
-    QTest::newRow("not a number on X11") << "nan" << "xcb";
-    QTest::newRow("infinite") << "inf" << "offscreen";
-    QTest::newRow("minus infinite") << "-inf" << "offscreen";
-    QTest::newRow("too small to draw at") << "1e-300" << "offscreen";
-    QTest::newRow("too large to draw at") << "1e300" << "offscreen";
-    QTest::newRow("zero written long") << "0000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                                          "0000000000000000000000000000000000000000000"
+    // Each a number to Qt, which would take it: as Qt reads numbers, in
+    // any case and with spaces around.
+    QTest::newRow("zero") << "QT_SCALE_FACTOR=0" << "offscreen";
+    QTest::newRow("zero on X11") << "QT_SCALE_FACTOR=0" << "xcb";
+    QTest::newRow("negative") << "QT_SCALE_FACTOR=-2" << "offscreen";
+    QTest::newRow("not a number") << "QT_SCALE_FACTOR=nan" << "offscreen";
+    QTest::newRow("not a number on X11") << "QT_SCALE_FACTOR=nan" << "xcb";
+    QTest::newRow("NaN") << "QT_SCALE_FACTOR=NaN" << "offscreen";
+    QTest::newRow("NAN on X11") << "QT_SCALE_FACTOR=NAN" << "xcb";
+    QTest::newRow("INF") << "QT_SCALE_FACTOR=INF" << "offscreen";
+    QTest::newRow("Inf") << "QT_SCALE_FACTOR=Inf" << "offscreen";
+    QTest::newRow("space before nan") << "QT_SCALE_FACTOR= nan" << "offscreen";
+    QTest::newRow("space after nan") << "QT_SCALE_FACTOR=nan " << "offscreen";
+    QTest::newRow("infinite") << "QT_SCALE_FACTOR=inf" << "offscreen";
+    QTest::newRow("minus infinite") << "QT_SCALE_FACTOR=-inf" << "offscreen";
+    QTest::newRow("too small to draw at") << "QT_SCALE_FACTOR=1e-300" << "offscreen";
+    QTest::newRow("too large to draw at") << "QT_SCALE_FACTOR=1e300" << "offscreen";
+    QTest::newRow("below 1") << "QT_SCALE_FACTOR=0.99" << "offscreen";
+    QTest::newRow("above 10") << "QT_SCALE_FACTOR=10.01" << "offscreen";
+    QTest::newRow("zero written long") << "QT_SCALE_FACTOR=0000000000000000000000000000000000000000000000000000000"
+                                          "0000000000000000000000000000000000000000000000000000000000000000000000000"
                                        << "offscreen";
+    // The screens' factors, in the screens' order or by name.
+    QTest::newRow("screen infinite") << "QT_SCREEN_SCALE_FACTORS=inf" << "offscreen";
+    QTest::newRow("screen infinite on X11") << "QT_SCREEN_SCALE_FACTORS=inf" << "xcb";
+    QTest::newRow("screen 1e308") << "QT_SCREEN_SCALE_FACTORS=1e308" << "offscreen";
+    QTest::newRow("screen 1e-300") << "QT_SCREEN_SCALE_FACTORS=1e-300" << "offscreen";
+    QTest::newRow("screen 0.05") << "QT_SCREEN_SCALE_FACTORS=0.05" << "offscreen";
+    QTest::newRow("screen 11") << "QT_SCREEN_SCALE_FACTORS=11" << "offscreen";
+    QTest::newRow("second screen NaN") << "QT_SCREEN_SCALE_FACTORS=2; NaN" << "offscreen";
+    QTest::newRow("screen by name") << "QT_SCREEN_SCALE_FACTORS=HDMI-1=2;DP-1=INF " << "offscreen";
+    QTest::newRow("screen by name, zero") << "QT_SCREEN_SCALE_FACTORS=HDMI-1=0" << "offscreen";
 }
 
 // A scale factor that no window can be drawn at is refused in one line,
@@ -805,16 +931,44 @@ void TestShell::impossibleScale_data()
 // no display.
 void TestShell::impossibleScale()
 {
-    QFETCH(QString, factor);
+    QFETCH(QString, variable);
     QFETCH(QString, platform);
-    const harness::ProgramRun run = harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), {}, platform,
-                                                               {QStringLiteral("QT_SCALE_FACTOR=") + factor});
+    const harness::ProgramRun run =
+        harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), {}, platform, {variable});
     QVERIFY(run.ended);
     QCOMPARE(run.status, 2);
     const QStringList lines = run.error.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QVERIFY(lines.first().startsWith(QStringLiteral("verdolin: QT_SCALE_FACTOR=")));
-    QVERIFY2(lines.first().size() <= 200, qPrintable(lines.first()));
+    QCOMPARE(lines.first(), QStringLiteral("verdolin: %1: в таком масштабе окна не нарисовать; укажите число от 1 до 10.")
+                                .arg(variable.size() > 100 ? variable.left(79 + variable.indexOf(u'=') + 1) + QChar(0x2026)
+                                                           : variable));
+    QVERIFY(run.out.isEmpty());
+}
+
+// The scale a screen asks for, which both variables make together, is
+// checked as Qt reports it once the display is open: one line, status 2.
+// Every scale allowed works (test_look draws the windows at them).
+void TestShell::impossibleScreenScale_data()
+{
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("4 times 4") << QStringList{"QT_SCALE_FACTOR=4", "QT_SCREEN_SCALE_FACTORS=4"} << 2
+                               << "verdolin: экран просит масштаб 16, а окна рисуются только в масштабе от 1 до 10.";
+    QTest::newRow("10 times 1.5") << QStringList{"QT_SCALE_FACTOR=10", "QT_SCREEN_SCALE_FACTORS=1.5"} << 2
+                                  << "verdolin: экран просит масштаб 15, а окна рисуются только в масштабе от 1 до 10.";
+}
+
+void TestShell::impossibleScreenScale()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(int, status);
+    QFETCH(QString, said);
+    const harness::ProgramRun run =
+        harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), {}, QStringLiteral("offscreen"), variables);
+    QVERIFY(run.ended);
+    QCOMPARE(run.status, status);
+    QCOMPARE(run.error.split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral("verdolin")), QStringList{said});
     QVERIFY(run.out.isEmpty());
 }
 

@@ -231,9 +231,29 @@ Es gibt KEINE GARANTIE, soweit das Gesetz es zulässt.
         <translation>Fenster kann nicht geöffnet werden: keine grafische Anzeige (ist DISPLAY oder WAYLAND_DISPLAY gesetzt?)</translation>
     </message>
     <message>
-        <source>QT_SCALE_FACTOR=%1: в таком масштабе окна не нарисовать; укажите число от %2 до %3.</source>
-        <extracomment>%1: what QT_SCALE_FACTOR holds; %2 and %3: the smallest and the largest scale, written as the variable takes them (0.1, 10).</extracomment>
-        <translation>QT_SCALE_FACTOR=%1: In diesem Maßstab lassen sich die Fenster nicht zeichnen; gib eine Zahl von %2 bis %3 an.</translation>
+        <source>%1=%2: в таком масштабе окна не нарисовать; укажите число от %3 до %4.</source>
+        <extracomment>%1=%2: an environment variable and what it holds (QT_SCALE_FACTOR=nan); %3 and %4: the smallest and the largest scale, written as the variable takes them (1, 10).</extracomment>
+        <translation>%1=%2: In diesem Maßstab lassen sich die Fenster nicht zeichnen; gib eine Zahl von %3 bis %4 an.</translation>
+    </message>
+    <message>
+        <source>экран просит масштаб %1, а окна рисуются только в масштабе от %2 до %3.</source>
+        <extracomment>%1: the scale the screen asks for (16, 0.5); %2 and %3: the smallest and the largest scale the windows are drawn at (1, 10).</extracomment>
+        <translation>der Bildschirm verlangt den Maßstab %1, die Fenster lassen sich aber nur in einem Maßstab von %2 bis %3 zeichnen.</translation>
+    </message>
+    <message>
+        <source>Окна рисуются в масштабе от %1 до %2: в этих пределах должны лежать
+QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и масштаб экрана.
+</source>
+        <extracomment>Follows verdolin --help, lines of at most 80 characters; the names of the variables stay as they are. %1 and %2: the smallest and the largest scale (1, 10).</extracomment>
+        <translation>Die Fenster werden in einem Maßstab von %1 bis %2 gezeichnet: In diesem Bereich
+müssen QT_SCALE_FACTOR, jeder Faktor in QT_SCREEN_SCALE_FACTORS und der Maßstab
+des Bildschirms liegen.
+</translation>
+    </message>
+    <message>
+        <source>нет платформы Qt «%1»; есть платформы: %2.</source>
+        <extracomment>%1: the platform asked for with -platform or QT_QPA_PLATFORM; %2: the platforms there are, by their names (offscreen, wayland, xcb).</extracomment>
+        <translation>keine Qt-Plattform „%1“; vorhanden sind: %2.</translation>
     </message>
 </context>
 <context>

@@ -231,9 +231,29 @@ Aucune garantie, dans les limites permises par la loi.
         <translation>impossible d’ouvrir une fenêtre&#xa0;: aucun affichage graphique (DISPLAY ou WAYLAND_DISPLAY est-il défini&#x202f;?)</translation>
     </message>
     <message>
-        <source>QT_SCALE_FACTOR=%1: в таком масштабе окна не нарисовать; укажите число от %2 до %3.</source>
-        <extracomment>%1: what QT_SCALE_FACTOR holds; %2 and %3: the smallest and the largest scale, written as the variable takes them (0.1, 10).</extracomment>
-        <translation>QT_SCALE_FACTOR=%1&#xa0;: les fenêtres ne peuvent pas être dessinées à cette échelle&#x202f;; indiquez un nombre de %2 à %3.</translation>
+        <source>%1=%2: в таком масштабе окна не нарисовать; укажите число от %3 до %4.</source>
+        <extracomment>%1=%2: an environment variable and what it holds (QT_SCALE_FACTOR=nan); %3 and %4: the smallest and the largest scale, written as the variable takes them (1, 10).</extracomment>
+        <translation>%1=%2&#xa0;: les fenêtres ne peuvent pas être dessinées à cette échelle&#x202f;; indiquez un nombre de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>экран просит масштаб %1, а окна рисуются только в масштабе от %2 до %3.</source>
+        <extracomment>%1: the scale the screen asks for (16, 0.5); %2 and %3: the smallest and the largest scale the windows are drawn at (1, 10).</extracomment>
+        <translation>l’écran demande une échelle de %1, mais les fenêtres ne peuvent être dessinées qu’à une échelle de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Окна рисуются в масштабе от %1 до %2: в этих пределах должны лежать
+QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и масштаб экрана.
+</source>
+        <extracomment>Follows verdolin --help, lines of at most 80 characters; the names of the variables stay as they are. %1 and %2: the smallest and the largest scale (1, 10).</extracomment>
+        <translation>Les fenêtres sont dessinées à une échelle de %1 à %2&#xa0;: QT_SCALE_FACTOR,
+chaque facteur de QT_SCREEN_SCALE_FACTORS et l’échelle de l’écran doivent
+rester dans ces limites.
+</translation>
+    </message>
+    <message>
+        <source>нет платформы Qt «%1»; есть платформы: %2.</source>
+        <extracomment>%1: the platform asked for with -platform or QT_QPA_PLATFORM; %2: the platforms there are, by their names (offscreen, wayland, xcb).</extracomment>
+        <translation>aucune plateforme Qt «&#xa0;%1&#xa0;»&#x202f;; plateformes disponibles&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
