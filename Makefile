@@ -38,7 +38,7 @@ BENCH_PACKAGES := libbenchmark-dev valgrind xvfb xauth
 # What `deps` installs: the run set and the sets of the goals asked for.
 wants = $(filter $(1),$(MAKECMDGOALS))
 NEEDED := $(RUN_PACKAGES) \
-          $(if $(call wants,test test-sanitize),$(TEST_PACKAGES)) \
+          $(if $(call wants,test test-sanitize soak),$(TEST_PACKAGES)) \
           $(if $(call wants,bench),$(BENCH_PACKAGES)) \
           $(if $(call wants,package),$(PACKAGE_PACKAGES))
 
@@ -124,10 +124,24 @@ bench: build
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/answer_run
 
 # A million random events against the real windows.  The seed is printed;
-# VERDOLIN_SOAK_SEED=<seed> replays a run exactly.
-soak: build
+# VERDOLIN_SOAK_SEED=<seed> replays a run exactly.  Then the same soak on a
+# Wayland desktop (weston in a private X server, tests/wayland_session.sh),
+# every event drawn, 40 000 events for each of three seeds, in the normal
+# build and in the sanitizer build; WAYLAND_SOAK_SEEDS and
+# WAYLAND_SOAK_EVENTS choose others.
+WAYLAND_SOAK_SEEDS  ?= 1 42 777
+WAYLAND_SOAK_EVENTS ?= 40000
+soak: build $(SANBUILD)/CMakeCache.txt
 	$(if $(VERDOLIN_SOAK_SEED),VERDOLIN_SOAK_SEED=$(VERDOLIN_SOAK_SEED)) VERDOLIN_SOAK_EVENTS=1000000 \
 	  QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/test_soak
+	cmake --build $(SANBUILD) -j $(JOBS) --target test_soak
+	@for build in $(BUILD) $(SANBUILD); do \
+	  for seed in $(WAYLAND_SOAK_SEEDS); do \
+	    echo "Wayland soak: seed $$seed, $(WAYLAND_SOAK_EVENTS) events, $$build"; \
+	    $(SANENV) LANGUAGE=ru VERDOLIN_SOAK_SEED=$$seed VERDOLIN_SOAK_EVENTS=$(WAYLAND_SOAK_EVENTS) \
+	      bash tests/wayland_session.sh ./$$build/tests/test_soak || exit 1; \
+	  done; \
+	done
 
 # Draws every picture under resources/ anew (the game's build never needs it),
 # the rules page's annotated windows in every built-in language

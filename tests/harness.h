@@ -220,6 +220,18 @@ inline bool FocusWindow(QWidget *window)
 {
     if (QApplication::activeWindow() == window)
         return true;
+    // On Wayland the compositor alone gives a window the keyboard (as the
+    // window is mapped, or when it is clicked), and a client cannot ask for
+    // it where the compositor lacks the activation protocol (weston): there
+    // the harness makes the window the application's active one itself, as
+    // the compositor's keyboard focus would.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(window);
+        QT_WARNING_POP
+        return QApplication::activeWindow() == window;
+    }
     if (QGuiApplication::focusWindow() == window->windowHandle()) {
         static QWindow *const elsewhere = [] {
             auto *other = new QWindow;
