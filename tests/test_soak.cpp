@@ -16,6 +16,12 @@
 //   VERDOLIN_SOAK_SEED    the seed (default: taken from the clock; always printed)
 //   VERDOLIN_SOAK_TRACE   a file to write what the digest takes in, line by line
 //   VERDOLIN_SOAK_DIGEST  the digest the run must end with (a pinned replay of a seed)
+// On Wayland the soak activates the windows itself (harness::FocusWindow),
+// with a call that Qt deprecated in 6.5.
+#undef QT_DISABLE_DEPRECATED_UP_TO
+#define QT_DISABLE_DEPRECATED_UP_TO 0x060400
+#undef QT_DISABLE_DEPRECATED_BEFORE
+#define QT_DISABLE_DEPRECATED_BEFORE 0x060400
 #include <QtTest>
 
 #include <QAccessible>
