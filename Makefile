@@ -129,7 +129,8 @@ bench: build
 # Wayland desktop (weston in a private X server, tests/wayland_session.sh),
 # every event drawn, 40 000 events for each of three seeds, in the normal
 # build and in the sanitizer build (with whole stacks, which the
-# suppressions of Qt's Wayland client in tests/lsan.supp need);
+# suppressions of Qt's Wayland client in tests/lsan.supp need, and which
+# take it past Qt Test's five minutes for one test function);
 # WAYLAND_SOAK_SEEDS and WAYLAND_SOAK_EVENTS choose others.
 WAYLAND_SOAK_SEEDS  ?= 1 42 777
 WAYLAND_SOAK_EVENTS ?= 40000
@@ -141,7 +142,7 @@ soak: build $(SANBUILD)/CMakeCache.txt
 	  for seed in $(WAYLAND_SOAK_SEEDS); do \
 	    echo "Wayland soak: seed $$seed, $(WAYLAND_SOAK_EVENTS) events, $$build"; \
 	    $(SANENV) ASAN_OPTIONS=$(SANASAN):fast_unwind_on_malloc=0:malloc_context_size=100 \
-	      LANGUAGE=ru VERDOLIN_SOAK_SEED=$$seed VERDOLIN_SOAK_EVENTS=$(WAYLAND_SOAK_EVENTS) \
+	      QTEST_FUNCTION_TIMEOUT=7200000 LANGUAGE=ru VERDOLIN_SOAK_SEED=$$seed VERDOLIN_SOAK_EVENTS=$(WAYLAND_SOAK_EVENTS) \
 	      bash tests/wayland_session.sh ./$$build/tests/test_soak || exit 1; \
 	  done; \
 	done
