@@ -40,7 +40,7 @@ BENCH_PACKAGES := libbenchmark-dev valgrind xvfb xauth
 # What `deps` installs: the run set and the sets of the goals asked for.
 wants = $(filter $(1),$(MAKECMDGOALS))
 NEEDED := $(RUN_PACKAGES) \
-          $(if $(call wants,test test-sanitize),$(TEST_PACKAGES)) \
+          $(if $(call wants,test test-sanitize soak),$(TEST_PACKAGES)) \
           $(if $(call wants,bench),$(BENCH_PACKAGES)) \
           $(if $(call wants,package),$(PACKAGE_PACKAGES))
 
@@ -92,8 +92,9 @@ test: build
 # carry the CTest label "code", offscreen and, for the placement test, on a
 # private X server; the tests of files (label "files") and the desktop games
 # run in the normal suite only.  tests/lsan.supp says what may be suppressed.
+SANASAN    := detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1
 SANENV     := QT_QPA_PLATFORM=offscreen \
-              ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+              ASAN_OPTIONS=$(SANASAN) \
               UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1 \
               LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
@@ -129,10 +130,27 @@ bench: build
 	bash bench/rules_open.sh ./$(BUILD)/bench/rules_open
 
 # A million random events against the real windows.  The seed is printed;
-# VERDOLIN_SOAK_SEED=<seed> replays a run exactly.
-soak: build
+# VERDOLIN_SOAK_SEED=<seed> replays a run exactly.  Then the same soak on a
+# Wayland desktop (weston in a private X server, tests/wayland_session.sh),
+# every event drawn, 40 000 events for each of three seeds, in the normal
+# build and in the sanitizer build (with whole stacks, which the
+# suppressions of Qt's Wayland client in tests/lsan.supp need, and which
+# take it past Qt Test's five minutes for one test function);
+# WAYLAND_SOAK_SEEDS and WAYLAND_SOAK_EVENTS choose others.
+WAYLAND_SOAK_SEEDS  ?= 1 42 777
+WAYLAND_SOAK_EVENTS ?= 40000
+soak: build $(SANBUILD)/CMakeCache.txt
 	$(if $(VERDOLIN_SOAK_SEED),VERDOLIN_SOAK_SEED=$(VERDOLIN_SOAK_SEED)) VERDOLIN_SOAK_EVENTS=1000000 \
 	  QT_QPA_PLATFORM=offscreen ./$(BUILD)/tests/test_soak
+	cmake --build $(SANBUILD) -j $(JOBS) --target test_soak
+	@for build in $(BUILD) $(SANBUILD); do \
+	  for seed in $(WAYLAND_SOAK_SEEDS); do \
+	    echo "Wayland soak: seed $$seed, $(WAYLAND_SOAK_EVENTS) events, $$build"; \
+	    $(SANENV) ASAN_OPTIONS=$(SANASAN):fast_unwind_on_malloc=0:malloc_context_size=100 \
+	      QTEST_FUNCTION_TIMEOUT=7200000 LANGUAGE=ru VERDOLIN_SOAK_SEED=$$seed VERDOLIN_SOAK_EVENTS=$(WAYLAND_SOAK_EVENTS) \
+	      bash tests/wayland_session.sh ./$$build/tests/test_soak || exit 1; \
+	  done; \
+	done
 
 # Draws every picture under resources/ anew (the game's build never needs
 # it).  The rules page's annotated windows are not among them: the program

@@ -16,6 +16,7 @@
 
 #include "forms/about.h"
 #include "forms/announce.h"
+#include "forms/example.h"
 #include "forms/help.h"
 #include "forms/outcome.h"
 #include "forms/panel.h"
@@ -23,6 +24,7 @@
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
+#include "look/hiding.h"
 #include "look/keys.h"
 #include "look/pictures.h"
 #include "look/window.h"
@@ -62,6 +64,26 @@ TFormMain::TFormMain(match::Match &match, match::Notepad &notepad, Announce::Ann
 TFormMain::~TFormMain()
 {
     m_match.removeListener(this);
+    // The windows the board opens go with it.  On Wayland one still on
+    // screen (the panel at the end of the run) hides first, as any window
+    // hides there (look::HideAfterFrame): a window destroyed while shown
+    // tears its surface down just the same.
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    QList<QWidget *> windows{m_panel.get(), m_help.get(), m_about.get()};
+    if (m_help)
+        windows << &m_help->Example();
+    for (QWidget *window : windows)
+        if (window && window->isVisible())
+            window->hide();
+}
+
+void TFormMain::setVisible(bool visible)
+{
+    if (visible)
+        QMainWindow::setVisible(true);
+    else
+        look::HideAfterFrame(this, [this] { QMainWindow::setVisible(false); });
 }
 
 void TFormMain::Own(QWidget *window)

@@ -46,6 +46,9 @@ public:
     // before the player can open it.
     void Prepare();
 
+    // Hides as look::HideAfterFrame says.
+    void setVisible(bool visible) override;
+
     // Menu commands.
     void MenuNewClick();
     void MenuExitClick();

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
+#include "look/hiding.h"
 #include "look/window.h"
 
 namespace look {
@@ -12,6 +13,14 @@ FixedDialog::FixedDialog(const char *name, const QString &caption, QSize client,
 {
     SetupWindow(this, name, caption, client, true);
     setModal(true);
+}
+
+void FixedDialog::setVisible(bool visible)
+{
+    if (visible)
+        QDialog::setVisible(true);
+    else
+        HideAfterFrame(this, [this] { QDialog::setVisible(false); });
 }
 
 void FixedDialog::showEvent(QShowEvent *event)

@@ -25,6 +25,9 @@ class FixedDialog : public QDialog, public CentredOnce
 public:
     FixedDialog(const char *name, const QString &caption, QSize client, Centre centre);
 
+    // Hides as look::HideAfterFrame says.
+    void setVisible(bool visible) override;
+
 protected:
     // What a dialog does each time it opens, after it has been placed.
     virtual void FormShow() {}

@@ -11,6 +11,7 @@
 
 #include "look/fonts.h"
 #include "look/frame.h"
+#include "look/hiding.h"
 
 namespace look {
 
@@ -64,6 +65,14 @@ void CenterOnFirstShow(QWidget *window, bool *centeredOnce)
 FixedWindow::FixedWindow(const char *name, const QString &caption, QSize client, bool stayOnTop)
 {
     SetupWindow(this, name, caption, client, false, stayOnTop);
+}
+
+void FixedWindow::setVisible(bool visible)
+{
+    if (visible)
+        QWidget::setVisible(true);
+    else
+        HideAfterFrame(this, [this] { QWidget::setVisible(false); });
 }
 
 void FixedWindow::showEvent(QShowEvent *event)

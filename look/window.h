@@ -48,6 +48,9 @@ class FixedWindow : public QWidget, public CentredOnce
 public:
     FixedWindow(const char *name, const QString &caption, QSize client, bool stayOnTop = false);
 
+    // Hides as look::HideAfterFrame says.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent *event) override;
 };

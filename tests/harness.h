@@ -220,6 +220,23 @@ inline bool FocusWindow(QWidget *window)
 {
     if (QApplication::activeWindow() == window)
         return true;
+    // On Wayland the compositor alone gives a window the keyboard (as it
+    // maps the window, or when it is clicked), and a client cannot ask for
+    // it where the compositor lacks the activation protocol (weston).  A
+    // test that runs there (the soak) makes the window the application's
+    // active one itself, as the compositor's keyboard focus would, through
+    // QApplication::setActiveWindow, which Qt 6.5 deprecated: such a test
+    // lets its own file see what Qt deprecated since 6.5
+    // (QT_DISABLE_DEPRECATED_UP_TO 0x060400, before any Qt header).
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0) || QT_DEPRECATED_SINCE(6, 5)
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(window);
+        QT_WARNING_POP
+#endif
+        return QApplication::activeWindow() == window;
+    }
     if (QGuiApplication::focusWindow() == window->windowHandle()) {
         static QWindow *const elsewhere = [] {
             auto *other = new QWindow;

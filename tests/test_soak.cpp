@@ -7,12 +7,21 @@
 // texts, fills and focus of the board, every control's enabled state, the
 // panel's fields and marks, the dialogs that opened and every announcement
 // made to the screen reader.  One seed gives one digest for as long as the
-// program looks, behaves and speaks the same.
+// program looks, behaves and speaks the same.  It runs on Qt's offscreen
+// platform, and on a Wayland compositor too (tests/wayland_session.sh),
+// where the compositor places and activates the windows, so that a run
+// there ends with a digest of its own.
 //
 //   VERDOLIN_SOAK_EVENTS  how many events to run (default 20000)
 //   VERDOLIN_SOAK_SEED    the seed (default: taken from the clock; always printed)
 //   VERDOLIN_SOAK_TRACE   a file to write what the digest takes in, line by line
 //   VERDOLIN_SOAK_DIGEST  the digest the run must end with (a pinned replay of a seed)
+// On Wayland the soak activates the windows itself (harness::FocusWindow),
+// with a call that Qt deprecated in 6.5.
+#undef QT_DISABLE_DEPRECATED_UP_TO
+#define QT_DISABLE_DEPRECATED_UP_TO 0x060400
+#undef QT_DISABLE_DEPRECATED_BEFORE
+#define QT_DISABLE_DEPRECATED_BEFORE 0x060400
 #include <QtTest>
 
 #include <QAccessible>
@@ -345,8 +354,19 @@ QString Dump(const Board &b)
                  .arg(b.target, QStringList(b.panelSlots.begin() + 1, b.panelSlots.end()).join(u'|'));
 }
 
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// On Wayland every event is drawn: the frames the compositor is sent and
+// shows are what a window hides between there, and a fault of the
+// platform's in that handshake shows only when windows are drawn as a
+// player sees them.
 void SetPainting(bool on)
 {
+    if (OnWayland())
+        on = true;
     harness::Board()->setUpdatesEnabled(on);
     harness::Panel()->setUpdatesEnabled(on);
 }
@@ -1781,7 +1801,12 @@ void TestSoak::init()
     harness::FreshWorld();
     harness::Board()->show();
     harness::Board()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(harness::Board()));
+    // A Wayland compositor gives the keyboard to a window as it maps it,
+    // and no client can ask it for the keyboard there (harness::FocusWindow).
+    if (OnWayland())
+        QVERIFY(QTest::qWaitForWindowExposed(harness::Board()));
+    else
+        QVERIFY(QTest::qWaitForWindowActive(harness::Board()));
 }
 
 void TestSoak::soak()
