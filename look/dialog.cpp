@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
+#include "look/handover.h"
 #include "look/window.h"
 
 namespace look {
@@ -23,6 +24,20 @@ void FixedDialog::showEvent(QShowEvent *event)
         FormShow();
     }
     QDialog::showEvent(event);
+    if (!m_passesOnLateKeys) {
+        PassOnLateKeys(this);
+        m_passesOnLateKeys = true;
+    }
+}
+
+void FixedDialog::done(int result)
+{
+    // Asked before it closes: once hidden, it is no longer the window it
+    // belongs to.
+    QWidget *successor = isActiveWindow() ? Successor(this) : nullptr;
+    QDialog::done(result);
+    if (successor)
+        HandKeyboardTo(successor);
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent *event)

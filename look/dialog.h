@@ -25,6 +25,10 @@ class FixedDialog : public QDialog, public CentredOnce
 public:
     FixedDialog(const char *name, const QString &caption, QSize client, Centre centre);
 
+    // Closes the dialog and hands the keyboard straight to the window that
+    // takes over (look/handover.h), where the dialog had it.
+    void done(int result) override;
+
 protected:
     // What a dialog does each time it opens, after it has been placed.
     virtual void FormShow() {}
@@ -33,6 +37,7 @@ protected:
 
 private:
     const bool m_everyShow;
+    bool m_passesOnLateKeys = false;
 };
 
 } // namespace look
