@@ -127,10 +127,14 @@ QWidget *Successor(const QWidget *going)
 void HandKeyboardTo(QWidget *window)
 {
 #if VERDOLIN_X11
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window->isVisible() || !window->windowHandle())
+    // The offscreen platform answers as an X11 application too, without a
+    // connection of its own.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !window->isVisible() || !window->windowHandle())
         return;
-    xcb_connection_t *connection = x11->connection();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
     // Checked, so that a window the server cannot focus (not viewable yet)
     // costs a refusal read here rather than an error report.
     const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(
