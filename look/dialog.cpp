@@ -32,8 +32,8 @@ void FixedDialog::showEvent(QShowEvent *event)
 
 void FixedDialog::done(int result)
 {
-    // Asked before it closes: once hidden, it is no longer the window it
-    // belongs to.
+    // Found while the dialog is still on screen, and only where it has the
+    // keys: a dialog closed from elsewhere leaves the focus where it is.
     QWidget *successor = isActiveWindow() ? Successor(this) : nullptr;
     QDialog::done(result);
     if (successor)
