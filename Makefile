@@ -40,11 +40,11 @@ BENCH_PACKAGES := libbenchmark-dev valgrind xvfb xauth
 # What `deps` installs: the run set and the sets of the goals asked for.
 wants = $(filter $(1),$(MAKECMDGOALS))
 NEEDED := $(RUN_PACKAGES) \
-          $(if $(call wants,test test-sanitize soak),$(TEST_PACKAGES)) \
+          $(if $(call wants,test test-sanitize test-speech-repeat soak),$(TEST_PACKAGES)) \
           $(if $(call wants,bench),$(BENCH_PACKAGES)) \
           $(if $(call wants,package),$(PACKAGE_PACKAGES))
 
-.PHONY: all deps build run test test-sanitize bench soak pictures windows translations package fresh-test clean
+.PHONY: all deps build run test test-sanitize test-speech-repeat bench soak pictures windows translations package fresh-test clean
 
 all: build
 
@@ -104,6 +104,18 @@ $(SANBUILD)/CMakeCache.txt: | deps
 test-sanitize: deps $(SANBUILD)/CMakeCache.txt
 	cmake --build $(SANBUILD) -j $(JOBS) --target verdolin_tests
 	cd $(SANBUILD) && $(SANENV) ctest --output-on-failure -j $(JOBS) -L '^code$$'
+
+# The screen-reader games (a11y*, speech*) and the keys at window changes
+# (window_keys), each run REPEAT times over (10 unless given) and stopped at
+# its first failure: what fails only now and then shows here.  The speech
+# games take turns with Orca as in `make test`.  A game skipped (another
+# Orca of this user ran) ends its repeats unproven, so it fails the run.
+REPEAT ?= 10
+test-speech-repeat: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) \
+	  -R '^(a11y|speech|window_keys)' --repeat until-fail:$(REPEAT) -O speech-repeat.log
+	@if grep -q 'Skipped' $(BUILD)/speech-repeat.log; then \
+	  echo "Skipped, so not repeated $(REPEAT) times:"; grep 'Skipped' $(BUILD)/speech-repeat.log; exit 1; fi
 
 # Start-up is measured against a bare Qt program of the same shape, at scale
 # 1 and at QT_SCALE_FACTOR=2, drawn into memory (offscreen) and on an X server

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QShowEvent>
 
+#include "look/handover.h"
 #include "look/hiding.h"
 #include "look/window.h"
 
@@ -32,6 +33,20 @@ void FixedDialog::showEvent(QShowEvent *event)
         FormShow();
     }
     QDialog::showEvent(event);
+    if (!m_passesOnLateKeys) {
+        PassOnLateKeys(this);
+        m_passesOnLateKeys = true;
+    }
+}
+
+void FixedDialog::done(int result)
+{
+    // Found while the dialog is still on screen, and only where it has the
+    // keys: a dialog closed from elsewhere leaves the focus where it is.
+    QWidget *successor = isActiveWindow() ? Successor(this) : nullptr;
+    QDialog::done(result);
+    if (successor)
+        HandKeyboardTo(successor);
 }
 
 void FixedDialog::keyPressEvent(QKeyEvent *event)

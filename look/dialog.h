@@ -28,6 +28,10 @@ public:
     // Hides as look::HideAfterFrame says.
     void setVisible(bool visible) override;
 
+    // Closes the dialog and hands the keyboard straight to the window that
+    // takes over (look/handover.h), where the dialog had it.
+    void done(int result) override;
+
 protected:
     // What a dialog does each time it opens, after it has been placed.
     virtual void FormShow() {}
@@ -36,6 +40,7 @@ protected:
 
 private:
     const bool m_everyShow;
+    bool m_passesOnLateKeys = false;
 };
 
 } // namespace look
