@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTimer>
 #include <QVariant>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
@@ -55,13 +57,22 @@ private:
 
 const char *const Hiding = "verdolinHidingAfterFrame";
 
+// Whether the running Qt's Wayland client has the fault: Qt 6.8 takes the
+// frame lock on both sides and checks the callback before destroying it;
+// 6.5 to 6.7 are taken to have it, as 6.4 has.
+bool FrameCallbackRace()
+{
+    static const bool race = QGuiApplication::platformName().startsWith(QLatin1String("wayland"))
+                             && QLibraryInfo::version() < QVersionNumber(6, 8);
+    return race;
+}
+
 } // namespace
 
 void HideAfterFrame(QWidget *window, const std::function<void()> &hide)
 {
     QWindow *handle = window->windowHandle();
-    if (!window->isVisible() || !handle || !handle->isVisible()
-        || !QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (!window->isVisible() || !handle || !handle->isVisible() || !FrameCallbackRace()) {
         hide();
         return;
     }

@@ -26,7 +26,8 @@ namespace look {
 // come and gone, and hides right there, before it draws again.  Until then
 // (one frame of the compositor's, at most a quarter of a second if none
 // comes) the event loop runs everything but the player's input.
-// Elsewhere, or for a window not on screen, it hides at once.
+// Qt 6.8 and later lock both sides, and there, elsewhere than on Wayland,
+// or for a window not on screen, it hides at once.
 void HideAfterFrame(QWidget *window, const std::function<void()> &hide);
 
 } // namespace look
