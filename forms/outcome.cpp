@@ -31,10 +31,7 @@ struct OutcomeButton {
 
 struct TOutcomeDialog::Shape {
     match::Outcome outcome;
-    // Makes the dialog of the design's name; a row without one makes a
-    // plain TOutcomeDialog.
-    TOutcomeDialog *(*make)(Announce::Announcer &) = nullptr;
-    const char *name;
+    const char *name;   // the window's object name
     QString (*caption)();
     QSize client;
     std::initializer_list<OutcomeRow> rows;
@@ -53,17 +50,10 @@ using look::Black;
 using look::Blue;
 using match::Outcome;
 
-template <class Form>
-TOutcomeDialog *Make(Announce::Announcer &announcer)
-{
-    return new Form(announcer);
-}
-
 // The outcome table: one row for each outcome the match waits on.
 const Shape Shapes[] = {
     {
         .outcome = Outcome::BrainFound,
-        .make = Make<TFormYourNumber>,
         .name = "FormYourNumber",
         .caption = Texts::YourNumber::Caption,
         .client = QSize(216, 132),
@@ -78,7 +68,6 @@ const Shape Shapes[] = {
 
     {
         .outcome = Outcome::Contradiction,
-        .make = Make<TFormYourError>,
         .name = "FormYourError",
         .caption = Texts::YourError::Caption,
         .client = QSize(215, 118),
@@ -90,7 +79,6 @@ const Shape Shapes[] = {
 
     {
         .outcome = Outcome::PlayerWon,
-        .make = Make<TFormWin>,
         .name = "FormWin",
         .caption = Texts::Win::Caption,
         .client = QSize(195, 103),
@@ -101,7 +89,6 @@ const Shape Shapes[] = {
 
     {
         .outcome = Outcome::Draw,
-        .make = Make<TFormCompromis>,
         .name = "FormCompromis",
         .caption = Texts::Compromis::Caption,
         .client = QSize(196, 101),
@@ -112,7 +99,6 @@ const Shape Shapes[] = {
 
     {
         .outcome = Outcome::BrainWon,
-        .make = Make<TFormOver>,
         .name = "FormOver",
         .caption = Texts::Over::Caption,
         .client = QSize(196, 124),
@@ -126,21 +112,13 @@ const Shape Shapes[] = {
         .no = {"BitBtnOverNo", QRect(104, 86, 75, 25), Texts::Outcome::No}},
 };
 
-const Shape &ShapeOf(Outcome outcome)
-{
-    for (const Shape &shape : Shapes)
-        if (shape.outcome == outcome)
-            return shape;
-    return Shapes[0];
-}
-
 } // namespace
 
 std::vector<std::unique_ptr<TOutcomeDialog>> TOutcomeDialog::MakeAll(Announce::Announcer &announcer)
 {
     std::vector<std::unique_ptr<TOutcomeDialog>> dialogs;
     for (const Shape &shape : Shapes)
-        dialogs.emplace_back(shape.make ? shape.make(announcer) : new TOutcomeDialog(shape, announcer));
+        dialogs.emplace_back(new TOutcomeDialog(shape, announcer));
     return dialogs;
 }
 
@@ -214,9 +192,3 @@ void TOutcomeDialog::BitBtnNoClick()
     m_answer = Answer::No;
     accept();
 }
-
-TFormYourNumber::TFormYourNumber(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::BrainFound), announcer) {}
-TFormYourError::TFormYourError(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::Contradiction), announcer) {}
-TFormWin::TFormWin(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::PlayerWon), announcer) {}
-TFormCompromis::TFormCompromis(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::Draw), announcer) {}
-TFormOver::TFormOver(Announce::Announcer &announcer) : TOutcomeDialog(ShapeOf(Outcome::BrainWon), announcer) {}

@@ -2,8 +2,8 @@
 // found the player's number (OK only), a win, a loss, a draw, contradictory
 // answers (Yes plays on, No ends the program).  They differ only in their
 // rows of text, their size and their buttons, so they are one class built
-// from a table, one row for each outcome; the design's names stay as thin
-// names over it.
+// from a table, one row for each outcome: the row names the window (the
+// design's FormWin, FormOver, …) and everything it shows.
 #pragma once
 
 #include <QString>
@@ -22,7 +22,7 @@ class Announcer;
 class QPushButton;
 
 // Shown modally (exec); the close box counts as Yes.
-class TOutcomeDialog : public look::FixedDialog
+class TOutcomeDialog final : public look::FixedDialog
 {
 public:
     enum class Answer { Yes, No };
@@ -47,50 +47,16 @@ public:
     void BitBtnNoClick();
 
 protected:
-    TOutcomeDialog(const Shape &shape, Announce::Announcer &announcer);
     // Every show opens with the focus on Yes (OK), whichever button had it
     // last, so Enter or Space answer at once.
     void FormShow() override;
 
 private:
+    TOutcomeDialog(const Shape &shape, Announce::Announcer &announcer);
+
     const Shape &m_shape;
     QLabel *m_number = nullptr;   // the number shown, set as every show begins
     std::optional<QString> m_numberShown;   // the number Ask() was given, until it shows
     QPushButton *m_yes = nullptr;
     Answer m_answer = Answer::Yes;
-};
-
-// The Brain has found the player's number; one last move remains.
-class TFormYourNumber : public TOutcomeDialog
-{
-public:
-    explicit TFormYourNumber(Announce::Announcer &announcer);
-};
-
-// The player's answers contradict each other.
-class TFormYourError : public TOutcomeDialog
-{
-public:
-    explicit TFormYourError(Announce::Announcer &announcer);
-};
-
-// The player has won.
-class TFormWin : public TOutcomeDialog
-{
-public:
-    explicit TFormWin(Announce::Announcer &announcer);
-};
-
-// The game is drawn.
-class TFormCompromis : public TOutcomeDialog
-{
-public:
-    explicit TFormCompromis(Announce::Announcer &announcer);
-};
-
-// The Brain has won; the dialog reveals the Brain's number.
-class TFormOver : public TOutcomeDialog
-{
-public:
-    explicit TFormOver(Announce::Announcer &announcer);
 };
