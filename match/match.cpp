@@ -220,6 +220,7 @@ void Match::acknowledge()
     case Next::None:
         break;
     case Next::HearFind:
+        // A find waits only after an answer of four bulls.
         m_state.lastChance = true;
         hearAnswer({4, 0});
         break;
