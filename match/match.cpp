@@ -1,7 +1,6 @@
 #include "match/match.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace match {
 
@@ -56,10 +55,10 @@ void Match::setKeys(int from, int to, bool available)
     changed(Change::Controls);
 }
 
-void Match::suspend(Outcome outcome, std::function<void()> then)
+void Match::suspend(Outcome outcome, Next next)
 {
-    m_outcome = outcome;
-    m_then = std::move(then);
+    m_state.outcome = outcome;
+    m_state.next = next;
     changed(Change::Outcome);
 }
 
@@ -79,7 +78,7 @@ void Match::setPlayerName(const std::string &name)
 
 void Match::newGame()
 {
-    if (m_outcome != Outcome::None)
+    if (m_state.outcome != Outcome::None)
         return;
     resetBoard();
     startGame();
@@ -87,7 +86,7 @@ void Match::newGame()
 
 void Match::digit(int digit)
 {
-    if (m_outcome != Outcome::None || digit < 0 || digit > 9)
+    if (m_state.outcome != Outcome::None || digit < 0 || digit > 9)
         return;
     if (m_state.turn == Side::Brain && digit <= 4) {
         // An answer takes 0 to 4 until both counts are keyed.
@@ -133,7 +132,7 @@ void Match::guessEntryCheck()
 
 void Match::confirm()
 {
-    if (m_outcome != Outcome::None || !m_state.ok)
+    if (m_state.outcome != Outcome::None || !m_state.ok)
         return;
     Message refusal;
     if (m_state.turn == Side::Brain) {
@@ -159,7 +158,7 @@ void Match::confirm()
 
 void Match::cancel()
 {
-    if (m_outcome != Outcome::None)
+    if (m_state.outcome != Outcome::None)
         return;
     if (m_state.turn == Side::Brain) {
         setMessage(Message::BrainAsks, false);
@@ -192,7 +191,7 @@ void Match::clearEntries(bool bulls, bool cows, bool guess)
 
 void Match::autoAnswer()
 {
-    if (m_outcome != Outcome::None)
+    if (m_state.outcome != Outcome::None)
         return;
     const std::optional<engine::Answer> answer = answerFor(m_notepad.number());
     if (!answer)
@@ -207,24 +206,47 @@ void Match::autoAnswer()
     changed(Change::FocusOk);
 }
 
+// The outcome is answered before the rest of its step runs, so that the
+// step may lead to the next outcome (answers found contradictory once the
+// Brain's find is answered).
 void Match::acknowledge()
 {
-    if (m_outcome == Outcome::None)
+    if (m_state.outcome == Outcome::None)
         return;
-    m_outcome = Outcome::None;
-    std::function<void()> then = std::move(m_then);
-    m_then = nullptr;
-    if (then)
-        then();
+    const Next next = m_state.next;
+    m_state.outcome = Outcome::None;
+    m_state.next = Next::None;
+    switch (next) {
+    case Next::None:
+        break;
+    case Next::HearFind:
+        // A find waits only after an answer of four bulls.
+        m_state.lastChance = true;
+        hearAnswer({4, 0});
+        break;
+    case Next::HandOver:
+        m_state.lastChance = true;
+        handOverToPlayer();
+        break;
+    case Next::NewGame:
+        resetBoard();
+        startGame();
+        break;
+    case Next::NewGameThenGuess:
+        resetBoard();
+        startGame();
+        passToBrain();
+        break;
+    }
 }
 
 void Match::load(const State &state)
 {
     m_state = state;
-    m_outcome = Outcome::None;
-    m_then = nullptr;
     for (Change change : WholeState)
         changed(change);
+    if (m_state.outcome != Outcome::None)
+        changed(Change::Outcome);
 }
 
 // ResetBoard: an empty board, a cleared notepad, no keys until the game starts.
@@ -281,23 +303,24 @@ void Match::submitAnswer()
     const engine::Answer answer{m_state.bulls.value_or(0), m_state.cows.value_or(0)};
     m_state.brainHistory.push_back({m_state.brainGuess.text, answer.bulls, answer.cows});
     changed(Change::BrainHistory);
-    auto filter = [this, answer] {
-        if (!m_opponent.hear(m_state.brainGuess.digits, answer)) {
-            // DeclareInconsistent: a new game, and the Brain is to move.
-            setMessage(Message::Contradiction, false);
-            suspend(Outcome::Contradiction, [this] {
-                resetBoard();
-                startGame();
-            });
-            return;
-        }
-        handOverToPlayer();
-    };
     if (answer.bulls == 4 && answer.cows == 0) {
-        brainFoundNumber(filter);
+        brainFoundNumber(Next::HearFind);
         return;
     }
-    filter();
+    hearAnswer(answer);
+}
+
+// The table hears the answer to the Brain's guess: the player's move, or,
+// when no number is left, DeclareInconsistent: a new game after its dialog,
+// and the Brain is to move.
+void Match::hearAnswer(engine::Answer answer)
+{
+    if (!m_opponent.hear(m_state.brainGuess.digits, answer)) {
+        setMessage(Message::Contradiction, false);
+        suspend(Outcome::Contradiction, Next::NewGame);
+        return;
+    }
+    handOverToPlayer();
 }
 
 // HandOverToHuman.
@@ -332,23 +355,26 @@ void Match::evaluateGuess()
     const engine::Answer score = engine::ScoreGuess(engine::DigitsOf(guess), m_state.brainSecret.digits);
     m_state.playerHistory.push_back({guess, score.bulls, score.cows});
     changed(Change::PlayerHistory);
-    auto rest = [this] {
-        clearEntries(false, false, true);
-        m_state.turn = Side::Brain;
-        if (m_state.highlighted == Side::Player)
-            setHighlight(Side::None);
-        brainNextGuess();
-    };
     if (m_state.lastChance) {
         // The last move never also counts as a win of the player.
-        endGame(score.bulls == 4 ? Outcome::Draw : Outcome::BrainWon, rest);
+        endGame(score.bulls == 4 ? Outcome::Draw : Outcome::BrainWon);
         return;
     }
     if (score.bulls == 4) {
-        endGame(Outcome::PlayerWon, rest);
+        endGame(Outcome::PlayerWon);
         return;
     }
-    rest();
+    passToBrain();
+}
+
+// The rest of the player's move: the entry goes, and the Brain guesses.
+void Match::passToBrain()
+{
+    clearEntries(false, false, true);
+    m_state.turn = Side::Brain;
+    if (m_state.highlighted == Side::Player)
+        setHighlight(Side::None);
+    brainNextGuess();
 }
 
 // BrainNextGuess: with one number left the Brain claims it without asking.
@@ -359,7 +385,7 @@ void Match::brainNextGuess()
     if (m_opponent.sure()) {
         m_state.brainHistory.push_back({m_state.brainGuess.text, 4, 0});
         changed(Change::BrainHistory);
-        brainFoundNumber([this] { handOverToPlayer(); });
+        brainFoundNumber(Next::HandOver);
         return;
     }
     m_state.shownGuess = m_state.brainGuess.text;
@@ -368,18 +394,15 @@ void Match::brainNextGuess()
 }
 
 // BrainFoundNumber: after its dialog the player has the last move.
-void Match::brainFoundNumber(std::function<void()> then)
+void Match::brainFoundNumber(Next next)
 {
     setMessage(Message::BrainFound, false);
-    suspend(Outcome::BrainFound, [this, then = std::move(then)] {
-        m_state.lastChance = true;
-        then();
-    });
+    suspend(Outcome::BrainFound, next);
 }
 
 // DeclareHumanWin, DeclareBrainWin, DeclareDraw: the message, the score,
 // the dialog, then a new game before the rest of the step.
-void Match::endGame(Outcome outcome, std::function<void()> then)
+void Match::endGame(Outcome outcome)
 {
     setMessage(outcome == Outcome::PlayerWon ? Message::PlayerWon
                : outcome == Outcome::BrainWon ? Message::BrainWon
@@ -393,11 +416,7 @@ void Match::endGame(Outcome outcome, std::function<void()> then)
         ++m_state.brainWins;
         changed(Change::Score);
     }
-    suspend(outcome, [this, then = std::move(then)] {
-        resetBoard();
-        startGame();
-        then();
-    });
+    suspend(outcome, Next::NewGameThenGuess);
 }
 
 } // namespace match

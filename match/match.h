@@ -3,10 +3,11 @@
 // shows them.  An outcome (the Brain has found the number, a win, a loss, a
 // draw, contradictory answers) suspends the match until the board
 // acknowledges it, so that no step of the match runs while a dialog is open.
+// The outcome and the step that follows it are part of the state: a match
+// that waits for a dialog loads, prints and goes on like any other.
 #pragma once
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +41,20 @@ enum class Message {
 // An outcome that waits for the board's acknowledgement, each with its dialog.
 enum class Outcome { None, BrainFound, PlayerWon, BrainWon, Draw, Contradiction };
 
+// What acknowledge() does once the outcome's dialog is answered: the rest of
+// the step that led to the outcome.
+enum class Next {
+    None,
+    HearFind,         // the Brain's find by an answer of four bulls: the last
+                      // move is the player's once the table has heard the
+                      // answer, or the answers contradict each other
+    HandOver,         // the Brain's claim of the one number left: the last
+                      // move is the player's
+    NewGame,          // after a contradiction: a new game, the Brain to move
+    NewGameThenGuess, // after a win, a loss or a draw: a new game, then the
+                      // rest of the player's move: the Brain picks its guess
+};
+
 // One line of a history: a guess and the answer it got.
 struct Entry {
     std::string guess;
@@ -70,6 +85,8 @@ struct State {
     bool cancel = false;                 // Cancel can discard
     Message message = Message::Start;
     bool alert = false;                  // the message refuses the player's input
+    Outcome outcome = Outcome::None;     // the outcome whose dialog waits
+    Next next = Next::None;              // what acknowledge() does after it
 };
 
 // A change the board draws, reported as it happens.
@@ -117,7 +134,7 @@ public:
     const State &state() const { return m_state; }
     // The notepad whose number the automatic answer reads.
     const Notepad &notepad() const { return m_notepad; }
-    Outcome outcome() const { return m_outcome; }
+    Outcome outcome() const { return m_state.outcome; }
 
     // The player's acts.  While an outcome waits, only acknowledge() acts.
     void setPlayerName(const std::string &name);
@@ -133,7 +150,8 @@ public:
     // finishes the step it was in, as after Yes.
     void acknowledge();
 
-    // Replaces the whole state, as a test builds it; every part is reported.
+    // Replaces the whole state, as a test builds it; every part is reported,
+    // and an outcome that waits in it is reported last, as a step reports it.
     void load(const State &state);
 
 private:
@@ -148,28 +166,28 @@ private:
     void setHighlight(Side side);
     void setKeys(int from, int to, bool available);
     void clearEntries(bool bulls, bool cows, bool guess);
-    // Suspends the match with `outcome`; `then` runs on acknowledge.
-    void suspend(Outcome outcome, std::function<void()> then);
+    // Suspends the match with `outcome`; `next` runs on acknowledge.
+    void suspend(Outcome outcome, Next next);
 
     // The steps of the flow, as the board runs them.
     void resetBoard();
     void startGame();
     void showBrainTurn();
     void submitAnswer();
+    void hearAnswer(engine::Answer answer);
     void handOverToPlayer();
     void showPlayerTurn();
     void evaluateGuess();
+    void passToBrain();
     void brainNextGuess();
-    void brainFoundNumber(std::function<void()> then);
-    void endGame(Outcome outcome, std::function<void()> then);
+    void brainFoundNumber(Next next);
+    void endGame(Outcome outcome);
     void answerComplete();
     void guessEntryCheck();
 
     Opponent &m_opponent;
     Notepad &m_notepad;
     State m_state;
-    Outcome m_outcome = Outcome::None;
-    std::function<void()> m_then;
     std::vector<Listener *> m_listeners;
 };
 

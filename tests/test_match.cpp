@@ -19,6 +19,7 @@
 using match::Change;
 using match::Entry;
 using match::Message;
+using match::Next;
 using match::Outcome;
 using match::Side;
 using match::State;
@@ -163,10 +164,48 @@ void VerifyPlayerTurn(const State &s, bool lastChance)
     QVERIFY(s.guess.empty());
 }
 
+QString Print(const std::vector<Entry> &history)
+{
+    QStringList lines;
+    for (const Entry &e : history)
+        lines << QStringLiteral("%1:%2-%3").arg(QString::fromStdString(e.guess)).arg(e.bulls).arg(e.cows);
+    return lines.join(u' ');
+}
+
+QString Print(const std::optional<int> &count)
+{
+    return count ? QString::number(*count) : QStringLiteral("-");
+}
+
+// Every part of a state, one per line, so that a test compares two states
+// and a failure shows where they part.  The outcome and the step after it
+// are printed like any other part.
+QString Print(const State &s)
+{
+    QString keys;
+    for (bool available : s.digits)
+        keys += available ? u'1' : u'0';
+    return QStringList{
+        QStringLiteral("turn %1, last chance %2").arg(int(s.turn)).arg(int(s.lastChance)),
+        QStringLiteral("brain guess %1, secret %2, shown %3")
+            .arg(QString::fromStdString(s.brainGuess.text), QString::fromStdString(s.brainSecret.text),
+                 QString::fromStdString(s.shownGuess)),
+        QStringLiteral("entry %1 %2 %3").arg(Print(s.bulls), Print(s.cows), QString::fromStdString(s.guess)),
+        QStringLiteral("brain history %1").arg(Print(s.brainHistory)),
+        QStringLiteral("player history %1").arg(Print(s.playerHistory)),
+        QStringLiteral("score %1:%2, name %3, highlighted %4")
+            .arg(s.playerWins).arg(s.brainWins).arg(QString::fromStdString(s.playerName)).arg(int(s.highlighted)),
+        QStringLiteral("keys %1, ok %2, cancel %3").arg(keys).arg(int(s.ok)).arg(int(s.cancel)),
+        QStringLiteral("message %1, alert %2").arg(int(s.message)).arg(int(s.alert)),
+        QStringLiteral("outcome %1, next %2").arg(int(s.outcome)).arg(int(s.next)),
+    }.join(u'\n');
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(Message)
+Q_DECLARE_METATYPE(Next)
 
 class TestMatch : public QObject
 {
@@ -187,6 +226,9 @@ private slots:
     void cancel();
     void guessKeysEachDigitOnce();
     void nothingActsWhileAnOutcomeWaits();
+    void waitingOutcomeLoads_data();
+    void waitingOutcomeLoads();
+    void loadedOutcomeIsShownAndAcknowledged();
     void newGameMidGameKeepsScore();
     void changesInTheBoardsOrder();
     void autoAnswer_data();
@@ -477,6 +519,121 @@ void TestMatch::nothingActsWhileAnOutcomeWaits()
     QCOMPARE(f.match.state().message, before.message);
     QCOMPARE(f.opponent.games, 1);
     QCOMPARE(f.match.outcome(), Outcome::BrainFound);
+}
+
+void TestMatch::waitingOutcomeLoads_data()
+{
+    QTest::addColumn<bool>("brainTurn");      // an answer to 1234, or the player's guess at 5678
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("lastChance");
+    QTest::addColumn<bool>("consistent");     // the table keeps a number after the answer
+    QTest::addColumn<bool>("claims");         // the Brain's next guess is the one number left
+    QTest::addColumn<Outcome>("outcome");
+    QTest::addColumn<Next>("next");
+
+    QTest::newRow("found by an answer") << true << "40" << false << true << false << Outcome::BrainFound
+                                        << Next::HearFind;
+    QTest::newRow("found by an answer, then a contradiction")
+        << true << "40" << false << false << false << Outcome::BrainFound << Next::HearFind;
+    QTest::newRow("contradiction") << true << "13" << false << false << false << Outcome::Contradiction
+                                   << Next::NewGame;
+    QTest::newRow("claim") << false << "1234" << false << true << true << Outcome::BrainFound << Next::HandOver;
+    QTest::newRow("win") << false << "5678" << false << true << false << Outcome::PlayerWon
+                         << Next::NewGameThenGuess;
+    QTest::newRow("draw") << false << "5678" << true << true << false << Outcome::Draw << Next::NewGameThenGuess;
+    QTest::newRow("loss") << false << "1234" << true << true << false << Outcome::BrainWon
+                          << Next::NewGameThenGuess;
+}
+
+// A match that waits for an outcome's dialog, copied into a new match with
+// load(), goes on exactly as the match that played to it: the outcome and
+// the rest of its step are all in the state.
+void TestMatch::waitingOutcomeLoads()
+{
+    QFETCH(bool, brainTurn);
+    QFETCH(QString, entry);
+    QFETCH(bool, lastChance);
+    QFETCH(bool, consistent);
+    QFETCH(bool, claims);
+    QFETCH(Outcome, outcome);
+    QFETCH(Next, next);
+
+    Fixture played;
+    played.opponent.consistent = consistent;
+    played.opponent.claims = claims;
+    played.opponent.next = {N("4186"), N("2468")};
+    if (brainTurn) {
+        played.match.load(BrainTurn("1234", "5678"));
+        played.keys(entry.toLatin1().constData());
+    } else {
+        played.match.load(GuessKeyed(entry.toLatin1().constData(), "5678", lastChance));
+    }
+    played.match.confirm();
+    QCOMPARE(played.match.outcome(), outcome);
+    QCOMPARE(played.match.state().outcome, outcome);
+    QCOMPARE(played.match.state().next, next);
+
+    Fixture loaded;
+    loaded.opponent.consistent = consistent;
+    loaded.opponent.claims = claims;
+    loaded.opponent.next = played.opponent.next;
+    loaded.match.load(played.match.state());
+    QCOMPARE(Print(loaded.match.state()), Print(played.match.state()));
+    QCOMPARE(loaded.match.outcome(), outcome);
+
+    // Each acknowledgement finishes the step the same way; one that leads to
+    // the next outcome leaves that one waiting in both.
+    const std::size_t heardBefore = played.opponent.heard.size();
+    const int gamesBefore = played.opponent.games;
+    while (played.match.outcome() != Outcome::None) {
+        played.match.acknowledge();
+        loaded.match.acknowledge();
+        QCOMPARE(Print(loaded.match.state()), Print(played.match.state()));
+    }
+    QCOMPARE(loaded.match.outcome(), Outcome::None);
+    QCOMPARE(loaded.match.state().next, Next::None);
+    QCOMPARE(loaded.opponent.heard,
+             std::vector<std::string>(played.opponent.heard.begin() + std::ptrdiff_t(heardBefore),
+                                      played.opponent.heard.end()));
+    QCOMPARE(loaded.opponent.games, played.opponent.games - gamesBefore);
+    QCOMPARE(loaded.opponent.next.size(), played.opponent.next.size());
+}
+
+// A state built with an outcome waiting is reported whole and then the
+// outcome, as the step that led to it reports it last, so that a board that
+// hears it shows the dialog; only acknowledge() acts until then.
+void TestMatch::loadedOutcomeIsShownAndAcknowledged()
+{
+    Fixture f;
+    State s = GuessKeyed("", "5678", false);
+    s.brainGuess = N("4186");
+    s.brainHistory = {{"1234", 0, 1}, {"4186", 4, 0}};
+    s.playerHistory = {{"1357", 1, 0}};
+    s.ok = false;
+    s.message = Message::BrainFound;
+    s.outcome = Outcome::BrainFound;
+    s.next = Next::HandOver;
+    f.match.load(s);
+    std::vector<Change> whole(match::WholeState.begin(), match::WholeState.end());
+    whole.push_back(Change::Outcome);
+    QCOMPARE(f.recorder.changes, whole);
+    QCOMPARE(Print(f.match.state()), Print(s));
+
+    f.match.newGame();
+    f.match.digit(1);
+    QCOMPARE(f.recorder.changes.size(), whole.size());
+    f.match.acknowledge();
+    VerifyPlayerTurn(f.match.state(), true);
+    QCOMPARE(f.match.state().outcome, Outcome::None);
+    QCOMPARE(f.match.state().next, Next::None);
+    QVERIFY(f.opponent.heard.empty());
+    QCOMPARE(f.opponent.games, 0);
+
+    // A state without an outcome reports none.
+    f.recorder.changes.clear();
+    f.match.load(GuessKeyed("", "5678", false));
+    whole.pop_back();
+    QCOMPARE(f.recorder.changes, whole);
 }
 
 void TestMatch::newGameMidGameKeepsScore()
