@@ -4,9 +4,6 @@
 
 #include "look/window.h"
 
-class QLabel;
-class QPushButton;
-
 class TFormExample : public look::FixedWindow
 {
 public:
@@ -14,9 +11,4 @@ public:
 
     // "OK": closes (hides) the window.
     void BitBtnExampleClick();
-
-private:
-    // The controls; tests and tools find them by their object names.
-    QLabel *Label[13] = {};   // Label1 .. Label12 (index 0 unused)
-    QPushButton *BitBtnExample = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <span>
 #include <utility>
 
 #include "forms/example.h"
@@ -15,6 +16,7 @@
 #include "look/controls.h"
 #include "look/fonts.h"
 #include "look/pictures.h"
+#include "look/table.h"
 #include "look/window.h"
 
 namespace {
@@ -42,54 +44,78 @@ protected:
     }
 };
 
-// A picture on the page, the file `picture` or, without one, the program's
-// icon: `alignment` places a pixmap that differs in size from its frame
-// (centred pictures are cut evenly on both sides).
-QLabel *makePicture(QWidget *page, const char *name, QRect geometry, const QString &picture,
-                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *image = new QLabel(page);
-    image->setObjectName(QString::fromLatin1(name));
-    image->setGeometry(geometry);
-    image->setAlignment(alignment);
-    if (picture.isEmpty())
-        look::SetIconPicture(image, geometry.size());
-    else
-        look::SetPicture(image, picture);
-    return image;
-}
-
-// A picture on the page that the program draws, `size` window pixels,
-// centred in its frame.
-QLabel *makeDrawn(QWidget *page, const char *name, QRect geometry, QSize size,
-                  std::function<QPixmap(qreal ratio)> draw)
-{
-    auto *image = new QLabel(page);
-    image->setObjectName(QString::fromLatin1(name));
-    image->setGeometry(geometry);
-    image->setAlignment(Qt::AlignCenter);
-    look::SetDrawnPicture(image, size, std::move(draw));
-    return image;
-}
-
+// The page, in paint order: a later control is drawn over an earlier one.
 // Headings, the paragraphs and the link line paint the page's white behind
-// their text; `transparent` leaves the page (or a picture) showing through.
-QLabel *makeText(QWidget *page, const char *name, QRect geometry, const QString &text,
-                 const QFont &font, const QColor &color, bool transparent, int flags = look::Fixed)
+// their text (Opaque); the first two paragraphs leave the page showing
+// through.  The notes around the two pictures wrap at their width and take
+// the height their text needs.
+std::span<const look::Control> pageControls()
 {
-    if (!transparent)
-        flags |= look::Opaque;
-    return look::MakeLabel(page, name, geometry, text, font, color, flags, look::White);
-}
+    using namespace look;
+    constexpr Face text{13};
+    constexpr Face heading{13, true};
+    constexpr Face link{13, true, true};
+    constexpr Face note{11};
+    constexpr int Line = Fixed | Opaque;
+    constexpr int Note = AutoSize | WordWrap;
+    constexpr int NoteRight = AutoSize | WordWrap | RightAligned;
+    static const Control controls[] = {
+        {"ImageIcon", {12, 8, 32, 32}, Kind::Icon, {}, {}, TopLeft},
+        {"LabelHelpRules", {220, 64, 105, 16}, Kind::Label, heading, Green, Line, White},
+        // The picture of the main window is wider and taller than its frame
+        // and shows centred: its margins are cut evenly on both sides.  Both
+        // are drawn when the page first shows them, from the notes below.
+        {"ImageHelpMain", {56, 480, 437, 376}, Kind::Drawn, {}, {}, Centred},
+        {"ImageHelpPanel", {0, 1130, 547, 258}, Kind::Drawn, {}, {}, Centred},
 
-// The notes around the two pictures wrap at their width and take the
-// height their text needs.
-QLabel *makeNote(QWidget *page, const char *name, QPoint topLeft, int width, const QString &text,
-                 bool rightAligned)
-{
-    const int flags = look::AutoSize | look::WordWrap | (rightAligned ? look::RightAligned : 0);
-    return look::MakeLabel(page, name, QRect(topLeft, QSize(width, 13)), text, look::Sans(11),
-                           look::Black, flags);
+        // Notes on the main window's picture.  "Ваше имя" and "Счет" stand
+        // on one line each: their boxes are as wide as the words in this
+        // face, the score's as the longest word a translation calls the
+        // score by (Ukrainian «Рахунок»); the picture is bare white to its
+        // right.
+        {"LabelHelpMain1", {12, 666, 50, 13}, Kind::Label, note, Black, Note},
+        {"LabelHelpMain2", {10, 568, 74, 13}, Kind::Label, note, Black, Note},
+        {"LabelHelpMain3", {10, 544, 52, 13}, Kind::Label, note, Black, Note},
+        {"LabelHelpMain4", {286, 492, 48, 13}, Kind::Label, note, Black, Note},
+        {"LabelHelpMain5", {390, 480, 101, 13}, Kind::Label, note, Black, Note},
+        {"LabelHelpMain6", {473, 520, 58, 13}, Kind::Label, note, Black, NoteRight},
+        {"LabelHelpMain7", {471, 628, 59, 13}, Kind::Label, note, Black, NoteRight},
+        {"LabelHelpMain8", {482, 730, 47, 13}, Kind::Label, note, Black, NoteRight},
+        {"LabelHelpMain9", {460, 802, 69, 13}, Kind::Label, note, Black, NoteRight},
+
+        // Notes on the panel's picture.
+        {"LabelHelpPanel1", {12, 1154, 66, 13}, Kind::Label, note, Black, Note},
+        {"LabelHelpPanel2", {455, 1142, 74, 13}, Kind::Label, note, Black, NoteRight},
+        {"LabelHelpPanel3", {448, 1274, 81, 13}, Kind::Label, note, Black, NoteRight},
+
+        {"LabelHelpPanelTitle", {156, 1101, 236, 16}, Kind::Label, heading, Green, Line, White},
+
+        // The line that ends in the link: "... посмотрев пример."
+        {"LabelHelpExample", {350, 339, 56, 16}, Kind::Label, link, Blue, Line | Link, White},
+        {"LabelHelpLabelExample", {50, 340, 295, 16}, Kind::Label, text, Black, Line, White},
+        {"LabelHelpPoint", {408, 341, 3, 16}, Kind::Label, text, Black, Line, White},
+
+        {"LabelHelpMainPic", {146, 438, 250, 16}, Kind::Label, heading, Green, Line, White},
+
+        // The rules.  A paired paragraph's first label holds exactly three
+        // lines and its second label starts where a fourth line would, so
+        // the last sentence runs on from one label into the next.
+        {"LabelRules1", {50, 94, 447, 83}, Kind::Label, text, Black, WordWrap, White},
+        {"LabelRules2", {50, 141, 445, 36}, Kind::Label, text, Black, WordWrap, White},
+        {"LabelRules3", {50, 186, 447, 49}, Kind::Label, text, Black, WordWrap | Opaque, White},
+        {"LabelRules4", {50, 248, 447, 87}, Kind::Label, text, Black, WordWrap | Opaque, White},
+        {"LabelRules5", {50, 296, 449, 33}, Kind::Label, text, Black, WordWrap | Opaque, White},
+
+        {"LabelPanel1", {48, 914, 449, 49}, Kind::Label, text, Black, WordWrap | Opaque, White},
+        {"LabelPanel2", {48, 962, 449, 67}, Kind::Label, text, Black, WordWrap | Opaque, White},
+
+        {"ImageRules", {154, 10, 229, 43}, Kind::Picture, {}, {}, TopLeft, {}, Glyph::None, "title"},
+
+        // A fixed box: the wide gaps in its text leave room for the two
+        // leader lines of the picture that start inside it.
+        {"LabelHelpPanel4", {12, 1211, 103, 165}, Kind::Label, note, Black, WordWrap},
+    };
+    return controls;
 }
 
 } // namespace
@@ -98,7 +124,7 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), Q
 {
     move(334, 251);
 
-    ScrollBoxHelpRules = new RulesScrollBox(this);
+    auto *ScrollBoxHelpRules = new RulesScrollBox(this);
     ScrollBoxHelpRules->setObjectName(QStringLiteral("ScrollBoxHelpRules"));
     ScrollBoxHelpRules->setGeometry(0, 0, 567, 385);
     ScrollBoxHelpRules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -108,7 +134,7 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), Q
     // The page takes the viewport's width and keeps its own height.
     ScrollBoxHelpRules->setWidgetResizable(true);
 
-    Page = new QWidget;
+    auto *Page = new QWidget;
     Page->setObjectName(QStringLiteral("PageHelpRules"));
     Page->setFixedHeight(PageHeight);
     Page->setFont(look::Sans(11));
@@ -118,121 +144,14 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), Q
     Page->setPalette(palette);
     Page->setAutoFillBackground(true);
 
-    QWidget *page = Page;
-    const QFont text = look::Sans(13);
-    const QFont heading = look::Sans(13, true);
-    const QFont note = look::Sans(11);
-
-    // Created in paint order: a later control is drawn over an earlier one.
-    ImageIcon = makePicture(page, "ImageIcon", QRect(12, 8, 32, 32), QString());
-    LabelHelpRules = makeText(page, "LabelHelpRules", QRect(220, 64, 105, 16),
-                              Texts::Help::LabelHelpRules(), heading, look::Green, false);
-    // The picture of the main window is wider and taller than its frame and
-    // shows centred: its margins are cut evenly on both sides.  Both are
-    // drawn when the page first shows them, from the notes made below.
-    ImageHelpMain = makeDrawn(page, "ImageHelpMain", QRect(56, 480, 437, 376), Annotated::MainSize,
-                              [this](qreal ratio) { return TakePicture(&Annotated::Pictures::main, ratio); });
-    ImageHelpPanel = makeDrawn(page, "ImageHelpPanel", QRect(0, 1130, 547, 258), Annotated::PanelSize,
-                               [this](qreal ratio) { return TakePicture(&Annotated::Pictures::panel, ratio); });
-
-    // Notes on the main window's picture.  "Ваше имя" and "Счет" stand on
-    // one line each: their boxes are as wide as the words in this face, the
-    // score's as the longest word a translation calls the score by
-    // (Ukrainian «Рахунок»); the picture is bare white to its right.
-    LabelHelpMain[1] = makeNote(page, "LabelHelpMain1", {12, 666}, 50,
-                                Texts::Help::LabelHelpMain1(), false);
-    LabelHelpMain[2] = makeNote(page, "LabelHelpMain2", {10, 568}, 74,
-                                Texts::Help::LabelHelpMain2(),
-                                false);
-    LabelHelpMain[3] = makeNote(page, "LabelHelpMain3", {10, 544}, 52, Texts::Help::LabelHelpMain3(), false);
-    LabelHelpMain[4] = makeNote(page, "LabelHelpMain4", {286, 492}, 48, Texts::Help::LabelHelpMain4(), false);
-    LabelHelpMain[5] = makeNote(page, "LabelHelpMain5", {390, 480}, 101,
-                                Texts::Help::LabelHelpMain5(), false);
-    LabelHelpMain[6] = makeNote(page, "LabelHelpMain6", {473, 520}, 58,
-                                Texts::Help::LabelHelpMain6(),
-                                true);
-    LabelHelpMain[7] = makeNote(page, "LabelHelpMain7", {471, 628}, 59,
-                                Texts::Help::LabelHelpMain7(), true);
-    LabelHelpMain[8] = makeNote(page, "LabelHelpMain8", {482, 730}, 47,
-                                Texts::Help::LabelHelpMain8(), true);
-    LabelHelpMain[9] = makeNote(page, "LabelHelpMain9", {460, 802}, 69,
-                                Texts::Help::LabelHelpMain9(), true);
-
-    // Notes on the panel's picture.
-    LabelHelpPanel[1] = makeNote(page, "LabelHelpPanel1", {12, 1154}, 66,
-                                 Texts::Help::LabelHelpPanel1(), false);
-    LabelHelpPanel[2] = makeNote(page, "LabelHelpPanel2", {455, 1142}, 74,
-                                 Texts::Help::LabelHelpPanel2(), true);
-    LabelHelpPanel[3] = makeNote(page, "LabelHelpPanel3", {448, 1274}, 81,
-                                 Texts::Help::LabelHelpPanel3(),
-                                 true);
-
-    LabelHelpPanelTitle = makeText(page, "LabelHelpPanelTitle", QRect(156, 1101, 236, 16),
-                                   Texts::Help::LabelHelpPanelTitle(), heading, look::Green, false);
-
-    // The line that ends in the link: "... посмотрев пример."
-    LabelHelpExample = makeText(page, "LabelHelpExample", QRect(350, 339, 56, 16), Texts::Help::LabelHelpExample(),
-                                look::Sans(13, true, true), look::Blue, false);
-    LabelHelpExample->setCursor(Qt::PointingHandCursor);
+    look::Build(Page, "FormHelp", pageControls(), Texts::Of);
+    // The two annotated pictures are drawn at the page's first show of them.
+    look::SetDrawnPicture(look::Find<QLabel>(Page, "ImageHelpMain"), Annotated::MainSize,
+                          [this](qreal ratio) { return TakePicture(&Annotated::Pictures::main, ratio); });
+    look::SetDrawnPicture(look::Find<QLabel>(Page, "ImageHelpPanel"), Annotated::PanelSize,
+                          [this](qreal ratio) { return TakePicture(&Annotated::Pictures::panel, ratio); });
+    LabelHelpExample = look::Find<QLabel>(Page, "LabelHelpExample");
     LabelHelpExample->installEventFilter(this);
-    LabelHelpLabelExample = makeText(page, "LabelHelpLabelExample", QRect(50, 340, 295, 16),
-                                     Texts::Help::LabelHelpLabelExample(), text,
-                                     look::Black, false);
-    LabelHelpPoint = makeText(page, "LabelHelpPoint", QRect(408, 341, 3, 16), QStringLiteral("."), text,
-                              look::Black, false);
-
-    LabelHelpMainPic = makeText(page, "LabelHelpMainPic", QRect(146, 438, 250, 16),
-                                Texts::Help::LabelHelpMainPic(), heading, look::Green, false);
-
-    // The rules.  A paired paragraph's first label holds exactly three lines
-    // and its second label starts where a fourth line would, so the last
-    // sentence runs on from one label into the next.
-    LabelRules[1] = makeText(
-        page, "LabelRules1", QRect(50, 94, 447, 83),
-        Texts::Help::LabelRules1(),
-        text, look::Black, true, look::WordWrap);
-    LabelRules[2] = makeText(
-        page, "LabelRules2", QRect(50, 141, 445, 36),
-        Texts::Help::LabelRules2(),
-        text, look::Black, true, look::WordWrap);
-    LabelRules[3] = makeText(
-        page, "LabelRules3", QRect(50, 186, 447, 49),
-        Texts::Help::LabelRules3(),
-        text, look::Black, false, look::WordWrap);
-    LabelRules[4] = makeText(
-        page, "LabelRules4", QRect(50, 248, 447, 87),
-        Texts::Help::LabelRules4(),
-        text, look::Black, false, look::WordWrap);
-    LabelRules[5] = makeText(
-        page, "LabelRules5", QRect(50, 296, 449, 33),
-        Texts::Help::LabelRules5(),
-        text, look::Black, false, look::WordWrap);
-
-    LabelPanel1 = makeText(
-        page, "LabelPanel1", QRect(48, 914, 449, 49),
-        Texts::Help::LabelPanel1(),
-        text, look::Black, false, look::WordWrap);
-    LabelPanel2 = makeText(
-        page, "LabelPanel2", QRect(48, 962, 449, 67),
-        Texts::Help::LabelPanel2(),
-        text, look::Black, false, look::WordWrap);
-
-    ImageRules = makePicture(page, "ImageRules", QRect(154, 10, 229, 43), QStringLiteral("title"));
-
-    // What the pictures show, in words.
-    ImageIcon->setAccessibleName(Texts::Help::ImageIconName());
-    ImageRules->setAccessibleName(Texts::Help::ImageRulesName());
-    ImageHelpMain->setAccessibleName(
-        Texts::Help::ImageHelpMainName());
-    ImageHelpPanel->setAccessibleName(
-        Texts::Help::ImageHelpPanelName());
-
-    // A fixed box: the wide gaps in its text leave room for the two leader
-    // lines of the picture that start inside it.
-    LabelHelpPanel[4] = look::MakeLabel(
-        page, "LabelHelpPanel4", QRect(12, 1211, 103, 165),
-        Texts::Help::LabelHelpPanel4(),
-        note, look::Black, look::WordWrap);
 
     ScrollBoxHelpRules->setWidget(Page);
     ScrollBoxHelpRules->setFocus();

@@ -10,7 +10,6 @@
 
 class QLabel;
 class TFormExample;
-class QScrollArea;
 
 class TFormHelp : public look::FixedWindow
 {
@@ -30,25 +29,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The scroll box and its page; all positions below are page coordinates.
-    QScrollArea *ScrollBoxHelpRules = nullptr;
-    QWidget *Page = nullptr;
-
-    QLabel *ImageIcon = nullptr;
-    QLabel *LabelHelpRules = nullptr;
-    QLabel *ImageHelpMain = nullptr;
-    QLabel *ImageHelpPanel = nullptr;
-    QLabel *LabelHelpMain[10] = {};    // LabelHelpMain1 .. LabelHelpMain9 (index 0 unused)
-    QLabel *LabelHelpPanel[5] = {};    // LabelHelpPanel1 .. LabelHelpPanel4 (index 0 unused)
-    QLabel *LabelHelpPanelTitle = nullptr;
+    // The link, the one control read after it is made; the page's table
+    // (help.cpp) makes the rest.
     QLabel *LabelHelpExample = nullptr;
-    QLabel *LabelHelpLabelExample = nullptr;
-    QLabel *LabelHelpPoint = nullptr;
-    QLabel *LabelHelpMainPic = nullptr;
-    QLabel *LabelRules[6] = {};        // LabelRules1 .. LabelRules5 (index 0 unused)
-    QLabel *LabelPanel1 = nullptr;
-    QLabel *LabelPanel2 = nullptr;
-    QLabel *ImageRules = nullptr;
 
     // One of the annotated pictures for its label, drawn when the page
     // first shows them; kept here only until both labels have theirs.

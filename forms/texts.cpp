@@ -601,6 +601,84 @@ QString Ok() { return QCoreApplication::translate("Example", "OK   "); }
 
 } // namespace Example
 
+QString Of(const char *window, const char *name)
+{
+    // The fixed windows built from a table (look/table.h) find their
+    // controls' texts here: each name with the text it shows or, for a
+    // picture, the words that say what it shows.
+    struct Entry {
+        const char *window;
+        const char *name;
+        QString (*text)();
+    };
+    static const Entry entries[] = {
+        {"FormAbout", "LabelAboutVersion", About::Title},
+        {"FormAbout", "LabelAboutPlatform", About::Platform},
+        {"FormAbout", "LabelVersion", About::Version},
+        {"FormAbout", "LabelAboutRights", About::Copyright},
+        {"FormAbout", "LabelAbut1", About::Description},
+        {"FormAbout", "LabelLicense", About::License},
+        {"FormAbout", "LabelStrah", About::Risk},
+        {"FormAbout", "LabelAboutWorker1", About::Programming},
+        {"FormAbout", "LabelAboutWorker2", About::Testing},
+        {"FormAbout", "LabelSite", About::Site},
+        {"FormAbout", "LabelAboutEmail", About::Email},
+        {"FormAbout", "LabelAboutICQ", About::Icq},
+        {"FormAbout", "BitBtnAboutOK", About::Ok},
+        {"FormAbout", "LabelAboutFree", About::Free},
+
+        {"FormHelp", "ImageIcon", Help::ImageIconName},
+        {"FormHelp", "LabelHelpRules", Help::LabelHelpRules},
+        {"FormHelp", "ImageHelpMain", Help::ImageHelpMainName},
+        {"FormHelp", "ImageHelpPanel", Help::ImageHelpPanelName},
+        {"FormHelp", "LabelHelpMain1", Help::LabelHelpMain1},
+        {"FormHelp", "LabelHelpMain2", Help::LabelHelpMain2},
+        {"FormHelp", "LabelHelpMain3", Help::LabelHelpMain3},
+        {"FormHelp", "LabelHelpMain4", Help::LabelHelpMain4},
+        {"FormHelp", "LabelHelpMain5", Help::LabelHelpMain5},
+        {"FormHelp", "LabelHelpMain6", Help::LabelHelpMain6},
+        {"FormHelp", "LabelHelpMain7", Help::LabelHelpMain7},
+        {"FormHelp", "LabelHelpMain8", Help::LabelHelpMain8},
+        {"FormHelp", "LabelHelpMain9", Help::LabelHelpMain9},
+        {"FormHelp", "LabelHelpPanel1", Help::LabelHelpPanel1},
+        {"FormHelp", "LabelHelpPanel2", Help::LabelHelpPanel2},
+        {"FormHelp", "LabelHelpPanel3", Help::LabelHelpPanel3},
+        {"FormHelp", "LabelHelpPanel4", Help::LabelHelpPanel4},
+        {"FormHelp", "LabelHelpPanelTitle", Help::LabelHelpPanelTitle},
+        {"FormHelp", "LabelHelpExample", Help::LabelHelpExample},
+        {"FormHelp", "LabelHelpLabelExample", Help::LabelHelpLabelExample},
+        {"FormHelp", "LabelHelpPoint", [] { return QStringLiteral("."); }},
+        {"FormHelp", "LabelHelpMainPic", Help::LabelHelpMainPic},
+        {"FormHelp", "LabelRules1", Help::LabelRules1},
+        {"FormHelp", "LabelRules2", Help::LabelRules2},
+        {"FormHelp", "LabelRules3", Help::LabelRules3},
+        {"FormHelp", "LabelRules4", Help::LabelRules4},
+        {"FormHelp", "LabelRules5", Help::LabelRules5},
+        {"FormHelp", "LabelPanel1", Help::LabelPanel1},
+        {"FormHelp", "LabelPanel2", Help::LabelPanel2},
+        {"FormHelp", "ImageRules", Help::ImageRulesName},
+
+        {"FormExample", "Label1", Example::Label1},
+        {"FormExample", "Label2", Example::Label2},
+        {"FormExample", "Label3", Example::Label3},
+        {"FormExample", "Label4", Example::Label4},
+        {"FormExample", "Label5", Example::Label5},
+        {"FormExample", "Label6", Example::Label6},
+        {"FormExample", "Label7", Example::Label7},
+        {"FormExample", "Label8", Example::Label8},
+        {"FormExample", "Label9", Example::Label9},
+        {"FormExample", "Label10", Example::Label10},
+        {"FormExample", "Label11", Example::Label11},
+        {"FormExample", "Label12", Example::Label12},
+        {"FormExample", "BitBtnExample", Example::Ok},
+    };
+    for (const Entry &entry : entries) {
+        if (qstrcmp(entry.window, window) == 0 && qstrcmp(entry.name, name) == 0)
+            return entry.text();
+    }
+    return {};
+}
+
 namespace CommandLine {
 
 namespace {

@@ -239,6 +239,12 @@ QString Label12();
 QString Ok();
 } // namespace Example
 
+// The text of the control `name` of the fixed window `window` ("FormHelp",
+// "LabelRules1"), by the object names its table (look/table.h) gives: what
+// a label or a button shows, what a picture shows in words; null for a
+// control without one.
+QString Of(const char *window, const char *name);
+
 // What the command line prints, made before the application object
 // exists: each text is asked of the chosen language's translation itself,
 // `translation` (Language::Translation), and is the Russian source where

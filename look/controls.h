@@ -23,6 +23,8 @@ enum LabelFlag {
     Centred = 4,
     RightAligned = 8,
     Opaque = 16,      // paints its background colour
+    TopLeft = 32,     // a picture of a table (look/table.h): held at its box's top-left
+    Link = 64,        // a label of a table: shows the pointing hand, as a link does
 };
 
 // A plain-text label at a client position.  `background` is the colour
