@@ -122,12 +122,20 @@ using world::Windows;
 using world::Window;
 using world::Settle;
 
+// The application as start-up sets it up, in the test's translators, with
+// the test's own quiet notes (QuietNotes) left out of its log: what every
+// test program does first.
+inline void SetUpProgram(const QStringList &quietNotes = {})
+{
+    QuietNotes(quietNotes);
+    Startup::SetUpApplication(Translators());
+}
+
 // The application as start-up sets it up, and the program's windows in a
 // fresh world.
 inline void CreateProgramWindows()
 {
-    QuietNotes();
-    Startup::SetUpApplication(Translators());
+    SetUpProgram();
     FreshWorld();
 }
 
@@ -207,6 +215,14 @@ inline bool Activate(QWidget *window)
     // does not announce it again when the window is shown.
     FocusWindow(window);
     return QApplication::activeWindow() == window;
+}
+
+// A fresh world whose board is on the screen and active, before its first
+// game, as most tests start; says whether the board is active.
+inline bool FreshBoard()
+{
+    FreshWorld();
+    return Activate(Board());
 }
 
 // Answers every modal dialog the code under test opens, from inside the

@@ -122,8 +122,7 @@ private slots:
 
 void TestStartup::initTestCase()
 {
-    harness::QuietNotes();
-    Startup::SetUpApplication(harness::Translators());
+    harness::SetUpProgram();
 }
 
 void TestStartup::init()
