@@ -5,7 +5,6 @@
 
 #include "engine/candidates.h"
 #include "forms/announce.h"
-#include "forms/language.h"
 #include "engine/number.h"
 #include "match/match.h"
 #include "match/notepad.h"
@@ -13,6 +12,9 @@
 
 class TFormMain;
 class TFormWelcome;
+namespace Language {
+class Translators;
+}
 
 namespace Startup {
 
