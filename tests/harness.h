@@ -225,6 +225,14 @@ inline bool FreshBoard()
     return Activate(Board());
 }
 
+// Hides every window of the application, the program's and the toolkit's
+// (menus, hints), as a test leaves the screen for the next.
+inline void HideAll()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->hide();
+}
+
 // Answers every modal dialog the code under test opens, from inside the
 // dialog's own event loop: once `ready(dialog)` holds (at once unless a test
 // says otherwise, and in any case after `patience` ms), `seen(dialog)` notes
