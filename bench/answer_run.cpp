@@ -14,15 +14,14 @@
 #include <cstdio>
 #include <vector>
 
-#include "forms/main.h"
-#include "forms/startup.h"
+#include "forms/language.h"
+#include "tests/world.h"
 
 namespace {
 
 // The board, as start-up makes it, and the two of its buttons the
 // measurement presses, found by their object names before any timing.
-TFormMain *TheBoard = nullptr;
-TFormMain *Board() { return TheBoard; }
+using world::Board;
 QPushButton *Zero = nullptr;   // Button0
 QPushButton *Ok = nullptr;     // BitBtnOK
 
@@ -54,11 +53,7 @@ protected:
     }
 };
 
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
+using world::Settle;
 
 // A new game with the answer keyed, everything painted, OK enabled.
 bool ReadyAnswer()
@@ -120,12 +115,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     Language::Translators translators;
     Startup::SetUpApplication(translators);
-    Startup::Models models;
-    models.match.setPlayerName("Хочу Чаю");
-    Startup::Windows windows(models);
-    TheBoard = &windows.Board();
     // Every window made, as start-up has them before the board shows.
-    TheBoard->Prepare();
+    world::FreshWorld("Хочу Чаю");
     Zero = FindButton("Button0");
     Ok = FindButton("BitBtnOK");
     Board()->show();
@@ -138,10 +129,12 @@ int main(int argc, char **argv)
     const Figures full = Measure(counter, [] { Board()->repaint(); });
     if (!loop.ok || !full.ok) {
         std::printf("OK to board: the keyed answer did not enable OK; no figures\n");
+        world::EndWorld();
         return 0;
     }
     std::printf("OK to board repainted (answer 00, medians of %d games)\n", Repetitions);
     std::printf("  event loop       %8.1f us  (%.1f controls painted)\n", loop.medianUs, loop.paintsPerClick);
     std::printf("  full repaint     %8.1f us  (%.1f controls painted)\n", full.medianUs, full.paintsPerClick);
+    world::EndWorld();
     return 0;
 }

@@ -26,10 +26,9 @@
 #include <cstring>
 
 #include "forms/annotated.h"
-#include "forms/help.h"
-#include "forms/main.h"
-#include "forms/startup.h"
+#include "forms/language.h"
 #include "look/firstshow.h"
+#include "tests/world.h"
 
 namespace {
 
@@ -48,11 +47,7 @@ protected:
     }
 };
 
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
+using world::Settle;
 
 // What the program did before it drew the pictures: at the label's first
 // show, the picture decoded from its PNG file (Qt's PNG reader, asked
@@ -125,13 +120,10 @@ int main(int argc, char **argv)
     const bool decoded = argc > 1 && std::strcmp(argv[1], "decoded") == 0;
     Language::Translators translators;
     Startup::SetUpApplication(translators);
-    Startup::Models models;
-    Startup::Windows windows(models);
-    TFormMain *board = &windows.Board();
-    board->Prepare();
+    TFormMain *board = world::FreshWorld().Board();
     board->show();
     Settle();
-    TFormHelp *help = &windows.Help();
+    TFormHelp *help = world::Help();
     if (decoded)
         UseDecodedPictures(help);
     Painted painted;
@@ -148,5 +140,6 @@ int main(int argc, char **argv)
         pixels += qint64(shown.width()) * shown.height();
     }
     std::printf("open %.3f ms\npixels %lld\n", double(ns) / 1e6, pixels);
+    world::EndWorld();
     return 0;
 }

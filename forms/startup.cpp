@@ -18,12 +18,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "forms/about.h"
-#include "forms/example.h"
-#include "forms/help.h"
 #include "forms/language.h"
 #include "forms/main.h"
-#include "forms/panel.h"
 #include "forms/texts.h"
 #include "forms/welcome.h"
 #include "look/colours.h"
@@ -46,18 +42,6 @@ TFormMain &Windows::Board()
     if (!m_board)
         m_board = std::make_unique<TFormMain>(m_models.match, m_models.notepad, m_announcer);
     return *m_board;
-}
-
-TFormPanel &Windows::Panel() { return Board().Panel(); }
-TFormHelp &Windows::Help() { return Board().Help(); }
-TFormExample &Windows::Example() { return Help().Example(); }
-TFormAbout &Windows::About() { return Board().About(); }
-
-QList<QWidget *> Windows::All()
-{
-    QList<QWidget *> windows{&Board(), &Welcome(), &Panel(), &Help(), &Example(), &About()};
-    windows << Board().OutcomeDialogs();
-    return windows;
 }
 
 Windows::~Windows() = default;

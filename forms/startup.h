@@ -1,25 +1,20 @@
 // The program's start and end.
 #pragma once
 
-#include <QList>
-
 #include <memory>
 
 #include "engine/candidates.h"
 #include "forms/announce.h"
-#include "forms/language.h"
 #include "engine/number.h"
 #include "match/match.h"
 #include "match/notepad.h"
 #include "match/opponent.h"
 
-class QWidget;
-class TFormAbout;
-class TFormExample;
-class TFormHelp;
 class TFormMain;
-class TFormPanel;
 class TFormWelcome;
+namespace Language {
+class Translators;
+}
 
 namespace Startup {
 
@@ -56,16 +51,9 @@ public:
 
     TFormWelcome &Welcome() { return *m_welcome; }
     TFormMain &Board();
-    // The windows the board opens (the rules open the example).
-    TFormPanel &Panel();
-    TFormHelp &Help();
-    TFormExample &Example();
-    TFormAbout &About();
-    // Every window: the board, the welcome dialog, the panel, the rules,
-    // the example, the about window and the outcome dialogs.
-    QList<QWidget *> All();
 
-    // What a screen reader hears of the windows.
+    // What a screen reader hears of the windows.  (The program hands it to
+    // the windows as they are made; the tests listen to it.)
     Announce::Announcer &Announcer() { return m_announcer; }
 
 private:

@@ -1,6 +1,6 @@
-// What the test programs of the windows share: the program's windows as
-// start-up creates them, the texts the board shows, finding and activating
-// windows, and quiet logs.  The rules of the game for checking the program
+// What the test programs of the windows share: the program's world
+// (world.h), the texts the board shows, finding and activating windows, and
+// quiet logs.  The rules of the game for checking the program
 // against are in oracle.h.
 #pragma once
 
@@ -21,17 +21,12 @@
 
 #include <functional>
 
-#include "forms/about.h"
-#include "forms/example.h"
-#include "forms/help.h"
-#include "forms/main.h"
-#include "forms/panel.h"
-#include "forms/startup.h"
-#include "forms/welcome.h"
+#include "forms/language.h"
 #include "forms/texts.h"
 #include "look/controls.h"
 #include "look/window.h"
 #include "tests/oracle.h"
+#include "tests/world.h"
 
 // AWAIT(condition[, ms]) and AWAIT_COMPARE(actual, expected[, ms]) wait,
 // handing out events, until the condition holds or `ms` milliseconds (5000
@@ -109,64 +104,38 @@ inline Language::Translators &Translators()
     return *translators;
 }
 
-// A world of the test's own: the models (the random source, which a test
-// seeds, the Brain's table, the notepad and the match) and the program's
-// windows, hidden.
-struct World {
-    Startup::Models models;
-    Startup::Windows windows{models};
-    // Every window made, as they all are by the time the player can open
-    // them.
-    World() { windows.Board().Prepare(); }
-};
+// The world the test works in (world.h): its models, its windows and the
+// ways to reach them.
+using world::World;
+using world::EndWorld;
+using world::FreshWorld;
+using world::Current;
+using world::Game;
+using world::Board;
+using world::Welcome;
+using world::Panel;
+using world::Help;
+using world::Example;
+using world::About;
+using world::Announcer;
+using world::Windows;
+using world::Window;
+using world::Settle;
 
-// The world the test works in.  Kept where the test program's end can
-// still reach it, so that what it holds is never taken for a leak.
-inline World *&TheWorld()
+// The application as start-up sets it up, in the test's translators, with
+// the test's own quiet notes (QuietNotes) left out of its log: what every
+// test program does first.
+inline void SetUpProgram(const QStringList &quietNotes = {})
 {
-    static World *world = nullptr;
-    return world;
+    QuietNotes(quietNotes);
+    Startup::SetUpApplication(Translators());
 }
-
-// Ends the test's world: its windows are destroyed, then its models.
-inline void EndWorld()
-{
-    delete TheWorld();
-    TheWorld() = nullptr;
-}
-
-// A new world in place of the test's world, which ends first.
-inline World &FreshWorld()
-{
-    EndWorld();
-    TheWorld() = new World;
-    return *TheWorld();
-}
-
-// The test's world, made when first needed.
-inline World &Current()
-{
-    return TheWorld() ? *TheWorld() : FreshWorld();
-}
-
-inline Startup::Models &Game() { return Current().models; }
-
-// The windows of the test's world.
-inline TFormMain *Board() { return &Current().windows.Board(); }
-inline TFormWelcome *Welcome() { return &Current().windows.Welcome(); }
-inline TFormPanel *Panel() { return &Current().windows.Panel(); }
-inline TFormHelp *Help() { return &Current().windows.Help(); }
-inline TFormExample *Example() { return &Current().windows.Example(); }
-inline TFormAbout *About() { return &Current().windows.About(); }
-// What a screen reader hears of them.
-inline Announce::Announcer &Announcer() { return Current().windows.Announcer(); }
 
 // The application as start-up sets it up, and the program's windows in a
 // fresh world.
 inline void CreateProgramWindows()
 {
-    QuietNotes();
-    Startup::SetUpApplication(Translators());
+    SetUpProgram();
     FreshWorld();
 }
 
@@ -179,34 +148,6 @@ inline void ForgetFirstShows()
 
 // A window's control by its object name (look/controls.h).
 using look::Find;
-
-// The windows of the test's world: the board, the welcome dialog and every
-// window the board opens, the outcome dialogs included.
-inline QList<QWidget *> Windows()
-{
-    return Current().windows.All();
-}
-
-// The window of the test's world with the given object name, or nullptr.
-template <typename T = QWidget>
-T *Window(const QString &name)
-{
-    for (QWidget *window : Windows())
-        if (window->objectName() == name)
-            return qobject_cast<T *>(window);
-    return nullptr;
-}
-
-// Lets the event loop run what the acts before queued, as it runs between
-// two acts of a player: what is to be announced, and the dialog of an
-// outcome, which the board opens once the act that led to it is done.  The
-// second round runs what the dialog's answer set off (the next game's
-// announcement).
-inline void Settle()
-{
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
 
 // Makes a visible window the application's active window, whose focused
 // control takes the keys, as a window manager does when the user clicks
@@ -274,6 +215,22 @@ inline bool Activate(QWidget *window)
     // does not announce it again when the window is shown.
     FocusWindow(window);
     return QApplication::activeWindow() == window;
+}
+
+// A fresh world whose board is on the screen and active, before its first
+// game, as most tests start; says whether the board is active.
+inline bool FreshBoard()
+{
+    FreshWorld();
+    return Activate(Board());
+}
+
+// Hides every window of the application, the program's and the toolkit's
+// (menus, hints), as a test leaves the screen for the next.
+inline void HideAll()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        widget->hide();
 }
 
 // Answers every modal dialog the code under test opens, from inside the

@@ -40,27 +40,19 @@
 #include <cstdio>
 
 #include "engine/number.h"
-#include "forms/main.h"
-#include "forms/startup.h"
+#include "forms/language.h"
 #include "look/controls.h"
+#include "tests/world.h"
 
 namespace {
 
-// The models the windows draw.
-Startup::Models *Game = nullptr;
 // The program's windows, as start-up makes them.
-Startup::Windows *Program = nullptr;
-TFormMain *Board() { return &Program->Board(); }
+using world::Board;
+using world::Settle;
 
 using look::Find;
 
 QDir Out;
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
 
 QPalette DarkPalette()
 {
@@ -184,7 +176,7 @@ QString Describe(const QWidget *widget, const QString &path)
 // Every window of the program, by name.
 QList<QWidget *> ProgramWindows()
 {
-    QList<QWidget *> windows = Program->All();
+    QList<QWidget *> windows = world::Windows();
     std::sort(windows.begin(), windows.end(),
               [](const QWidget *a, const QWidget *b) { return a->objectName() < b->objectName(); });
     return windows;
@@ -230,7 +222,7 @@ bool Pictures()
 
     // A game under way: the name bars, the Brain's guess and the keys that
     // are on and off; then its first drop-down menu.
-    Game->random.setFixedSeed(15);
+    world::Game().random.setFixedSeed(15);
     Board()->show();
     Board()->MenuNewClick();
     Settle();
@@ -296,13 +288,7 @@ int main(int argc, char **argv)
     const QFont toolkit(QStringLiteral("Liberation Sans"), 9);
     for (const char *className : {"QMenuBar", "QMenu", "QTipLabel"})
         QApplication::setFont(toolkit, className);
-    Startup::Models models;
-    Game = &models;
-    Startup::Windows windows(models);
-    Program = &windows;
-    // Every window made, as start-up has them all by the time the player can
-    // open them.
-    Board()->Prepare();
+    world::FreshWorld();
 
     ThemeChanges changes;
     app.installEventFilter(&changes);
@@ -319,5 +305,7 @@ int main(int argc, char **argv)
     const bool written = Write(QStringLiteral("look.txt"), Look())
                          && Write(QStringLiteral("desktop.txt"),
                                   desktop + QStringLiteral("theme-changes=%1\n").arg(changes.count));
+    // The windows go while the application that shows them still exists.
+    world::EndWorld();
     return pictures && written ? 0 : 1;
 }

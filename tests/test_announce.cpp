@@ -166,8 +166,7 @@ private slots:
 
 void TestAnnounce::initTestCase()
 {
-    harness::QuietNotes();
-    Startup::SetUpApplication(harness::Translators());
+    harness::SetUpProgram();
 }
 
 // Every test starts in a world of its own: a new board, shown and active,
@@ -176,8 +175,7 @@ void TestAnnounce::initTestCase()
 // failed half-way goes with the world it was fixed in.
 void TestAnnounce::init()
 {
-    harness::FreshWorld();
-    QVERIFY(harness::Activate(harness::Board()));
+    QVERIFY(harness::FreshBoard());
     Settle();
 }
 

@@ -70,8 +70,7 @@ void TestBoard::initTestCase() { harness::CreateProgramWindows(); }
 // and active, and the match before its first game.
 void TestBoard::init()
 {
-    harness::FreshWorld();
-    QVERIFY(harness::Activate(harness::Board()));
+    QVERIFY(harness::FreshBoard());
 }
 
 void TestBoard::window()

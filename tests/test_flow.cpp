@@ -218,8 +218,7 @@ private slots:
 
 void TestFlow::initTestCase()
 {
-    harness::QuietNotes();
-    Startup::SetUpApplication(harness::Translators());
+    harness::SetUpProgram();
 }
 
 // Every test starts in a world of its own, whatever ran before: the board
@@ -227,8 +226,7 @@ void TestFlow::initTestCase()
 // score 0 : 0, the random source on a fixed seed.
 void TestFlow::init()
 {
-    harness::FreshWorld();
-    QVERIFY(harness::Activate(harness::Board()));
+    QVERIFY(harness::FreshBoard());
     harness::Game().random.setFixedSeed(20261215);
 }
 

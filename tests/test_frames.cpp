@@ -121,8 +121,7 @@ void TestFrames::init()
 
 void TestFrames::cleanup()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->hide();
+    harness::HideAll();
     m_server->AnswerWith({0, 0, 0, 0});
 }
 

@@ -267,8 +267,7 @@ void TestPlacement::init()
 
 void TestPlacement::cleanup()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->hide();
+    harness::HideAll();
 }
 
 void TestPlacement::firstShow_data()

@@ -1789,9 +1789,8 @@ void TestSoak::initTestCase()
 {
     // The test library's own notes about clicks on disabled buttons and keys
     // no control takes: the soak sends those on purpose.
-    harness::QuietNotes({QStringLiteral("Mouse event \""),
-                         QStringLiteral("Keyboard event not accepted by receiving widget")});
-    Startup::SetUpApplication(harness::Translators());
+    harness::SetUpProgram({QStringLiteral("Mouse event \""),
+                           QStringLiteral("Keyboard event not accepted by receiving widget")});
 }
 
 // A session is one long game of the program's: it starts in a world of its

@@ -122,8 +122,7 @@ private slots:
 
 void TestStartup::initTestCase()
 {
-    harness::QuietNotes();
-    Startup::SetUpApplication(harness::Translators());
+    harness::SetUpProgram();
 }
 
 void TestStartup::init()
@@ -133,8 +132,7 @@ void TestStartup::init()
 
 void TestStartup::cleanup()
 {
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        widget->hide();
+    harness::HideAll();
 }
 
 // Start-up makes the welcome dialog alone before the dialog's first frame;

@@ -23,36 +23,24 @@
 
 #include <cstdio>
 
-#include "forms/about.h"
-#include "forms/example.h"
-#include "forms/help.h"
 #include "forms/language.h"
-#include "forms/main.h"
-#include "forms/panel.h"
-#include "forms/startup.h"
 #include "look/controls.h"
-#include "forms/welcome.h"
+#include "tests/world.h"
 
 namespace {
 
 QDir Out;
 bool Failed = false;
 // The program's windows, as start-up makes them.
-Startup::Windows *Program = nullptr;
-TFormMain *Board() { return &Program->Board(); }
-TFormWelcome *Welcome() { return &Program->Welcome(); }
-TFormPanel *Panel() { return &Program->Panel(); }
-TFormHelp *Help() { return &Program->Help(); }
-TFormExample *Example() { return &Program->Example(); }
-TFormAbout *About() { return &Program->About(); }
+using world::About;
+using world::Board;
+using world::Example;
+using world::Help;
+using world::Panel;
+using world::Settle;
+using world::Welcome;
 
 using look::Find;
-
-void Settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
 
 void Save(const QPixmap &pixmap, const QString &name)
 {
@@ -254,7 +242,7 @@ void DumpWindow(QWidget *window)
 
 void DumpControls()
 {
-    for (QWidget *window : Program->All())
+    for (QWidget *window : world::Windows())
         DumpWindow(window);
 }
 
@@ -277,17 +265,14 @@ int main(int argc, char **argv)
 
     Language::Translators translators;
     Startup::SetUpApplication(translators);
-    Startup::Models models;
-    Startup::Windows windows(models);
-    Program = &windows;
-    // Every window made, as start-up has them all by the time the player can
-    // open them.
-    Board()->Prepare();
+    world::FreshWorld();
 
     if (arguments[1] == QStringLiteral("--windows")) {
         ShootWindows();
     } else {
         DumpControls();
     }
+    // The windows go while the application that shows them still exists.
+    world::EndWorld();
     return Failed ? 1 : 0;
 }

@@ -1,0 +1,138 @@
+// The program's world as the tests, the tools and the benchmarks drive it:
+// the models and the windows as start-up makes them, every window made, the
+// ways to reach each window, and letting the event loop catch up.  Start-up
+// itself keeps only what the program calls (forms/startup.h); the test
+// programs' own helpers (waiting, activating, answering dialogs) are in
+// harness.h, which includes this.
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <string>
+
+#include "forms/about.h"
+#include "forms/example.h"
+#include "forms/help.h"
+#include "forms/main.h"
+#include "forms/panel.h"
+#include "forms/startup.h"
+#include "forms/welcome.h"
+
+namespace world {
+
+// The models (the random source, which a test seeds, the Brain's table, the
+// notepad and the match) and the program's windows, hidden, every one made
+// as they all are by the time the player can open them.  The match takes
+// `playerName` before the windows show it, the default name where none is
+// given.
+class World
+{
+public:
+    explicit World(const std::string &playerName = {})
+        : windows(Named(models, playerName))
+    {
+        windows.Board().Prepare();
+    }
+
+    Startup::Models models;
+    Startup::Windows windows;
+
+    TFormMain *Board() { return &windows.Board(); }
+    TFormWelcome *Welcome() { return &windows.Welcome(); }
+    // The windows the board opens (the rules open the example).
+    TFormPanel *Panel() { return &windows.Board().Panel(); }
+    TFormHelp *Help() { return &windows.Board().Help(); }
+    TFormExample *Example() { return &Help()->Example(); }
+    TFormAbout *About() { return &windows.Board().About(); }
+    // What a screen reader hears of them.
+    Announce::Announcer &Announcer() { return windows.Announcer(); }
+
+    // Every window: the board, the welcome dialog, the panel, the rules,
+    // the example, the about window and the outcome dialogs.
+    QList<QWidget *> All()
+    {
+        QList<QWidget *> all{Board(), Welcome(), Panel(), Help(), Example(), About()};
+        all << Board()->OutcomeDialogs();
+        return all;
+    }
+
+    // The window with the given object name, or nullptr.
+    template <typename T = QWidget>
+    T *Window(const QString &name)
+    {
+        for (QWidget *window : All())
+            if (window->objectName() == name)
+                return qobject_cast<T *>(window);
+        return nullptr;
+    }
+
+private:
+    // The models with the player's name given, for the windows to draw.
+    static Startup::Models &Named(Startup::Models &models, const std::string &playerName)
+    {
+        if (!playerName.empty())
+            models.match.setPlayerName(playerName);
+        return models;
+    }
+};
+
+// The world in use.  Kept where the program's end can still reach it, so
+// that what it holds is never taken for a leak.
+inline World *&TheWorld()
+{
+    static World *world = nullptr;
+    return world;
+}
+
+// Ends the world in use: its windows are destroyed, then its models.
+inline void EndWorld()
+{
+    delete TheWorld();
+    TheWorld() = nullptr;
+}
+
+// A new world in place of the one in use, which ends first.
+inline World &FreshWorld(const std::string &playerName = {})
+{
+    EndWorld();
+    TheWorld() = new World(playerName);
+    return *TheWorld();
+}
+
+// The world in use, made when first needed.
+inline World &Current()
+{
+    return TheWorld() ? *TheWorld() : FreshWorld();
+}
+
+// The models and the windows of the world in use.
+inline Startup::Models &Game() { return Current().models; }
+inline TFormMain *Board() { return Current().Board(); }
+inline TFormWelcome *Welcome() { return Current().Welcome(); }
+inline TFormPanel *Panel() { return Current().Panel(); }
+inline TFormHelp *Help() { return Current().Help(); }
+inline TFormExample *Example() { return Current().Example(); }
+inline TFormAbout *About() { return Current().About(); }
+inline Announce::Announcer &Announcer() { return Current().Announcer(); }
+inline QList<QWidget *> Windows() { return Current().All(); }
+template <typename T = QWidget>
+T *Window(const QString &name)
+{
+    return Current().Window<T>(name);
+}
+
+// Lets the event loop run what the acts before queued, as it runs between
+// two acts of a player: what is to be announced, and the dialog of an
+// outcome, which the board opens once the act that led to it is done.  The
+// second round runs what the dialog's answer set off (the next game's
+// announcement).
+inline void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace world
