@@ -169,44 +169,43 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::A
         b->setFocusPolicy(Qt::ClickFocus);
         return b;
     };
-    BitBtnQuestion = button("BitBtnQuestion");
-    BitBtnPanelOh = button("BitBtnPanelOh");
-    BitBtnPanelPoint = button("BitBtnPanelPoint");
+    QPushButton *question = button("BitBtnQuestion");
+    QPushButton *exclamation = button("BitBtnPanelOh");
+    QPushButton *asterisk = button("BitBtnPanelPoint");
     // Speech often passes over a lone sign: the three say what they are.
-    BitBtnQuestion->setAccessibleName(Texts::Panel::QuestionName());
-    BitBtnPanelOh->setAccessibleName(Texts::Panel::ExclamationName());
-    BitBtnPanelPoint->setAccessibleName(Texts::Panel::AsteriskName());
-    BitBtnDelete = button("BitBtnDelete");
+    question->setAccessibleName(Texts::Panel::QuestionName());
+    exclamation->setAccessibleName(Texts::Panel::ExclamationName());
+    asterisk->setAccessibleName(Texts::Panel::AsteriskName());
+    QPushButton *clear = button("BitBtnDelete");
+    QPushButton *digits[10] = {};
     for (int digit = 1; digit <= 9; ++digit)
-        ButtonPanel[digit] = button(numbered("ButtonPanel", digit).constData());
-    BitBtnAuto = button("BitBtnAuto");
-    BitBtnAuto->setFocusPolicy(Qt::StrongFocus);
-    BitBtnPanelClose = button("BitBtnPanelClose");
+        digits[digit] = button(numbered("ButtonPanel", digit).constData());
+    QPushButton *autoAnswer = button("BitBtnAuto");
+    autoAnswer->setFocusPolicy(Qt::StrongFocus);
+    QPushButton *closer = button("BitBtnPanelClose");
 
     // Keys typed on the input buttons and "Очистка" go to the router too;
     // "Авто" and "Закрыть" take no keys of their own.
-    for (QPushButton *routed : {BitBtnQuestion, BitBtnPanelOh, BitBtnPanelPoint, BitBtnDelete})
+    for (QPushButton *routed : {question, exclamation, asterisk, clear})
         routed->installEventFilter(this);
     for (int digit = 1; digit <= 9; ++digit)
-        ButtonPanel[digit]->installEventFilter(this);
+        digits[digit]->installEventFilter(this);
 
     // The whole order; only the four slots and "Авто" are reached by Tab.
-    QWidget *order[] = {EditPanelYour, EditPanel[1], EditPanel[2], EditPanel[3], EditPanel[4],
-                        BitBtnPanelClose, ButtonPanel[1], ButtonPanel[2], ButtonPanel[3],
-                        ButtonPanel[4], ButtonPanel[5], ButtonPanel[6], ButtonPanel[7],
-                        ButtonPanel[8], ButtonPanel[9], BitBtnDelete, BitBtnQuestion,
-                        BitBtnPanelOh, BitBtnPanelPoint, BitBtnAuto};
+    QWidget *order[] = {EditPanelYour, EditPanel[1], EditPanel[2], EditPanel[3], EditPanel[4], closer,
+                        digits[1], digits[2], digits[3], digits[4], digits[5], digits[6], digits[7],
+                        digits[8], digits[9], clear, question, exclamation, asterisk, autoAnswer};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 
     for (int digit = 1; digit <= 9; ++digit)
-        connect(ButtonPanel[digit], &QPushButton::clicked, this, [this, digit] { ButtonPanelClick(digit); });
-    connect(BitBtnQuestion, &QPushButton::clicked, this, &TFormPanel::BitBtnQuestionClick);
-    connect(BitBtnPanelOh, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelOhClick);
-    connect(BitBtnPanelPoint, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelPointClick);
-    connect(BitBtnDelete, &QPushButton::clicked, this, &TFormPanel::BitBtnDeleteClick);
-    connect(BitBtnAuto, &QPushButton::clicked, this, &TFormPanel::BitBtnAutoClick);
-    connect(BitBtnPanelClose, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelCloseClick);
+        connect(digits[digit], &QPushButton::clicked, this, [this, digit] { ButtonPanelClick(digit); });
+    connect(question, &QPushButton::clicked, this, &TFormPanel::BitBtnQuestionClick);
+    connect(exclamation, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelOhClick);
+    connect(asterisk, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelPointClick);
+    connect(clear, &QPushButton::clicked, this, &TFormPanel::BitBtnDeleteClick);
+    connect(autoAnswer, &QPushButton::clicked, this, &TFormPanel::BitBtnAutoClick);
+    connect(closer, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelCloseClick);
 
     // The notepad as it stands; empty fields are left as they were made.
     if (!m_notepad.number().empty())
