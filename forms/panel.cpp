@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <iterator>
+#include <span>
 
 #include "forms/announce.h"
 #include "forms/texts.h"
@@ -15,6 +16,7 @@
 #include "look/fonts.h"
 #include "look/keys.h"
 #include "look/pictures.h"
+#include "look/table.h"
 #include "look/window.h"
 
 namespace Panel {
@@ -68,6 +70,61 @@ void TFormPanel::PanelKeyDown(int key)
         m_notepad.clearTarget();
 }
 
+namespace {
+
+// The panel, in paint order: the frames first, so that the picture and the
+// marks lie on top of them.  The marks are drawn navy here and take their
+// colours from the notepad once made.
+std::span<const look::Control> controls()
+{
+    using namespace look;
+    constexpr Face bold{11, true};
+    constexpr Face mark{16, true};
+    constexpr Face digit{11};
+    static const Control controls[] = {
+        {"BevelCow", {14, 46, 43, 41}, Kind::SunkenBox},
+        {"BevelRamka", {158, 50, 131, 27}, Kind::SunkenBox},
+        {"ImageCow", {20, 52, 32, 32}, Kind::Icon},
+        {"LabelPanel1", {162, 54, 11, 20}, Kind::Label, mark, Navy, Opaque},
+        {"LabelPanel2", {176, 54, 11, 20}, Kind::Label, mark, Navy, Opaque},
+        {"LabelPanel3", {190, 54, 11, 20}, Kind::Label, mark, Navy, Opaque},
+        {"LabelPanel4", {204, 54, 11, 20}, Kind::Label, mark, Navy, Opaque},
+        {"LabelPanel5", {218, 54, 11, 20}, Kind::Label, mark, Navy, Opaque},
+        {"LabelPanel6", {232, 54, 11, 20}, Kind::Label, mark, Navy, Opaque},
+        {"LabelPanel7", {246, 54, 11, 20}, Kind::Label, mark, Navy, Opaque},
+        {"LabelPanel8", {260, 54, 11, 20}, Kind::Label, mark, Navy, Opaque},
+        {"LabelPanel9", {274, 54, 11, 20}, Kind::Label, mark, Navy, Opaque},
+        {"EditPanelYour", {12, 12, 47, 23}, Kind::Note, mark, Black},
+        {"EditPanel1", {164, 12, 29, 32}, Kind::Note, {19, true}, Black},
+        {"EditPanel2", {194, 12, 29, 32}, Kind::Note, {19, true}, Black},
+        {"EditPanel3", {224, 12, 29, 32}, Kind::Note, {19, true}, Black},
+        {"EditPanel4", {254, 12, 29, 32}, Kind::Note, {19, true}, Black},
+        {"BitBtnQuestion", {72, 10, 25, 23}, Kind::Button, bold, Black},
+        {"BitBtnPanelOh", {96, 10, 25, 23}, Kind::Button, bold, Black},
+        {"BitBtnPanelPoint", {120, 10, 25, 23}, Kind::Button, bold, Black},
+        {"BitBtnDelete", {72, 34, 73, 23}, Kind::Button, bold, Black},
+        {"ButtonPanel1", {72, 58, 25, 23}, Kind::Button, digit, Black},
+        {"ButtonPanel2", {96, 58, 25, 23}, Kind::Button, digit, Black},
+        {"ButtonPanel3", {120, 58, 25, 23}, Kind::Button, digit, Black},
+        {"ButtonPanel4", {72, 80, 25, 23}, Kind::Button, digit, Black},
+        {"ButtonPanel5", {96, 80, 25, 23}, Kind::Button, digit, Black},
+        {"ButtonPanel6", {120, 80, 25, 23}, Kind::Button, digit, Black},
+        {"ButtonPanel7", {72, 102, 25, 23}, Kind::Button, digit, Black},
+        {"ButtonPanel8", {96, 102, 25, 23}, Kind::Button, digit, Black},
+        {"ButtonPanel9", {120, 102, 25, 23}, Kind::Button, digit, Black},
+        {"BitBtnAuto", {8, 100, 57, 25}, Kind::Button, bold, Navy},
+        {"BitBtnPanelClose", {198, 102, 93, 25}, Kind::Button, bold, Maroon, Fixed, {}, Glyph::Cross},
+    };
+    return controls;
+}
+
+QByteArray numbered(const char *stem, int number)
+{
+    return stem + QByteArray::number(number);
+}
+
+} // namespace
+
 TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::Announcer &announcer)
     : look::FixedWindow("FormPanel", Texts::Panel::Caption(), QSize(299, 134), true), m_notepad(notepad),
       m_match(match)
@@ -75,113 +132,80 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::A
     using namespace look;
     // Where the panel stands until its first show centres it.
     move(369, 615);
-
-    const QString numberHint = Texts::Panel::HintNumber();
-    const QString slotHint = Texts::Panel::HintSlot();
-
-    // Frames first, so that the picture and the marks lie on top of them.
-    MakeBevel(this, "BevelCow", {14, 46, 43, 41}, Bevel::SunkenBox);
-    MakeBevel(this, "BevelRamka", {158, 50, 131, 27}, Bevel::SunkenBox);
-
-    ImageCow = new QLabel(this);
-    ImageCow->setObjectName(QStringLiteral("ImageCow"));
-    ImageCow->setGeometry(20, 52, 32, 32);
-    SetIconPicture(ImageCow, QSize(32, 32));
+    Build(this, "FormPanel", controls(), Texts::Of);
 
     for (int digit = 1; digit <= 9; ++digit) {
-        const QByteArray name = "LabelPanel" + QByteArray::number(digit);
-        // Told of before it shows its digit, so that a screen reader meets
-        // its spoken name from the first.
-        QLabel *mark = MakeLabel(this, name.constData(), {162 + 14 * (digit - 1), 54, 11, 20},
-                                 QString(), Sans(16, true), Panel::MarkColor(m_notepad.mark(digit)), Opaque);
+        QLabel *mark = Find<QLabel>(this, numbered("LabelPanel", digit).constData());
+        QPalette palette = mark->palette();
+        palette.setColor(QPalette::WindowText, Panel::MarkColor(m_notepad.mark(digit)));
+        mark->setPalette(palette);
         announcer.Tell(mark, Announce::Shows::Mark, digit);
-        mark->setText(QString::number(digit));
         mark->setCursor(Qt::PointingHandCursor);
         mark->installEventFilter(this);
         LabelPanel[digit] = mark;
     }
 
     // The fields are notes, never typed into: all keys go to the routers.
-    auto field = [this](const char *name, QRect geometry, const QFont &font, int maxLength,
-                        QPalette::ColorRole background, const QString &hint) {
-        auto *edit = new QLineEdit(this);
-        edit->setObjectName(QString::fromLatin1(name));
-        edit->setGeometry(geometry);
-        edit->setReadOnly(true);
+    auto field = [this](const char *name, int maxLength, QPalette::ColorRole background) {
+        auto *edit = Find<QLineEdit>(this, name);
         edit->setMaxLength(maxLength);
-        // After the settings above, which measure the field in its face.
-        SetFieldFont(edit, font);
-        edit->setToolTip(hint);
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, palette.color(background));
-        palette.setColor(QPalette::Text, Black);
         edit->setPalette(palette);
         edit->installEventFilter(this);
         return edit;
     };
-    EditPanelYour = field("EditPanelYour", {12, 12, 47, 23}, Sans(16, true), 4, QPalette::Light,
-                          numberHint);
+    EditPanelYour = field("EditPanelYour", 4, QPalette::Light);
     EditPanelYour->setFocusPolicy(Qt::ClickFocus);
     EditPanelYour->setAccessibleName(Texts::Panel::NumberName());
     for (int slot = 1; slot <= 4; ++slot) {
-        const QByteArray name = "EditPanel" + QByteArray::number(slot);
-        EditPanel[slot] = field(name.constData(), {164 + 30 * (slot - 1), 12, 29, 32}, Sans(19, true), 3,
-                                QPalette::Base, slotHint);
+        EditPanel[slot] = field(numbered("EditPanel", slot).constData(), 3, QPalette::Base);
         EditPanel[slot]->setFocusPolicy(Qt::StrongFocus);
         EditPanel[slot]->setAccessibleName(Texts::Panel::SlotName(slot));
     }
 
-    auto button = [this](const char *name, QRect geometry, const QString &caption, const QFont &font,
-                         const QColor &color, Glyph glyph = Glyph::None) {
-        QPushButton *b = MakeButton(this, name, geometry, caption, font, color, glyph);
+    auto button = [this](const char *name) {
+        auto *b = Find<QPushButton>(this, name);
         b->setFocusPolicy(Qt::ClickFocus);
         return b;
     };
-    BitBtnQuestion = button("BitBtnQuestion", {72, 10, 25, 23}, QStringLiteral("?"), Sans(11, true), Black);
-    BitBtnPanelOh = button("BitBtnPanelOh", {96, 10, 25, 23}, QStringLiteral("!"), Sans(11, true), Black);
-    BitBtnPanelPoint = button("BitBtnPanelPoint", {120, 10, 25, 23}, QStringLiteral("*"), Sans(11, true),
-                              Black);
+    QPushButton *question = button("BitBtnQuestion");
+    QPushButton *exclamation = button("BitBtnPanelOh");
+    QPushButton *asterisk = button("BitBtnPanelPoint");
     // Speech often passes over a lone sign: the three say what they are.
-    BitBtnQuestion->setAccessibleName(Texts::Panel::QuestionName());
-    BitBtnPanelOh->setAccessibleName(Texts::Panel::ExclamationName());
-    BitBtnPanelPoint->setAccessibleName(Texts::Panel::AsteriskName());
-    BitBtnDelete = button("BitBtnDelete", {72, 34, 73, 23}, Texts::Panel::Clear(), Sans(11, true), Black);
-    for (int digit = 1; digit <= 9; ++digit) {
-        const QByteArray name = "ButtonPanel" + QByteArray::number(digit);
-        const int column = (digit - 1) % 3;
-        const int row = (digit - 1) / 3;
-        ButtonPanel[digit] = button(name.constData(), {72 + 24 * column, 58 + 22 * row, 25, 23},
-                                    QString::number(digit), Sans(11), Black);
-    }
-    BitBtnAuto = button("BitBtnAuto", {8, 100, 57, 25}, Texts::Panel::Auto(), Sans(11, true), Navy);
-    BitBtnAuto->setFocusPolicy(Qt::StrongFocus);
-    BitBtnPanelClose = button("BitBtnPanelClose", {198, 102, 93, 25}, Texts::Panel::Close(),
-                              Sans(11, true), Maroon, Glyph::Cross);
+    question->setAccessibleName(Texts::Panel::QuestionName());
+    exclamation->setAccessibleName(Texts::Panel::ExclamationName());
+    asterisk->setAccessibleName(Texts::Panel::AsteriskName());
+    QPushButton *clear = button("BitBtnDelete");
+    QPushButton *digits[10] = {};
+    for (int digit = 1; digit <= 9; ++digit)
+        digits[digit] = button(numbered("ButtonPanel", digit).constData());
+    QPushButton *autoAnswer = button("BitBtnAuto");
+    autoAnswer->setFocusPolicy(Qt::StrongFocus);
+    QPushButton *closer = button("BitBtnPanelClose");
 
     // Keys typed on the input buttons and "Очистка" go to the router too;
     // "Авто" and "Закрыть" take no keys of their own.
-    for (QPushButton *routed : {BitBtnQuestion, BitBtnPanelOh, BitBtnPanelPoint, BitBtnDelete})
+    for (QPushButton *routed : {question, exclamation, asterisk, clear})
         routed->installEventFilter(this);
     for (int digit = 1; digit <= 9; ++digit)
-        ButtonPanel[digit]->installEventFilter(this);
+        digits[digit]->installEventFilter(this);
 
     // The whole order; only the four slots and "Авто" are reached by Tab.
-    QWidget *order[] = {EditPanelYour, EditPanel[1], EditPanel[2], EditPanel[3], EditPanel[4],
-                        BitBtnPanelClose, ButtonPanel[1], ButtonPanel[2], ButtonPanel[3],
-                        ButtonPanel[4], ButtonPanel[5], ButtonPanel[6], ButtonPanel[7],
-                        ButtonPanel[8], ButtonPanel[9], BitBtnDelete, BitBtnQuestion,
-                        BitBtnPanelOh, BitBtnPanelPoint, BitBtnAuto};
+    QWidget *order[] = {EditPanelYour, EditPanel[1], EditPanel[2], EditPanel[3], EditPanel[4], closer,
+                        digits[1], digits[2], digits[3], digits[4], digits[5], digits[6], digits[7],
+                        digits[8], digits[9], clear, question, exclamation, asterisk, autoAnswer};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 
     for (int digit = 1; digit <= 9; ++digit)
-        connect(ButtonPanel[digit], &QPushButton::clicked, this, [this, digit] { ButtonPanelClick(digit); });
-    connect(BitBtnQuestion, &QPushButton::clicked, this, &TFormPanel::BitBtnQuestionClick);
-    connect(BitBtnPanelOh, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelOhClick);
-    connect(BitBtnPanelPoint, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelPointClick);
-    connect(BitBtnDelete, &QPushButton::clicked, this, &TFormPanel::BitBtnDeleteClick);
-    connect(BitBtnAuto, &QPushButton::clicked, this, &TFormPanel::BitBtnAutoClick);
-    connect(BitBtnPanelClose, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelCloseClick);
+        connect(digits[digit], &QPushButton::clicked, this, [this, digit] { ButtonPanelClick(digit); });
+    connect(question, &QPushButton::clicked, this, &TFormPanel::BitBtnQuestionClick);
+    connect(exclamation, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelOhClick);
+    connect(asterisk, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelPointClick);
+    connect(clear, &QPushButton::clicked, this, &TFormPanel::BitBtnDeleteClick);
+    connect(autoAnswer, &QPushButton::clicked, this, &TFormPanel::BitBtnAutoClick);
+    connect(closer, &QPushButton::clicked, this, &TFormPanel::BitBtnPanelCloseClick);
 
     // The notepad as it stands; empty fields are left as they were made.
     if (!m_notepad.number().empty())

@@ -12,7 +12,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace Announce {
 class Announcer;
@@ -47,19 +46,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The controls, arrays indexed by the number in the name; tests and
-    // tools find them by their object names.
+    // The controls the panel reads after it is made, arrays indexed by the
+    // number in the name; the rest are rows of its table, which tests and
+    // tools find by their object names.
     QLineEdit *EditPanelYour = nullptr;
     QLineEdit *EditPanel[5] = {};          // EditPanel1 .. EditPanel4
-    QPushButton *BitBtnQuestion = nullptr;
-    QPushButton *BitBtnPanelOh = nullptr;
-    QPushButton *BitBtnPanelPoint = nullptr;
-    QPushButton *BitBtnDelete = nullptr;
-    QPushButton *ButtonPanel[10] = {};     // ButtonPanel1 .. ButtonPanel9
-    QLabel *ImageCow = nullptr;
     QLabel *LabelPanel[10] = {};           // LabelPanel1 .. LabelPanel9
-    QPushButton *BitBtnAuto = nullptr;
-    QPushButton *BitBtnPanelClose = nullptr;
 
     void notepadChanged(match::Notepad::Part part, int index) override;
 

@@ -1,6 +1,7 @@
 #include "look/table.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 
 #include "look/fonts.h"
@@ -34,6 +35,24 @@ QLabel *makePicture(QWidget *parent, const Control &row)
     return image;
 }
 
+QLineEdit *makeNote(QWidget *parent, const Control &row, const QFont &font, const QString &hint)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(row.name));
+    edit->setGeometry(row.box);
+    edit->setReadOnly(true);
+    // After the settings above, which measure the field in its face.
+    SetFieldFont(edit, font);
+    if (!hint.isNull())
+        edit->setToolTip(hint);
+    if (row.colour.isValid()) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Text, row.colour);
+        edit->setPalette(palette);
+    }
+    return edit;
+}
+
 } // namespace
 
 void Build(QWidget *parent, const char *window, std::span<const Control> table, TextOf text)
@@ -57,6 +76,12 @@ void Build(QWidget *parent, const char *window, std::span<const Control> table, 
             break;
         case Kind::Bevel:
             MakeBevel(parent, row.name, row.box, Bevel::Frame, words);
+            break;
+        case Kind::SunkenBox:
+            MakeBevel(parent, row.name, row.box, Bevel::SunkenBox, words);
+            break;
+        case Kind::Note:
+            makeNote(parent, row, font, words);
             break;
         case Kind::Picture:
         case Kind::Icon:

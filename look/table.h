@@ -24,6 +24,9 @@ enum class Kind {
     Picture,   // the picture file `picture`; its text, if any, what it shows
     Icon,      // the program's icon at the box's size; its text as a picture's
     Drawn,     // a frame for a picture the window draws itself (SetDrawnPicture)
+    SunkenBox, // a sunken box (Bevel::SunkenBox); its text, if any, the tooltip
+    Note,      // a read-only one-line field in the row's face and colour, for
+               // notes the window writes; its text, if any, the tooltip
 };
 
 // The design's sans-serif face at a character height in pixels.
