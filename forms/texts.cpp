@@ -671,6 +671,9 @@ QString Of(const char *window, const char *name)
         {"FormExample", "Label11", Example::Label11},
         {"FormExample", "Label12", Example::Label12},
         {"FormExample", "BitBtnExample", Example::Ok},
+
+        {"FormWelcome", "LabelWellcome", Welcome::EnterName},
+        {"FormWelcome", "BitBtnWelcomeOK", Welcome::Ok},
     };
     for (const Entry &entry : entries) {
         if (qstrcmp(entry.window, window) == 0 && qstrcmp(entry.name, name) == 0)
