@@ -58,6 +58,12 @@ void Build(QWidget *parent, const char *window, std::span<const Control> table, 
         case Kind::Bevel:
             MakeBevel(parent, row.name, row.box, Bevel::Frame, words);
             break;
+        case Kind::TopLine:
+            MakeBevel(parent, row.name, row.box, Bevel::TopLine, words);
+            break;
+        case Kind::Sunken:
+            MakeBevel(parent, row.name, row.box, Bevel::SunkenBox, words);
+            break;
         case Kind::Picture:
         case Kind::Icon:
         case Kind::Drawn: {

@@ -24,6 +24,8 @@ enum class Kind {
     Picture,   // the picture file `picture`; its text, if any, what it shows
     Icon,      // the program's icon at the box's size; its text as a picture's
     Drawn,     // a frame for a picture the window draws itself (SetDrawnPicture)
+    TopLine,   // a bevel of one line along its top (Bevel::TopLine); text as a Bevel's
+    Sunken,    // a sunken box (Bevel::SunkenBox); text as a Bevel's
 };
 
 // The design's sans-serif face at a character height in pixels.
