@@ -23,6 +23,7 @@
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
+#include "look/table.h"
 #include "look/fonts.h"
 #include "look/hiding.h"
 #include "look/keys.h"
@@ -198,6 +199,30 @@ void TFormMain::buildMenu()
          Texts::Board::MenuAboutHint(), &TFormMain::MenuAboutClick);
 }
 
+namespace {
+
+// The board's plain controls, which it never changes: its bevels, back to
+// front, then OK and Cancel.  The labels it writes on and the digits stay
+// made by hand, between and after them.
+std::span<const look::Control> boardControls()
+{
+    using namespace look;
+    static const Control controls[] = {
+        {"BevelMain", {0, 0, 353, 269}, Kind::TopLine},
+        {"BevelHumanBig", {8, 32, 77, 181}, Kind::Bevel},
+        {"BevelComputerBig", {192, 32, 151, 181}, Kind::Bevel},
+        {"BevelEditHuman", {22, 40, 49, 25}, Kind::SunkenBox},
+        {"Bevel1", {282, 50, 13, 21}, Kind::SunkenBox},
+        {"Bevel2", {300, 50, 13, 21}, Kind::SunkenBox},
+        {"BevelTalker", {8, 220, 335, 42}, Kind::SunkenBox},
+        {"BitBtnOK", {94, 32, 89, 31}, Kind::Button, {11, true}, Navy, Fixed, {}, Glyph::Tick},
+        {"BitBtnNo", {94, 66, 89, 27}, Kind::Button, {11, true}, Maroon, Fixed, {}, Glyph::Cross},
+    };
+    return controls;
+}
+
+} // namespace
+
 void TFormMain::buildBoard(QWidget *c)
 {
     using namespace look;
@@ -210,13 +235,7 @@ void TFormMain::buildBoard(QWidget *c)
     ImageClouds->setGeometry(-2, -8, 400, 300);
     SetPicture(ImageClouds, QStringLiteral("clouds"));
 
-    MakeBevel(c, "BevelMain", {0, 0, 353, 269}, Bevel::TopLine);
-    MakeBevel(c, "BevelHumanBig", {8, 32, 77, 181}, Bevel::Frame);
-    MakeBevel(c, "BevelComputerBig", {192, 32, 151, 181}, Bevel::Frame);
-    MakeBevel(c, "BevelEditHuman", {22, 40, 49, 25}, Bevel::SunkenBox, Texts::Board::HintGuess());
-    MakeBevel(c, "Bevel1", {282, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintBulls());
-    MakeBevel(c, "Bevel2", {300, 50, 13, 21}, Bevel::SunkenBox, Texts::Board::HintCows());
-    MakeBevel(c, "BevelTalker", {8, 220, 335, 42}, Bevel::SunkenBox);
+    Build(c, "FormMain", boardControls().first(7), Texts::Of);
 
     // A spoken label is told of before it shows any text: a screen reader
     // may ask for it as soon as its text is set, and should meet the
@@ -264,10 +283,9 @@ void TFormMain::buildBoard(QWidget *c)
     LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, Texts::Of(state.message),
                             Sans(13, true), Navy, WordWrap, Red);
 
-    BitBtnOK = MakeButton(c, "BitBtnOK", {94, 32, 89, 31}, Texts::Board::Ok(),
-                          Sans(11, true), Navy, Glyph::Tick);
-    BitBtnNo = MakeButton(c, "BitBtnNo", {94, 66, 89, 27}, Texts::Board::Cancel(),
-                          Sans(11, true), Maroon, Glyph::Cross);
+    Build(c, "FormMain", boardControls().subspan(7), Texts::Of);
+    BitBtnOK = Find<QPushButton>(c, "BitBtnOK");
+    BitBtnNo = Find<QPushButton>(c, "BitBtnNo");
     Button[0] = MakeButton(c, "Button0", {94, 100, 89, 23}, QStringLiteral("0"), Sans(11),
                            palette().color(QPalette::ButtonText));
     for (int d = 1; d <= 9; ++d) {

@@ -701,6 +701,15 @@ QString Of(const char *window, const char *name)
         {"FormExample", "Label11", Example::Label11},
         {"FormExample", "Label12", Example::Label12},
         {"FormExample", "BitBtnExample", Example::Ok},
+
+        {"FormMain", "BevelEditHuman", Board::HintGuess},
+        {"FormMain", "Bevel1", Board::HintBulls},
+        {"FormMain", "Bevel2", Board::HintCows},
+        {"FormMain", "BitBtnOK", Board::Ok},
+        {"FormMain", "BitBtnNo", Board::Cancel},
+
+        {"FormWelcome", "LabelWellcome", Welcome::EnterName},
+        {"FormWelcome", "BitBtnWelcomeOK", Welcome::Ok},
     };
     for (const Entry &entry : entries) {
         if (qstrcmp(entry.window, window) == 0 && qstrcmp(entry.name, name) == 0)

@@ -2,6 +2,9 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <span>
 
 #include "forms/texts.h"
 #include "look/colours.h"
@@ -9,6 +12,23 @@
 #include "look/fonts.h"
 #include "look/keys.h"
 #include "look/pictures.h"
+#include "look/table.h"
+
+namespace {
+
+// The dialog's controls but its name field, which is not a plain control
+// (look::NameField) and stands between them in the child order.
+std::span<const look::Control> controls()
+{
+    using namespace look;
+    static const Control controls[] = {
+        {"LabelWellcome", {56, 12, 119, 16}, Kind::Label, {13}, Black, AutoSize},
+        {"BitBtnWelcomeOK", {80, 70, 75, 25}, Kind::Button, {11, true}, Navy, Fixed, {}, Glyph::Tick},
+    };
+    return controls;
+}
+
+} // namespace
 
 TFormWelcome::TFormWelcome(match::Match &match)
     : look::FixedDialog("FormWelcome", Texts::Welcome::Caption(), QSize(231, 105),
@@ -16,8 +36,7 @@ TFormWelcome::TFormWelcome(match::Match &match)
       m_match(match)
 {
     using namespace look;
-    MakeLabel(this, "LabelWellcome", QRect(56, 12, 119, 16),
-              Texts::Welcome::EnterName(), Sans(13), Black, AutoSize);
+    Build(this, "FormWelcome", controls().first(1), Texts::Of);
 
     // A new line edit lays its text out at once in the face it inherits.
     // The dialog lends it the field's own face for that moment, so that no
@@ -35,8 +54,8 @@ TFormWelcome::TFormWelcome(match::Match &match)
     SetTextColor(EditWelcome, Green);
     EditWelcome->installEventFilter(this);
 
-    BitBtnWelcomeOK = MakeButton(this, "BitBtnWelcomeOK", QRect(80, 70, 75, 25),
-                                 Texts::Welcome::Ok(), Sans(11, true), Navy, Glyph::Tick);
+    Build(this, "FormWelcome", controls().subspan(1), Texts::Of);
+    BitBtnWelcomeOK = Find<QPushButton>(this, "BitBtnWelcomeOK");
     setTabOrder(EditWelcome, BitBtnWelcomeOK);
 
     connect(BitBtnWelcomeOK, &QPushButton::clicked, this, &TFormWelcome::BitBtnWelcomeOKClick);

@@ -83,6 +83,9 @@ void Build(QWidget *parent, const char *window, std::span<const Control> table, 
         case Kind::Note:
             makeNote(parent, row, font, words);
             break;
+        case Kind::TopLine:
+            MakeBevel(parent, row.name, row.box, Bevel::TopLine, words);
+            break;
         case Kind::Picture:
         case Kind::Icon:
         case Kind::Drawn: {

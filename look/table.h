@@ -27,6 +27,7 @@ enum class Kind {
     SunkenBox, // a sunken box (Bevel::SunkenBox); its text, if any, the tooltip
     Note,      // a read-only one-line field in the row's face and colour, for
                // notes the window writes; its text, if any, the tooltip
+    TopLine,   // a bevel of one line along its top (Bevel::TopLine); text as a Bevel's
 };
 
 // The design's sans-serif face at a character height in pixels.
