@@ -99,19 +99,11 @@ Figures Measure(PaintCounter &counter, Paint paint)
     return {Median(times), double(paints) / Repetitions, true};
 }
 
-// The offscreen platform's notes (no runtime folder, no size hints) would
-// only crowd the figures; anything graver still shows.
-void QuietNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(QuietNotes);
+    qInstallMessageHandler(world::OnlyGraveNotes);
     QApplication app(argc, argv);
     Language::Translators translators;
     Startup::SetUpApplication(translators);

@@ -104,18 +104,11 @@ Q_NEVER_INLINE void OpenRulesFirstTime(TFormMain *board, Painted *painted)
     QApplication::processEvents();
 }
 
-// The offscreen platform's notes would only crowd the figures.
-void QuietNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(QuietNotes);
+    qInstallMessageHandler(world::OnlyGraveNotes);
     QApplication app(argc, argv);
     const bool decoded = argc > 1 && std::strcmp(argv[1], "decoded") == 0;
     Language::Translators translators;

@@ -191,8 +191,6 @@ def main():
     home = private_home("verdolin-a11y-")
     try:
         os.environ["DISPLAY"] = session.x_server()
-        require(poll(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0),
-                "the X server takes clients")
 
         # The accessibility bus, then the window manager.
         session.accessibility_bus()

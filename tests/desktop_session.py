@@ -166,7 +166,11 @@ class Session:
         with os.fdopen(read_end) as pipe:
             display = pipe.readline().strip()
         require(display, "the X server starts")
-        return ":" + display
+        name = ":" + display
+        require(poll(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(os.environ, DISPLAY=name),
+                                            capture_output=True).returncode == 0),
+                "the X server takes clients")
+        return name
 
     def accessibility_bus(self):
         """Starts the accessibility bus that a screen reader listens on and

@@ -221,8 +221,6 @@ def main():
     skipped = False
     try:
         os.environ["DISPLAY"] = session.x_server()
-        require(poll(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0),
-                "the X server takes clients")
         session.accessibility_bus()
         session.window_manager()
 

@@ -93,8 +93,6 @@ def main():
     game = None
     try:
         os.environ["DISPLAY"] = session.x_server()
-        require(poll(lambda: subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True).returncode == 0),
-                "the X server takes clients")
         session.accessibility_bus()
         import pyatspi
         a11y_game.pyatspi = pyatspi

@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QMessageLogContext>
 #include <QString>
 #include <QWidget>
 
+#include <cstdio>
 #include <string>
 
 #include "forms/about.h"
@@ -81,6 +83,15 @@ private:
 
 // The world in use.  Kept where the program's end can still reach it, so
 // that what it holds is never taken for a leak.
+// A message handler for the tools and benchmarks: the offscreen platform's
+// notes (no runtime folder, no size hints) would only crowd their output;
+// anything graver still shows.
+inline void OnlyGraveNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 inline World *&TheWorld()
 {
     static World *world = nullptr;
