@@ -4,17 +4,16 @@
 
 #include <span>
 
+#include "forms/tables.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/keys.h"
 #include "look/table.h"
 
-namespace {
-
 // The window, in paint order.  Colourless rows take the window's own text
 // colour.
-std::span<const look::Control> controls()
+std::span<const look::Control> Tables::About()
 {
     using namespace look;
     constexpr Face face{11};
@@ -41,12 +40,10 @@ std::span<const look::Control> controls()
     return controls;
 }
 
-} // namespace
-
 TFormAbout::TFormAbout()
     : look::FixedDialog("FormAbout", Texts::About::Caption(), QSize(365, 383), look::Centre::FirstShow)
 {
-    look::Build(this, "FormAbout", controls(), Texts::Of);
+    look::Build(this, "FormAbout", Tables::About(), Texts::Of);
     BitBtnAboutOK = look::Find<QPushButton>(this, "BitBtnAboutOK");
     BitBtnAboutOK->installEventFilter(this);
     connect(BitBtnAboutOK, &QPushButton::clicked, this, &TFormAbout::BitBtnAboutOKClick);

@@ -4,20 +4,19 @@
 
 #include <span>
 
+#include "forms/tables.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/table.h"
 #include "look/window.h"
 
-namespace {
-
 // Guesses with their answers on the left, what each answer means on the
 // right, in the window's own text colour.  The boxes of the single-guess
 // rows are as wide as the two-guess ones, so that a whole "1234 - 4б.0к."
 // fits one line in this face; the two-guess boxes are narrow enough to put
 // each guess on its own line.
-std::span<const look::Control> controls()
+std::span<const look::Control> Tables::Example()
 {
     using namespace look;
     constexpr Face face{11};
@@ -42,12 +41,10 @@ std::span<const look::Control> controls()
     return controls;
 }
 
-} // namespace
-
 TFormExample::TFormExample() : look::FixedWindow("FormExample", Texts::Example::Caption(), QSize(341, 318))
 {
     move(245, 111);
-    look::Build(this, "FormExample", controls(), Texts::Of);
+    look::Build(this, "FormExample", Tables::Example(), Texts::Of);
     auto *ok = look::Find<QPushButton>(this, "BitBtnExample");
     connect(ok, &QPushButton::clicked, this, &TFormExample::BitBtnExampleClick);
     ok->setFocus();

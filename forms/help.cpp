@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "forms/example.h"
+#include "forms/tables.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -44,12 +45,14 @@ protected:
     }
 };
 
+} // namespace
+
 // The page, in paint order: a later control is drawn over an earlier one.
 // Headings, the paragraphs and the link line paint the page's white behind
 // their text (Opaque); the first two paragraphs leave the page showing
 // through.  The notes around the two pictures wrap at their width and take
 // the height their text needs.
-std::span<const look::Control> pageControls()
+std::span<const look::Control> Tables::Help()
 {
     using namespace look;
     constexpr Face text{13};
@@ -118,8 +121,6 @@ std::span<const look::Control> pageControls()
     return controls;
 }
 
-} // namespace
-
 TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), QSize(566, 384))
 {
     move(334, 251);
@@ -144,7 +145,7 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), Q
     Page->setPalette(palette);
     Page->setAutoFillBackground(true);
 
-    look::Build(Page, "FormHelp", pageControls(), Texts::Of);
+    look::Build(Page, "FormHelp", Tables::Help(), Texts::Of);
     // The two annotated pictures are drawn at the page's first show of them.
     look::SetDrawnPicture(look::Find<QLabel>(Page, "ImageHelpMain"), Annotated::MainSize,
                           [this](qreal ratio) { return TakePicture(&Annotated::Pictures::main, ratio); });

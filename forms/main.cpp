@@ -20,14 +20,13 @@
 #include "forms/help.h"
 #include "forms/outcome.h"
 #include "forms/panel.h"
+#include "forms/tables.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/table.h"
-#include "look/fonts.h"
 #include "look/hiding.h"
 #include "look/keys.h"
-#include "look/pictures.h"
 #include "look/window.h"
 
 TFormMain::TFormMain(match::Match &match, match::Notepad &notepad, Announce::Announcer &announcer)
@@ -199,15 +198,22 @@ void TFormMain::buildMenu()
          Texts::Board::MenuAboutHint(), &TFormMain::MenuAboutClick);
 }
 
-namespace {
-
-// The board's plain controls, which it never changes: its bevels, back to
-// front, then OK and Cancel.  The labels it writes on and the digits stay
-// made by hand, between and after them.
-std::span<const look::Control> boardControls()
+// The board, back to front: the sky, the bevels, the labels, OK and Cancel,
+// the digits.  The labels it writes on start empty (Written) and show their
+// hints as tooltips; the labels a screen reader hears by a spoken name are
+// told of (Told) with what they show.
+std::span<const look::Control> Tables::Board()
 {
     using namespace look;
+    using Announce::Shows;
+    constexpr Face name{13, true};
+    constexpr Face text{11};
+    constexpr Face entry{11, true};
+    constexpr Face score{19, false, false, Typeface::Times};
+    constexpr Face guess{16, true, false, Typeface::Arial};
+    constexpr Face button{11, true};
     static const Control controls[] = {
+        {"ImageClouds", {-2, -8, 400, 300}, Kind::Picture, {}, {}, Fixed, {}, Glyph::None, "clouds"},
         {"BevelMain", {0, 0, 353, 269}, Kind::TopLine},
         {"BevelHumanBig", {8, 32, 77, 181}, Kind::Bevel},
         {"BevelComputerBig", {192, 32, 151, 181}, Kind::Bevel},
@@ -215,86 +221,62 @@ std::span<const look::Control> boardControls()
         {"Bevel1", {282, 50, 13, 21}, Kind::SunkenBox},
         {"Bevel2", {300, 50, 13, 21}, Kind::SunkenBox},
         {"BevelTalker", {8, 220, 335, 42}, Kind::SunkenBox},
-        {"BitBtnOK", {94, 32, 89, 31}, Kind::Button, {11, true}, Navy, Fixed, {}, Glyph::Tick},
-        {"BitBtnNo", {94, 66, 89, 27}, Kind::Button, {11, true}, Maroon, Fixed, {}, Glyph::Cross},
+        Spoken({"LabelHuman", {8, 10, 77, 16}, Kind::Written, name, Navy, Centred, Lime}, Shows::PlayerName),
+        Spoken({"LabelScore", {112, 8, 57, 21}, Kind::Written, score, Maroon, Centred}, Shows::Score),
+        // The spaces around the name make the bar as wide as the Brain's
+        // column; the box is held at that width so the bar spans it in any
+        // face.
+        Spoken({"LabelComputer", {192, 10, 150, 16}, Kind::Label, name, Navy, Centred, Lime}, Shows::BrainName),
+        {"LabelComputerBC", {262, 34, 68, 13}, Kind::Label, text, Navy, AutoSize},
+        {"LabelCompuerNumber", {204, 54, 39, 15}, Kind::Label, text, {}, WordWrap},
+        Spoken({"LabelComputerNumberValue", {246, 54, 0, 13}, Kind::Written, entry, Black, AutoSize},
+               Shows::BrainGuess),
+        Spoken({"LabelEditComputer1", {284, 54, 0, 13}, Kind::Written, entry, Black, AutoSize}, Shows::Bulls),
+        Spoken({"LabelEditComputer2", {302, 54, 0, 13}, Kind::Written, entry, Black, AutoSize}, Shows::Cows),
+        Spoken({"LabelC1", {236, 78, 63, 129}, Kind::Written, text, {}, WordWrap}, Shows::BrainHistory),
+        Spoken({"LabelEditHuman", {28, 44, 37, 19}, Kind::Written, guess, Black, Fixed}, Shows::Guess),
+        Spoken({"LabelH1", {16, 72, 63, 134}, Kind::Written, text, {}, WordWrap}, Shows::PlayerHistory),
+        {"LabelTalker", {12, 224, 325, 33}, Kind::Written, name, Navy, WordWrap, Red},
+        {"BitBtnOK", {94, 32, 89, 31}, Kind::Button, button, Navy, Fixed, {}, Glyph::Tick},
+        {"BitBtnNo", {94, 66, 89, 27}, Kind::Button, button, Maroon, Fixed, {}, Glyph::Cross},
+        // The keypad in the buttons' own text colour: 0 across the top,
+        // then 1 to 9 in rows of three.
+        {"Button0", {94, 100, 89, 23}, Kind::Button, text},
+        {"Button1", {94, 124, 29, 29}, Kind::Button, text},
+        {"Button2", {124, 124, 29, 29}, Kind::Button, text},
+        {"Button3", {154, 124, 29, 29}, Kind::Button, text},
+        {"Button4", {94, 154, 29, 29}, Kind::Button, text},
+        {"Button5", {124, 154, 29, 29}, Kind::Button, text},
+        {"Button6", {154, 154, 29, 29}, Kind::Button, text},
+        {"Button7", {94, 184, 29, 29}, Kind::Button, text},
+        {"Button8", {124, 184, 29, 29}, Kind::Button, text},
+        {"Button9", {154, 184, 29, 29}, Kind::Button, text},
     };
     return controls;
 }
 
-} // namespace
-
 void TFormMain::buildBoard(QWidget *c)
 {
     using namespace look;
-    const match::State &state = m_match.state();
-
-    // Back to front: the sky, the bevels, the labels, the buttons.
-    auto *ImageClouds = new QLabel(c);
-    ImageClouds->setObjectName(QStringLiteral("ImageClouds"));
-    ImageClouds->setTextFormat(Qt::PlainText);
-    ImageClouds->setGeometry(-2, -8, 400, 300);
-    SetPicture(ImageClouds, QStringLiteral("clouds"));
-
-    Build(c, "FormMain", boardControls().first(7), Texts::Of);
-
     // A spoken label is told of before it shows any text: a screen reader
     // may ask for it as soon as its text is set, and should meet the
     // spoken name from the first.
-    LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
-    m_announcer.Tell(LabelHuman, Announce::Shows::PlayerName);
-    LabelHuman->setText(QString::fromStdString(state.playerName));
-    LabelHuman->setToolTip(Texts::Board::HintName());
-    LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, QString(), Times(19), Maroon, Centred);
-    m_announcer.Tell(LabelScore, Announce::Shows::Score);
-    LabelScore->setText(Texts::Score(state.playerWins, state.brainWins));
-    LabelScore->setToolTip(Texts::Board::HintScore());
-    // The spaces around the name make the bar as wide as the Brain's column;
-    // the box is held at that width so the bar spans it in any face.
-    LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
-    m_announcer.Tell(LabelComputer, Announce::Shows::BrainName);
-    LabelComputer->setText(Texts::Board::BrainName());
-    MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows(),
-              Sans(11), Navy, AutoSize);
-    MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number(),
-              Sans(11), palette().color(QPalette::WindowText), WordWrap);
-    LabelComputerNumberValue = MakeLabel(c, "LabelComputerNumberValue", {246, 54, 0, 13}, QString(),
-                                         Sans(11, true), Black, AutoSize);
-    m_announcer.Tell(LabelComputerNumberValue, Announce::Shows::BrainGuess);
-    LabelComputerNumberValue->setToolTip(Texts::Board::HintBrainGuess());
-    LabelEditComputer1 = MakeLabel(c, "LabelEditComputer1", {284, 54, 0, 13}, QString(),
-                                   Sans(11, true), Black, AutoSize);
-    m_announcer.Tell(LabelEditComputer1, Announce::Shows::Bulls);
-    LabelEditComputer1->setToolTip(Texts::Board::HintBulls());
-    LabelEditComputer2 = MakeLabel(c, "LabelEditComputer2", {302, 54, 0, 13}, QString(),
-                                   Sans(11, true), Black, AutoSize);
-    m_announcer.Tell(LabelEditComputer2, Announce::Shows::Cows);
-    LabelEditComputer2->setToolTip(Texts::Board::HintCows());
-    LabelC1 = MakeLabel(c, "LabelC1", {236, 78, 63, 129}, QString(), Sans(11),
-                        palette().color(QPalette::WindowText), WordWrap);
-    m_announcer.Tell(LabelC1, Announce::Shows::BrainHistory);
-    LabelC1->setToolTip(Texts::Board::HintBrainHistory());
-    LabelEditHuman = MakeLabel(c, "LabelEditHuman", {28, 44, 37, 19}, QString(), Arial(16, true), Black);
-    m_announcer.Tell(LabelEditHuman, Announce::Shows::Guess);
-    LabelEditHuman->setToolTip(Texts::Board::HintGuess());
-    LabelH1 = MakeLabel(c, "LabelH1", {16, 72, 63, 134}, QString(), Sans(11),
-                        palette().color(QPalette::WindowText), WordWrap);
-    m_announcer.Tell(LabelH1, Announce::Shows::PlayerHistory);
-    LabelH1->setToolTip(Texts::Board::HintPlayerHistory());
-    LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, Texts::Of(state.message),
-                            Sans(13, true), Navy, WordWrap, Red);
-
-    Build(c, "FormMain", boardControls().subspan(7), Texts::Of);
+    Build(c, "FormMain", Tables::Board(), Texts::Of,
+          [this](QLabel *label, int told) { m_announcer.Tell(label, Announce::Shows(told)); });
+    LabelHuman = Find<QLabel>(c, "LabelHuman");
+    LabelScore = Find<QLabel>(c, "LabelScore");
+    LabelComputer = Find<QLabel>(c, "LabelComputer");
+    LabelComputerNumberValue = Find<QLabel>(c, "LabelComputerNumberValue");
+    LabelEditComputer1 = Find<QLabel>(c, "LabelEditComputer1");
+    LabelEditComputer2 = Find<QLabel>(c, "LabelEditComputer2");
+    LabelC1 = Find<QLabel>(c, "LabelC1");
+    LabelEditHuman = Find<QLabel>(c, "LabelEditHuman");
+    LabelH1 = Find<QLabel>(c, "LabelH1");
+    LabelTalker = Find<QLabel>(c, "LabelTalker");
     BitBtnOK = Find<QPushButton>(c, "BitBtnOK");
     BitBtnNo = Find<QPushButton>(c, "BitBtnNo");
-    Button[0] = MakeButton(c, "Button0", {94, 100, 89, 23}, QStringLiteral("0"), Sans(11),
-                           palette().color(QPalette::ButtonText));
-    for (int d = 1; d <= 9; ++d) {
-        const int column = (d - 1) % 3;
-        const int row = (d - 1) / 3;
-        const QByteArray name = "Button" + QByteArray::number(d);
-        Button[d] = MakeButton(c, name.constData(), {94 + 30 * column, 124 + 30 * row, 29, 29},
-                               QString::number(d), Sans(11), palette().color(QPalette::ButtonText));
-    }
+    for (int d = 0; d <= 9; ++d)
+        Button[d] = Find<QPushButton>(c, ("Button" + QByteArray::number(d)).constData());
 
     connect(BitBtnOK, &QPushButton::clicked, this, &TFormMain::BitBtnOKClick);
     connect(BitBtnNo, &QPushButton::clicked, this, &TFormMain::BitBtnNoClick);
@@ -308,8 +290,7 @@ void TFormMain::buildBoard(QWidget *c)
         QWidget::setTabOrder(Button[d], Button[d + 1]);
 
     // The board as the match stands, every label's text, highlight and
-    // button.  The labels above start empty; the few that show a state
-    // from the start took it at their making.
+    // button: the labels it writes on start empty.
     drawAll();
 }
 

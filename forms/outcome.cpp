@@ -4,43 +4,29 @@
 #include <QPushButton>
 
 #include <initializer_list>
-#include <optional>
 #include <string>
 
 #include "forms/announce.h"
+#include "forms/tables.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
-#include "look/fonts.h"
 #include "look/pictures.h"
-
-// One row of bold text; it sizes itself to its text.
-struct OutcomeRow {
-    const char *name;
-    QRect geometry;
-    QString (*text)();   // nullptr: the number the dialog shows
-    int pixels;
-    QColor colour;       // invalid: the window's own text colour
-};
-
-struct OutcomeButton {
-    const char *name;
-    QRect geometry;
-    QString (*text)();
-};
+#include "look/table.h"
 
 struct TOutcomeDialog::Shape {
     match::Outcome outcome;
     const char *name;   // the window's object name
     QString (*caption)();
     QSize client;
-    std::initializer_list<OutcomeRow> rows;
-    // The number row's number and what it shows for a screen reader, where
-    // the dialog has a number row.
+    // The dialog's controls, in paint order: its rows of bold text, which
+    // size themselves to their texts, and its buttons.  The number row,
+    // where there is one, is the Told label, told as what it shows.
+    std::initializer_list<look::Control> controls;
+    // The number row's number, where the dialog has a number row.
     std::string (*number)(const match::State &) = nullptr;
-    std::optional<Announce::Shows> spoken = std::nullopt;
-    OutcomeButton yes;
-    OutcomeButton no = {};   // none without a name
+    const char *yes;
+    const char *no = nullptr;   // none without a name
 };
 
 namespace {
@@ -48,7 +34,23 @@ namespace {
 using Shape = TOutcomeDialog::Shape;
 using look::Black;
 using look::Blue;
+using look::Kind;
 using match::Outcome;
+
+constexpr look::Face Large{16, true};
+constexpr look::Face Middle{13, true};
+constexpr look::Face Small{11, true};
+constexpr int Row = look::AutoSize;
+
+look::Control YesButton(const char *name, QRect box)
+{
+    return {name, box, Kind::Button, Small, look::Navy, look::Fixed, {}, look::Glyph::Tick};
+}
+
+look::Control NoButton(const char *name, QRect box)
+{
+    return {name, box, Kind::Button, Small, look::Maroon, look::Fixed, {}, look::Glyph::Cross};
+}
 
 // The outcome table: one row for each outcome the match waits on.
 const Shape Shapes[] = {
@@ -57,62 +59,80 @@ const Shape Shapes[] = {
         .name = "FormYourNumber",
         .caption = Texts::YourNumber::Caption,
         .client = QSize(216, 132),
-        .rows = {{"LabelYourNumber0", QRect(32, 10, 122, 20), Texts::YourNumber::YourNumber, 16, Black},
-                 {"LabelYourNumber", QRect(148, 10, 41, 20), nullptr, 16, Blue},
-                 {"LabelOneStep1", QRect(18, 36, 182, 13), Texts::YourNumber::OneStep1, 11, Black},
-                 {"LabelOneStep2", QRect(20, 54, 177, 13), Texts::YourNumber::OneStep2, 11, Black},
-                 {"LabelOneStep3", QRect(36, 70, 148, 13), Texts::YourNumber::OneStep3, 11, Black}},
+        .controls = {{"LabelYourNumber0", {32, 10, 122, 20}, Kind::Label, Large, Black, Row},
+                     look::Spoken({"LabelYourNumber", {148, 10, 41, 20}, Kind::Label, Large, Blue, Row},
+                                  Announce::Shows::FoundNumber),
+                     {"LabelOneStep1", {18, 36, 182, 13}, Kind::Label, Small, Black, Row},
+                     {"LabelOneStep2", {20, 54, 177, 13}, Kind::Label, Small, Black, Row},
+                     {"LabelOneStep3", {36, 70, 148, 13}, Kind::Label, Small, Black, Row},
+                     YesButton("BitBtnYourNumberOK", {64, 96, 91, 25})},
         .number = [](const match::State &state) { return state.brainGuess.text; },
-        .spoken = Announce::Shows::FoundNumber,
-        .yes = {"BitBtnYourNumberOK", QRect(64, 96, 91, 25), Texts::YourNumber::Ok}},
+        .yes = "BitBtnYourNumberOK"},
 
     {
         .outcome = Outcome::Contradiction,
         .name = "FormYourError",
         .caption = Texts::YourError::Caption,
         .client = QSize(215, 118),
-        .rows = {{"LabelYourError1", QRect(18, 10, 180, 20), Texts::YourError::Caption, 16, Black},
-                 {"LabelYourError2", QRect(32, 36, 151, 13), Texts::YourError::CheckAnswers, 11, Black},
-                 {"LabelYourError3", QRect(32, 56, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
-        .yes = {"BitBtnYourErrorYes", QRect(28, 82, 77, 25), Texts::Outcome::Yes},
-        .no = {"BitBtnYourErrorNo", QRect(114, 82, 75, 25), Texts::YourError::No}},
+        .controls = {{"LabelYourError1", {18, 10, 180, 20}, Kind::Label, Large, Black, Row},
+                     {"LabelYourError2", {32, 36, 151, 13}, Kind::Label, Small, Black, Row},
+                     {"LabelYourError3", {32, 56, 155, 13}, Kind::Label, Small, Black, Row},
+                     YesButton("BitBtnYourErrorYes", {28, 82, 77, 25}),
+                     NoButton("BitBtnYourErrorNo", {114, 82, 75, 25})},
+        .yes = "BitBtnYourErrorYes",
+        .no = "BitBtnYourErrorNo"},
 
     {
         .outcome = Outcome::PlayerWon,
         .name = "FormWin",
         .caption = Texts::Win::Caption,
         .client = QSize(195, 103),
-        .rows = {{"LabelWin1", QRect(40, 10, 118, 20), Texts::Win::Won, 16, Blue},
-                 {"LabelWin2", QRect(18, 40, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
-        .yes = {"BitBtnWinYes", QRect(18, 66, 75, 25), Texts::Outcome::Yes},
-        .no = {"BitBtnWinNo", QRect(102, 66, 75, 25), Texts::Outcome::No}},
+        .controls = {{"LabelWin1", {40, 10, 118, 20}, Kind::Label, Large, Blue, Row},
+                     {"LabelWin2", {18, 40, 155, 13}, Kind::Label, Small, Black, Row},
+                     YesButton("BitBtnWinYes", {18, 66, 75, 25}),
+                     NoButton("BitBtnWinNo", {102, 66, 75, 25})},
+        .yes = "BitBtnWinYes",
+        .no = "BitBtnWinNo"},
 
     {
         .outcome = Outcome::Draw,
         .name = "FormCompromis",
         .caption = Texts::Compromis::Caption,
         .client = QSize(196, 101),
-        .rows = {{"LabelCompromis1", QRect(66, 12, 59, 20), Texts::Compromis::Caption, 16, Black},
-                 {"LabelCompromis2", QRect(20, 40, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
-        .yes = {"BitBtnCompromisYes", QRect(20, 66, 75, 25), Texts::Outcome::Yes},
-        .no = {"BitBtnCompromisNo", QRect(102, 66, 75, 25), Texts::Outcome::No}},
+        .controls = {{"LabelCompromis1", {66, 12, 59, 20}, Kind::Label, Large, Black, Row},
+                     {"LabelCompromis2", {20, 40, 155, 13}, Kind::Label, Small, Black, Row},
+                     YesButton("BitBtnCompromisYes", {20, 66, 75, 25}),
+                     NoButton("BitBtnCompromisNo", {102, 66, 75, 25})},
+        .yes = "BitBtnCompromisYes",
+        .no = "BitBtnCompromisNo"},
 
     {
         .outcome = Outcome::BrainWon,
         .name = "FormOver",
         .caption = Texts::Over::Caption,
         .client = QSize(196, 124),
-        .rows = {{"LabelOver1", QRect(40, 16, 119, 20), Texts::Over::Lost, 16, Black},
-                 {"LabelNumberL", QRect(28, 40, 100, 16), Texts::Over::BrainNumber, 13, QColor()},
-                 {"LabelNumber", QRect(128, 38, 41, 20), nullptr, 16, Blue},
-                 {"LabelOver2", QRect(22, 64, 155, 13), Texts::Outcome::PlayAgain, 11, Black}},
+        .controls = {{"LabelOver1", {40, 16, 119, 20}, Kind::Label, Large, Black, Row},
+                     // In the dialog's own text colour.
+                     {"LabelNumberL", {28, 40, 100, 16}, Kind::Label, Middle, {}, Row},
+                     look::Spoken({"LabelNumber", {128, 38, 41, 20}, Kind::Label, Large, Blue, Row},
+                                  Announce::Shows::BrainNumber),
+                     {"LabelOver2", {22, 64, 155, 13}, Kind::Label, Small, Black, Row},
+                     YesButton("BitBtnOverYes", {20, 86, 75, 25}),
+                     NoButton("BitBtnOverNo", {104, 86, 75, 25})},
         .number = [](const match::State &state) { return state.brainSecret.text; },
-        .spoken = Announce::Shows::BrainNumber,
-        .yes = {"BitBtnOverYes", QRect(20, 86, 75, 25), Texts::Outcome::Yes},
-        .no = {"BitBtnOverNo", QRect(104, 86, 75, 25), Texts::Outcome::No}},
+        .yes = "BitBtnOverYes",
+        .no = "BitBtnOverNo"},
 };
 
 } // namespace
+
+std::span<const look::Control> Tables::Outcome(const QString &window)
+{
+    for (const Shape &shape : Shapes)
+        if (window == QLatin1String(shape.name))
+            return shape.controls;
+    return {};
+}
 
 std::vector<std::unique_ptr<TOutcomeDialog>> TOutcomeDialog::MakeAll(Announce::Announcer &announcer)
 {
@@ -133,25 +153,16 @@ TOutcomeDialog::TOutcomeDialog(const Shape &shape, Announce::Announcer &announce
     : look::FixedDialog(shape.name, shape.caption(), shape.client, look::Centre::FirstShow), m_shape(shape)
 {
     using namespace look;
-    for (const OutcomeRow &row : shape.rows) {
-        const QColor colour = row.colour.isValid() ? row.colour : palette().color(QPalette::WindowText);
-        QLabel *label = MakeLabel(this, row.name, row.geometry, row.text ? row.text() : QString(),
-                                  Sans(row.pixels, true), colour, AutoSize);
-        if (!row.text) {
-            // Told of before it shows a number, so that a screen reader
-            // meets its spoken name from the first.
-            m_number = label;
-            announcer.Tell(label, *shape.spoken);
-            label->setText(QStringLiteral("1234"));
-            look::Fit(label);
-        }
-    }
-    m_yes = MakeButton(this, shape.yes.name, shape.yes.geometry, shape.yes.text(), Sans(11, true),
-                       Navy, Glyph::Tick);
+    // The number row is told of before it shows a number, so that a
+    // screen reader meets its spoken name from the first.
+    Build(this, shape.name, shape.controls, Texts::Of, [this, &announcer](QLabel *label, int told) {
+        m_number = label;
+        announcer.Tell(label, Announce::Shows(told));
+    });
+    m_yes = Find<QPushButton>(this, shape.yes);
     connect(m_yes, &QPushButton::clicked, this, &TOutcomeDialog::BitBtnYesClick);
-    if (shape.no.name) {
-        QPushButton *no = MakeButton(this, shape.no.name, shape.no.geometry, shape.no.text(),
-                                     Sans(11, true), Maroon, Glyph::Cross);
+    if (shape.no) {
+        auto *no = Find<QPushButton>(this, shape.no);
         setTabOrder(m_yes, no);
         connect(no, &QPushButton::clicked, this, &TOutcomeDialog::BitBtnNoClick);
     }

@@ -10,6 +10,7 @@
 #include <span>
 
 #include "forms/announce.h"
+#include "forms/tables.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -72,10 +73,17 @@ void TFormPanel::PanelKeyDown(int key)
 
 namespace {
 
+QByteArray numbered(const char *stem, int number)
+{
+    return stem + QByteArray::number(number);
+}
+
+} // namespace
+
 // The panel, in paint order: the frames first, so that the picture and the
 // marks lie on top of them.  The marks are drawn navy here and take their
 // colours from the notepad once made.
-std::span<const look::Control> controls()
+std::span<const look::Control> Tables::Panel()
 {
     using namespace look;
     constexpr Face bold{11, true};
@@ -118,13 +126,6 @@ std::span<const look::Control> controls()
     return controls;
 }
 
-QByteArray numbered(const char *stem, int number)
-{
-    return stem + QByteArray::number(number);
-}
-
-} // namespace
-
 TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::Announcer &announcer)
     : look::FixedWindow("FormPanel", Texts::Panel::Caption(), QSize(299, 134), true), m_notepad(notepad),
       m_match(match)
@@ -132,7 +133,7 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::A
     using namespace look;
     // Where the panel stands until its first show centres it.
     move(369, 615);
-    Build(this, "FormPanel", controls(), Texts::Of);
+    Build(this, "FormPanel", Tables::Panel(), Texts::Of);
 
     for (int digit = 1; digit <= 9; ++digit) {
         QLabel *mark = Find<QLabel>(this, numbered("LabelPanel", digit).constData());

@@ -710,6 +710,58 @@ QString Of(const char *window, const char *name)
 
         {"FormWelcome", "LabelWellcome", Welcome::EnterName},
         {"FormWelcome", "BitBtnWelcomeOK", Welcome::Ok},
+
+        // The rest of the board: its labels' texts or, for the labels it
+        // writes on, their hints, and the digits.
+        {"FormMain", "LabelHuman", Board::HintName},
+        {"FormMain", "LabelScore", Board::HintScore},
+        {"FormMain", "LabelComputer", Board::BrainName},
+        {"FormMain", "LabelComputerBC", Board::BullsCows},
+        {"FormMain", "LabelCompuerNumber", Board::Number},
+        {"FormMain", "LabelComputerNumberValue", Board::HintBrainGuess},
+        {"FormMain", "LabelEditComputer1", Board::HintBulls},
+        {"FormMain", "LabelEditComputer2", Board::HintCows},
+        {"FormMain", "LabelC1", Board::HintBrainHistory},
+        {"FormMain", "LabelEditHuman", Board::HintGuess},
+        {"FormMain", "LabelH1", Board::HintPlayerHistory},
+        {"FormMain", "Button0", [] { return QStringLiteral("0"); }},
+        {"FormMain", "Button1", [] { return QStringLiteral("1"); }},
+        {"FormMain", "Button2", [] { return QStringLiteral("2"); }},
+        {"FormMain", "Button3", [] { return QStringLiteral("3"); }},
+        {"FormMain", "Button4", [] { return QStringLiteral("4"); }},
+        {"FormMain", "Button5", [] { return QStringLiteral("5"); }},
+        {"FormMain", "Button6", [] { return QStringLiteral("6"); }},
+        {"FormMain", "Button7", [] { return QStringLiteral("7"); }},
+        {"FormMain", "Button8", [] { return QStringLiteral("8"); }},
+        {"FormMain", "Button9", [] { return QStringLiteral("9"); }},
+
+        // The outcome dialogs; a number row shows a number until the
+        // dialog is asked with the one it shows.
+        {"FormYourNumber", "LabelYourNumber0", YourNumber::YourNumber},
+        {"FormYourNumber", "LabelYourNumber", [] { return QStringLiteral("1234"); }},
+        {"FormYourNumber", "LabelOneStep1", YourNumber::OneStep1},
+        {"FormYourNumber", "LabelOneStep2", YourNumber::OneStep2},
+        {"FormYourNumber", "LabelOneStep3", YourNumber::OneStep3},
+        {"FormYourNumber", "BitBtnYourNumberOK", YourNumber::Ok},
+        {"FormYourError", "LabelYourError1", YourError::Caption},
+        {"FormYourError", "LabelYourError2", YourError::CheckAnswers},
+        {"FormYourError", "LabelYourError3", Outcome::PlayAgain},
+        {"FormYourError", "BitBtnYourErrorYes", Outcome::Yes},
+        {"FormYourError", "BitBtnYourErrorNo", YourError::No},
+        {"FormWin", "LabelWin1", Win::Won},
+        {"FormWin", "LabelWin2", Outcome::PlayAgain},
+        {"FormWin", "BitBtnWinYes", Outcome::Yes},
+        {"FormWin", "BitBtnWinNo", Outcome::No},
+        {"FormCompromis", "LabelCompromis1", Compromis::Caption},
+        {"FormCompromis", "LabelCompromis2", Outcome::PlayAgain},
+        {"FormCompromis", "BitBtnCompromisYes", Outcome::Yes},
+        {"FormCompromis", "BitBtnCompromisNo", Outcome::No},
+        {"FormOver", "LabelOver1", Over::Lost},
+        {"FormOver", "LabelNumberL", Over::BrainNumber},
+        {"FormOver", "LabelNumber", [] { return QStringLiteral("1234"); }},
+        {"FormOver", "LabelOver2", Outcome::PlayAgain},
+        {"FormOver", "BitBtnOverYes", Outcome::Yes},
+        {"FormOver", "BitBtnOverNo", Outcome::No},
     };
     for (const Entry &entry : entries) {
         if (qstrcmp(entry.window, window) == 0 && qstrcmp(entry.name, name) == 0)

@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "forms/tables.h"
 #include "forms/texts.h"
 #include "look/colours.h"
 #include "look/controls.h"
@@ -14,11 +15,9 @@
 #include "look/pictures.h"
 #include "look/table.h"
 
-namespace {
-
 // The dialog's controls but its name field, which is not a plain control
 // (look::NameField) and stands between them in the child order.
-std::span<const look::Control> controls()
+std::span<const look::Control> Tables::Welcome()
 {
     using namespace look;
     static const Control controls[] = {
@@ -28,15 +27,13 @@ std::span<const look::Control> controls()
     return controls;
 }
 
-} // namespace
-
 TFormWelcome::TFormWelcome(match::Match &match)
     : look::FixedDialog("FormWelcome", Texts::Welcome::Caption(), QSize(231, 105),
                         look::Centre::EveryShow),
       m_match(match)
 {
     using namespace look;
-    Build(this, "FormWelcome", controls().first(1), Texts::Of);
+    Build(this, "FormWelcome", Tables::Welcome().first(1), Texts::Of);
 
     // A new line edit lays its text out at once in the face it inherits.
     // The dialog lends it the field's own face for that moment, so that no
@@ -54,7 +51,7 @@ TFormWelcome::TFormWelcome(match::Match &match)
     SetTextColor(EditWelcome, Green);
     EditWelcome->installEventFilter(this);
 
-    Build(this, "FormWelcome", controls().subspan(1), Texts::Of);
+    Build(this, "FormWelcome", Tables::Welcome().subspan(1), Texts::Of);
     BitBtnWelcomeOK = Find<QPushButton>(this, "BitBtnWelcomeOK");
     setTabOrder(EditWelcome, BitBtnWelcomeOK);
 

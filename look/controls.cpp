@@ -344,12 +344,8 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     label->setPalette(palette);
     label->setGeometry(geometry);
     label->setText(text);
-    if (flags & AutoSize) {
+    if (flags & AutoSize)
         label->setProperty("autoSize", true);
-        // The width the window's design gives it, which the tests hold
-        // the texts of every language to.
-        label->setProperty("designedWidth", geometry.width());
-    }
     SetOpaque(label, flags & Opaque);
     if (flags & AutoSize)
         Fit(label);

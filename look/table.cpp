@@ -14,6 +14,8 @@ QLabel *makePicture(QWidget *parent, const Control &row)
 {
     auto *image = new QLabel(parent);
     image->setObjectName(QString::fromLatin1(row.name));
+    // Shows a picture, never a text taken for markup.
+    image->setTextFormat(Qt::PlainText);
     image->setGeometry(row.box);
     // A pixmap that differs in size from its frame is cut evenly on both
     // sides when centred; a picture that fills its frame keeps QLabel's own
@@ -53,22 +55,50 @@ QLineEdit *makeNote(QWidget *parent, const Control &row, const QFont &font, cons
     return edit;
 }
 
+QFont fontOf(const Face &face)
+{
+    switch (face.typeface) {
+    case Typeface::Times:
+        return Times(face.pixels, face.bold);
+    case Typeface::Arial:
+        return Arial(face.pixels, face.bold);
+    case Typeface::Sans:
+        break;
+    }
+    return Sans(face.pixels, face.bold, face.underline);
+}
+
+// A Told label made without its text: the window tells of it, then it
+// shows its text.
+void showTold(QLabel *label, const Control &row, const QString &words, const Tell &tell)
+{
+    tell(label, row.told);
+    label->setText(words);
+    Fit(label);
+}
+
 } // namespace
 
-void Build(QWidget *parent, const char *window, std::span<const Control> table, TextOf text)
+void Build(QWidget *parent, const char *window, std::span<const Control> table, TextOf text, const Tell &tell)
 {
     for (const Control &row : table) {
         const QString words = text(window, row.name);
         const bool needsText = row.kind == Kind::Label || row.kind == Kind::Button;
         if (needsText && words.isNull())
             qFatal("%s has no text for its %s", window, row.name);
-        const QFont font = Sans(row.face.pixels, row.face.bold, row.face.underline);
-        const QColor colour = row.colour.isValid() ? row.colour : parent->palette().color(QPalette::WindowText);
+        const QFont font = fontOf(row.face);
+        const QColor colour = row.colour.isValid() ? row.colour
+                              : parent->palette().color(row.kind == Kind::Button ? QPalette::ButtonText
+                                                                                 : QPalette::WindowText);
         switch (row.kind) {
         case Kind::Label: {
-            QLabel *label = MakeLabel(parent, row.name, row.box, words, font, colour, row.flags, row.background);
+            const bool told = (row.flags & Told) && tell;
+            QLabel *label = MakeLabel(parent, row.name, row.box, told ? QString() : words, font, colour, row.flags,
+                                      row.background);
             if (row.flags & Link)
                 label->setCursor(Qt::PointingHandCursor);
+            if (told)
+                showTold(label, row, words, tell);
             break;
         }
         case Kind::Button:
@@ -94,8 +124,29 @@ void Build(QWidget *parent, const char *window, std::span<const Control> table, 
                 image->setAccessibleName(words);
             break;
         }
+        case Kind::Written: {
+            QLabel *label = MakeLabel(parent, row.name, row.box, QString(), font, colour, row.flags, row.background);
+            if ((row.flags & Told) && tell)
+                tell(label, row.told);
+            if (!words.isNull())
+                label->setToolTip(words);
+            break;
+        }
         }
     }
+}
+
+void Build(QWidget *parent, const char *window, std::span<const Control> table, TextOf text)
+{
+    Build(parent, window, table, text, Tell());
+}
+
+const Control *RowOf(std::span<const Control> table, const QString &name)
+{
+    for (const Control &row : table)
+        if (name == QLatin1String(row.name))
+            return &row;
+    return nullptr;
 }
 
 } // namespace look

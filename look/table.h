@@ -8,11 +8,13 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <span>
 
 #include "look/controls.h"
 #include "look/pictures.h"
 
+class QLabel;
 class QWidget;
 
 namespace look {
@@ -28,13 +30,19 @@ enum class Kind {
     Note,      // a read-only one-line field in the row's face and colour, for
                // notes the window writes; its text, if any, the tooltip
     TopLine,   // a bevel of one line along its top (Bevel::TopLine); text as a Bevel's
+    Written,   // a label that shows what the window writes on it, empty until
+               // then (MakeLabel); its text, if any, the tooltip
 };
 
-// The design's sans-serif face at a character height in pixels.
+// The design's typefaces (look/fonts.h).
+enum class Typeface { Sans, Times, Arial };
+
+// A face of the design at a character height in pixels.
 struct Face {
     int pixels = 11;
     bool bold = false;
-    bool underline = false;
+    bool underline = false;   // the sans-serif face's only
+    Typeface typeface = Typeface::Sans;
 };
 
 struct Control {
@@ -42,11 +50,13 @@ struct Control {
     QRect box;             // in the parent's coordinates
     Kind kind = Kind::Label;
     Face face = {};
-    QColor colour = {};    // the text's; invalid: the parent's window text
-    int flags = Fixed;     // LabelFlag; Centred and TopLeft place a picture
+    QColor colour = {};    // the text's; invalid: the parent's window text,
+                           // a button's the parent's button text
+    int flags = Fixed;     // LabelFlag, and Told; Centred and TopLeft place a picture
     QColor background = {};   // painted while an Opaque label is opaque
     Glyph glyph = Glyph::None;       // a button's
     const char *picture = nullptr;   // a Picture's file
+    int told = 0;          // what a Told label shows, in the window's own terms
 };
 
 // The text of the control `name` of the window `window`: null where the
@@ -58,5 +68,31 @@ using TextOf = QString (*)(const char *window, const char *name);
 // window reaches the controls it reads later by their names (Find).  A
 // label or a button without a text ends the program, naming both.
 void Build(QWidget *parent, const char *window, std::span<const Control> table, TextOf text);
+
+// A flag of a row beside the LabelFlag ones: a label the window tells its
+// announcer of (Build's `tell`).
+inline constexpr int Told = 1 << 16;
+
+// What a window does with each of its Told labels as Build makes it,
+// before the label shows any text: it tells the screen-reader announcer
+// what the label shows (the row's `told`), so that a screen reader meets
+// the label's spoken name from the first.
+using Tell = std::function<void(QLabel *label, int told)>;
+
+// Build, with `tell` run for each Told label as it is made.
+void Build(QWidget *parent, const char *window, std::span<const Control> table, TextOf text, const Tell &tell);
+
+// `row` as a Told label that shows `what`, a value of the window's own
+// (what its announcer hears the label as).
+template <typename What>
+Control Spoken(Control row, What what)
+{
+    row.flags |= Told;
+    row.told = int(what);
+    return row;
+}
+
+// The row of `table` for the control `name`; nullptr where it has none.
+const Control *RowOf(std::span<const Control> table, const QString &name);
 
 } // namespace look

@@ -16,7 +16,9 @@
 #include <QtTest>
 
 #include "forms/language.h"
+#include "forms/tables.h"
 #include "forms/texts.h"
+#include "look/table.h"
 #include "tests/harness.h"
 
 using namespace Qt::StringLiterals;
@@ -156,25 +158,42 @@ int WidestLine(const QLabel *label)
     return widest;
 }
 
-// The about window's lines in the window's own face, which the Russian
-// program already draws wider than their boxes: another language's may be
-// as wide as the Russian.
-int RussianWidth(const QLabel *label)
+// How wide the Russian text of a fixed label of `window` stands in the
+// label's face, measured as the label measures itself.
+int RussianWidth(const QWidget *window, const QLabel *label)
 {
-    static const QHash<QString, QString (*)()> lines{
-        {u"LabelVersion"_s, Texts::About::Version},     {u"LabelAboutWorker1"_s, Texts::About::Programming},
-        {u"LabelAboutWorker2"_s, Texts::About::Testing}, {u"LabelAboutEmail"_s, Texts::About::Email},
-        {u"LabelAboutICQ"_s, Texts::About::Icq},
-    };
-    const auto line = lines.constFind(label->objectName());
-    if (line == lines.constEnd())
-        return 0;
+    static QHash<QString, int> widths;
+    const QString key = window->objectName() + u'.' + label->objectName();
+    const auto known = widths.constFind(key);
+    if (known != widths.constEnd())
+        return *known;
     const QString language = harness::Translators().Current();
     harness::Translators().Install(Language::Default);
-    const QString russian = (*line)();
+    const QString russian = Texts::Of(qPrintable(window->objectName()), qPrintable(label->objectName()));
     harness::Translators().Install(language);
-    // Measured as the label measures itself.
-    return label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, russian).width();
+    const int width =
+        label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, russian).width();
+    widths.insert(key, width);
+    return width;
+}
+
+// The width within which a label of `window` that sizes itself to its text
+// stays: its box in the window's table.  The about window's lines in the
+// window's own face, which the Russian program already draws wider than
+// their boxes, may be as wide in another language as in Russian.  0 for a
+// label without a width of its own (a number's on the board).
+int DesignedWidth(const QWidget *window, const QLabel *label)
+{
+    static const QSet<QString> wideInRussian{
+        u"FormAbout.LabelVersion"_s, u"FormAbout.LabelAboutWorker1"_s, u"FormAbout.LabelAboutWorker2"_s,
+        u"FormAbout.LabelAboutEmail"_s, u"FormAbout.LabelAboutICQ"_s,
+    };
+    const look::Control *row = look::RowOf(Tables::Of(window->objectName()), label->objectName());
+    if (!row || !(row->flags & look::AutoSize))
+        return 0;
+    if (wideInRussian.contains(window->objectName() + u'.' + label->objectName()))
+        return std::max(row->box.width(), RussianWidth(window, label));
+    return row->box.width();
 }
 
 // What of a window's texts does not fit its control's box, measured in the
@@ -199,7 +218,7 @@ QStringList Overflows(QWidget *window)
         // A label that sizes itself to its text stays inside the box its
         // window gives it (the numbers' labels have none), and inside the
         // window.
-        const int designed = std::max(label->property("designedWidth").toInt(), RussianWidth(label));
+        const int designed = DesignedWidth(window, label);
         if (designed > 0 && label->width() > designed)
             wrong << name + u" (wider than %1)"_s.arg(designed);
         if (label->parentWidget() == window && !window->rect().contains(label->geometry()))

@@ -19,12 +19,14 @@
 #include "forms/main.h"
 #include "forms/outcome.h"
 #include "forms/startup.h"
+#include "forms/tables.h"
 #include "forms/welcome.h"
 #include "look/colours.h"
 #include "look/controls.h"
 #include "look/fonts.h"
 #include "look/keys.h"
 #include "look/pictures.h"
+#include "look/table.h"
 #include "look/window.h"
 #include "tests/harness.h"
 
@@ -176,6 +178,8 @@ private slots:
     void controls_data();
     void controls();
     void aboutPictures();
+    void tables_data();
+    void tables();
 
     void buttonsAndKeys_data();
     void buttonsAndKeys();
@@ -429,6 +433,59 @@ void TestShell::aboutPictures()
     const QLabel *free = harness::Find<QLabel>(harness::About(), "LabelAboutFree");
     const int lines = free->heightForWidth(free->width()) / free->fontMetrics().lineSpacing();
     QCOMPARE(lines, 2);
+}
+
+void TestShell::tables_data()
+{
+    QTest::addColumn<QString>("window");
+    for (QWidget *window : harness::Windows())
+        QTest::newRow(qPrintable(window->objectName())) << window->objectName();
+}
+
+// Every window is built from its table, found by the window's name: each
+// row is a control of the window with the row's name, of the row's kind,
+// where the row puts it, and the rows are made in the table's order, which
+// is the order they are painted in.
+void TestShell::tables()
+{
+    QFETCH(QString, window);
+    const std::span<const look::Control> table = Tables::Of(window);
+    QVERIFY(!table.empty());
+    const QWidget *shown = harness::Window(window);
+    const QObject *previous = nullptr;
+    for (const look::Control &row : table) {
+        const QString name = QString::fromLatin1(row.name);
+        const QList<QWidget *> found = shown->findChildren<QWidget *>(name);
+        QVERIFY2(found.size() == 1, qPrintable(name));
+        const QWidget *control = found.front();
+        const char *kind = "QLabel";
+        switch (row.kind) {
+        case look::Kind::Button:
+            kind = "QPushButton";
+            break;
+        case look::Kind::Bevel:
+        case look::Kind::SunkenBox:
+        case look::Kind::TopLine:
+            kind = "QFrame";
+            break;
+        case look::Kind::Note:
+            kind = "QLineEdit";
+            break;
+        default:
+            break;
+        }
+        QVERIFY2(qstrcmp(control->metaObject()->className(), kind) == 0, qPrintable(name));
+        QCOMPARE(control->pos(), row.box.topLeft());
+        if (!(row.flags & look::AutoSize))
+            QCOMPARE(control->width(), row.box.width());
+        if (previous) {
+            // Siblings, the later one above the earlier.
+            QCOMPARE(control->parent(), previous->parent());
+            const QObjectList &children = control->parent()->children();
+            QVERIFY2(children.indexOf(previous) < children.indexOf(control), qPrintable(name));
+        }
+        previous = control;
+    }
 }
 
 void TestShell::buttonsAndKeys_data()
