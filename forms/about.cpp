@@ -44,7 +44,7 @@ std::span<const look::Control> controls()
 } // namespace
 
 TFormAbout::TFormAbout()
-    : look::FixedDialog("FormAbout", Texts::About::Caption(), QSize(365, 383), look::Centre::FirstShow)
+    : look::FixedDialog("FormAbout", Texts::Of("FormAbout", "Caption"), QSize(365, 383), look::Centre::FirstShow)
 {
     look::Build(this, "FormAbout", controls(), Texts::Of);
     BitBtnAboutOK = look::Find<QPushButton>(this, "BitBtnAboutOK");

@@ -44,7 +44,8 @@ std::span<const look::Control> controls()
 
 } // namespace
 
-TFormExample::TFormExample() : look::FixedWindow("FormExample", Texts::Example::Caption(), QSize(341, 318))
+TFormExample::TFormExample()
+    : look::FixedWindow("FormExample", Texts::Of("FormExample", "Caption"), QSize(341, 318))
 {
     move(245, 111);
     look::Build(this, "FormExample", controls(), Texts::Of);

@@ -34,7 +34,7 @@ TFormMain::TFormMain(match::Match &match, match::Notepad &notepad, Announce::Ann
     : m_match(match), m_notepad(notepad), m_announcer(announcer)
 {
     // The client area is fixed below, the window's size follows from it.
-    look::SetupWindow(this, "FormMain", Texts::Board::Caption(), QSize(), false);
+    look::SetupWindow(this, "FormMain", Texts::Of("FormMain", "Caption"), QSize(), false);
     // The board draws each change first, then the screen reader hears it.
     m_match.addListener(this);
     // What a screen reader hears of the board; nothing of it is seen.
@@ -177,26 +177,26 @@ void TFormMain::buildMenu()
     bar->setObjectName(QStringLiteral("MainMenu"));
     bar->setNativeMenuBar(false);
 
-    auto *MMenuFile = bar->addMenu(Texts::Board::MenuGame());
+    auto *MMenuFile = bar->addMenu(Texts::Of("FormMain", "MMenuFile"));
     MMenuFile->setObjectName(QStringLiteral("MMenuFile"));
-    item(MMenuFile, "MenuNew", Texts::Board::MenuNew(), QKeySequence(Qt::CTRL | Qt::Key_N),
-         Texts::Board::MenuNewHint(), &TFormMain::MenuNewClick);
+    item(MMenuFile, "MenuNew", Texts::Of("FormMain", "MenuNew"), QKeySequence(Qt::CTRL | Qt::Key_N),
+         Texts::Of("FormMain", "MenuNew:Hint"), &TFormMain::MenuNewClick);
     separator(MMenuFile, "N1");
-    item(MMenuFile, "MenuExit", Texts::Board::MenuExit(), QKeySequence(Qt::CTRL | Qt::Key_Q),
-         Texts::Board::MenuExitHint(), &TFormMain::MenuExitClick);
+    item(MMenuFile, "MenuExit", Texts::Of("FormMain", "MenuExit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+         Texts::Of("FormMain", "MenuExit:Hint"), &TFormMain::MenuExitClick);
 
-    auto *MMenuPanel = bar->addMenu(Texts::Board::MenuPanel());
+    auto *MMenuPanel = bar->addMenu(Texts::Of("FormMain", "MMenuPanel"));
     MMenuPanel->setObjectName(QStringLiteral("MMenuPanel"));
-    item(MMenuPanel, "MenuPanel", Texts::Board::MenuPanel(), QKeySequence(Qt::Key_F2),
-         Texts::Board::MenuPanelHint(), &TFormMain::MenuPanelClick);
+    item(MMenuPanel, "MenuPanel", Texts::Of("FormMain", "MenuPanel"), QKeySequence(Qt::Key_F2),
+         Texts::Of("FormMain", "MenuPanel:Hint"), &TFormMain::MenuPanelClick);
 
-    auto *MMenuHelp = bar->addMenu(Texts::Board::MenuHelpMenu());
+    auto *MMenuHelp = bar->addMenu(Texts::Of("FormMain", "MMenuHelp"));
     MMenuHelp->setObjectName(QStringLiteral("MMenuHelp"));
-    item(MMenuHelp, "MenuHelp", Texts::Board::MenuHelp(), QKeySequence(Qt::Key_F1),
-         Texts::Board::MenuHelpHint(), &TFormMain::MenuHelpClick);
+    item(MMenuHelp, "MenuHelp", Texts::Of("FormMain", "MenuHelp"), QKeySequence(Qt::Key_F1),
+         Texts::Of("FormMain", "MenuHelp:Hint"), &TFormMain::MenuHelpClick);
     separator(MMenuHelp, "N2");
-    item(MMenuHelp, "MenuAbout", Texts::Board::MenuAbout(), QKeySequence(),
-         Texts::Board::MenuAboutHint(), &TFormMain::MenuAboutClick);
+    item(MMenuHelp, "MenuAbout", Texts::Of("FormMain", "MenuAbout"), QKeySequence(),
+         Texts::Of("FormMain", "MenuAbout:Hint"), &TFormMain::MenuAboutClick);
 }
 
 namespace {
@@ -243,43 +243,43 @@ void TFormMain::buildBoard(QWidget *c)
     LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
     m_announcer.Tell(LabelHuman, Announce::Shows::PlayerName);
     LabelHuman->setText(QString::fromStdString(state.playerName));
-    LabelHuman->setToolTip(Texts::Board::HintName());
+    LabelHuman->setToolTip(Texts::Of("FormMain", "LabelHuman"));
     LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, QString(), Times(19), Maroon, Centred);
     m_announcer.Tell(LabelScore, Announce::Shows::Score);
     LabelScore->setText(Texts::Score(state.playerWins, state.brainWins));
-    LabelScore->setToolTip(Texts::Board::HintScore());
+    LabelScore->setToolTip(Texts::Of("FormMain", "LabelScore"));
     // The spaces around the name make the bar as wide as the Brain's column;
     // the box is held at that width so the bar spans it in any face.
     LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
     m_announcer.Tell(LabelComputer, Announce::Shows::BrainName);
-    LabelComputer->setText(Texts::Board::BrainName());
-    MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows(),
+    LabelComputer->setText(Texts::Of("FormMain", "LabelComputer"));
+    MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Of("FormMain", "LabelComputerBC"),
               Sans(11), Navy, AutoSize);
-    MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number(),
+    MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Of("FormMain", "LabelCompuerNumber"),
               Sans(11), palette().color(QPalette::WindowText), WordWrap);
     LabelComputerNumberValue = MakeLabel(c, "LabelComputerNumberValue", {246, 54, 0, 13}, QString(),
                                          Sans(11, true), Black, AutoSize);
     m_announcer.Tell(LabelComputerNumberValue, Announce::Shows::BrainGuess);
-    LabelComputerNumberValue->setToolTip(Texts::Board::HintBrainGuess());
+    LabelComputerNumberValue->setToolTip(Texts::Of("FormMain", "LabelComputerNumberValue"));
     LabelEditComputer1 = MakeLabel(c, "LabelEditComputer1", {284, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
     m_announcer.Tell(LabelEditComputer1, Announce::Shows::Bulls);
-    LabelEditComputer1->setToolTip(Texts::Board::HintBulls());
+    LabelEditComputer1->setToolTip(Texts::Of("FormMain", "LabelEditComputer1"));
     LabelEditComputer2 = MakeLabel(c, "LabelEditComputer2", {302, 54, 0, 13}, QString(),
                                    Sans(11, true), Black, AutoSize);
     m_announcer.Tell(LabelEditComputer2, Announce::Shows::Cows);
-    LabelEditComputer2->setToolTip(Texts::Board::HintCows());
+    LabelEditComputer2->setToolTip(Texts::Of("FormMain", "LabelEditComputer2"));
     LabelC1 = MakeLabel(c, "LabelC1", {236, 78, 63, 129}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
     m_announcer.Tell(LabelC1, Announce::Shows::BrainHistory);
-    LabelC1->setToolTip(Texts::Board::HintBrainHistory());
+    LabelC1->setToolTip(Texts::Of("FormMain", "LabelC1"));
     LabelEditHuman = MakeLabel(c, "LabelEditHuman", {28, 44, 37, 19}, QString(), Arial(16, true), Black);
     m_announcer.Tell(LabelEditHuman, Announce::Shows::Guess);
-    LabelEditHuman->setToolTip(Texts::Board::HintGuess());
+    LabelEditHuman->setToolTip(Texts::Of("FormMain", "LabelEditHuman"));
     LabelH1 = MakeLabel(c, "LabelH1", {16, 72, 63, 134}, QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
     m_announcer.Tell(LabelH1, Announce::Shows::PlayerHistory);
-    LabelH1->setToolTip(Texts::Board::HintPlayerHistory());
+    LabelH1->setToolTip(Texts::Of("FormMain", "LabelH1"));
     LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, Texts::Of(state.message),
                             Sans(13, true), Navy, WordWrap, Red);
 

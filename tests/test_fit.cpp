@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTextLayout>
 #include <QWindow>
 #include <QtTest>
@@ -161,17 +162,13 @@ int WidestLine(const QLabel *label)
 // as wide as the Russian.
 int RussianWidth(const QLabel *label)
 {
-    static const QHash<QString, QString (*)()> lines{
-        {u"LabelVersion"_s, Texts::About::Version},     {u"LabelAboutWorker1"_s, Texts::About::Programming},
-        {u"LabelAboutWorker2"_s, Texts::About::Testing}, {u"LabelAboutEmail"_s, Texts::About::Email},
-        {u"LabelAboutICQ"_s, Texts::About::Icq},
-    };
-    const auto line = lines.constFind(label->objectName());
-    if (line == lines.constEnd())
+    static const QSet<QString> lines{u"LabelVersion"_s, u"LabelAboutWorker1"_s, u"LabelAboutWorker2"_s,
+                                     u"LabelAboutEmail"_s, u"LabelAboutICQ"_s};
+    if (!lines.contains(label->objectName()))
         return 0;
     const QString language = harness::Translators().Current();
     harness::Translators().Install(Language::Default);
-    const QString russian = (*line)();
+    const QString russian = Texts::Of("FormAbout", label->objectName().toLatin1().constData());
     harness::Translators().Install(language);
     // Measured as the label measures itself.
     return label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, russian).width();

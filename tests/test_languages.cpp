@@ -408,12 +408,12 @@ private slots:
         row("answers' name", Spoken::BrainHistoryName(start),
             u"Ваши ответы на варианты Мозга. 5 4 9 2: 0 быков, 1 корова. 2 7 6 8: 0 быков, 2 коровы. "
             "8 2 3 1: 1 бык, 2 коровы. 6 3 8 9: 4 быка, 0 коров."_s,
-            Tr("Spoken", "Ваши ответы на варианты Мозга") + u". 5 4 9 2: "_s + AnswerSaid(0, 1) + u". 2 7 6 8: "_s
+            Tr("Board", "Ваши ответы на варианты Мозга") + u". 5 4 9 2: "_s + AnswerSaid(0, 1) + u". 2 7 6 8: "_s
                 + AnswerSaid(0, 2) + u". 8 2 3 1: "_s + AnswerSaid(1, 2) + u". 6 3 8 9: "_s + AnswerSaid(4, 0)
                 + u'.');
         row("empty guesses' name", Spoken::PlayerHistoryName(match::State{}),
             u"Ответы Мозга на ваши варианты. пока пусто."_s,
-            Tr("Spoken", "Ответы Мозга на ваши варианты") + u". "_s + Tr("Spoken", "пока пусто") + u'.');
+            Tr("Board", "Ответы Мозга на ваши варианты") + u". "_s + Tr("Spoken", "пока пусто") + u'.');
         row("the Brain's number", Spoken::BrainNumberName(start), u"Число Мозга: 1 2 3 4"_s,
             Tr("Spoken", "Число Мозга: %1").arg(u"1 2 3 4"_s));
         row("mark", Spoken::MarkName(1, match::Mark::Navy), u"Цифра 1, синяя"_s,
