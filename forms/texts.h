@@ -90,8 +90,8 @@ QString SlotName(int slot);                           // the panel's digit field
 //   - the name and ":Name": the name a screen reader hears for a control
 //     whose own text does not say what it is (the panel's "?" and its
 //     number field).
-// Names and addresses are the same in every language.
-// Of("FormHelp", "LabelRules1"); a null text for a key the window lacks.
+// Of("FormHelp", "LabelRules1"), Of("FormMain", "MenuNew:Hint"); a null
+// text for a key the window lacks.
 QString Of(const char *window, const char *name);
 
 // One fixed text: its window and key, and its source, translated in the
