@@ -41,7 +41,7 @@ std::span<const look::Control> Tables::About()
 }
 
 TFormAbout::TFormAbout()
-    : look::FixedDialog("FormAbout", Texts::About::Caption(), QSize(365, 383), look::Centre::FirstShow)
+    : look::FixedDialog("FormAbout", Texts::Of("FormAbout", "Caption"), QSize(365, 383), look::Centre::FirstShow)
 {
     look::Build(this, "FormAbout", Tables::About(), Texts::Of);
     BitBtnAboutOK = look::Find<QPushButton>(this, "BitBtnAboutOK");

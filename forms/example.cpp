@@ -41,7 +41,8 @@ std::span<const look::Control> Tables::Example()
     return controls;
 }
 
-TFormExample::TFormExample() : look::FixedWindow("FormExample", Texts::Example::Caption(), QSize(341, 318))
+TFormExample::TFormExample()
+    : look::FixedWindow("FormExample", Texts::Of("FormExample", "Caption"), QSize(341, 318))
 {
     move(245, 111);
     look::Build(this, "FormExample", Tables::Example(), Texts::Of);

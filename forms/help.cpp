@@ -121,7 +121,7 @@ std::span<const look::Control> Tables::Help()
     return controls;
 }
 
-TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Help::Caption(), QSize(566, 384))
+TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Of("FormHelp", "Caption"), QSize(566, 384))
 {
     move(334, 251);
 

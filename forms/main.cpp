@@ -33,7 +33,7 @@ TFormMain::TFormMain(match::Match &match, match::Notepad &notepad, Announce::Ann
     : m_match(match), m_notepad(notepad), m_announcer(announcer)
 {
     // The client area is fixed below, the window's size follows from it.
-    look::SetupWindow(this, "FormMain", Texts::Board::Caption(), QSize(), false);
+    look::SetupWindow(this, "FormMain", Texts::Of("FormMain", "Caption"), QSize(), false);
     // The board draws each change first, then the screen reader hears it.
     m_match.addListener(this);
     // What a screen reader hears of the board; nothing of it is seen.
@@ -176,26 +176,26 @@ void TFormMain::buildMenu()
     bar->setObjectName(QStringLiteral("MainMenu"));
     bar->setNativeMenuBar(false);
 
-    auto *MMenuFile = bar->addMenu(Texts::Board::MenuGame());
+    auto *MMenuFile = bar->addMenu(Texts::Of("FormMain", "MMenuFile"));
     MMenuFile->setObjectName(QStringLiteral("MMenuFile"));
-    item(MMenuFile, "MenuNew", Texts::Board::MenuNew(), QKeySequence(Qt::CTRL | Qt::Key_N),
-         Texts::Board::MenuNewHint(), &TFormMain::MenuNewClick);
+    item(MMenuFile, "MenuNew", Texts::Of("FormMain", "MenuNew"), QKeySequence(Qt::CTRL | Qt::Key_N),
+         Texts::Of("FormMain", "MenuNew:Hint"), &TFormMain::MenuNewClick);
     separator(MMenuFile, "N1");
-    item(MMenuFile, "MenuExit", Texts::Board::MenuExit(), QKeySequence(Qt::CTRL | Qt::Key_Q),
-         Texts::Board::MenuExitHint(), &TFormMain::MenuExitClick);
+    item(MMenuFile, "MenuExit", Texts::Of("FormMain", "MenuExit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+         Texts::Of("FormMain", "MenuExit:Hint"), &TFormMain::MenuExitClick);
 
-    auto *MMenuPanel = bar->addMenu(Texts::Board::MenuPanel());
+    auto *MMenuPanel = bar->addMenu(Texts::Of("FormMain", "MMenuPanel"));
     MMenuPanel->setObjectName(QStringLiteral("MMenuPanel"));
-    item(MMenuPanel, "MenuPanel", Texts::Board::MenuPanel(), QKeySequence(Qt::Key_F2),
-         Texts::Board::MenuPanelHint(), &TFormMain::MenuPanelClick);
+    item(MMenuPanel, "MenuPanel", Texts::Of("FormMain", "MenuPanel"), QKeySequence(Qt::Key_F2),
+         Texts::Of("FormMain", "MenuPanel:Hint"), &TFormMain::MenuPanelClick);
 
-    auto *MMenuHelp = bar->addMenu(Texts::Board::MenuHelpMenu());
+    auto *MMenuHelp = bar->addMenu(Texts::Of("FormMain", "MMenuHelp"));
     MMenuHelp->setObjectName(QStringLiteral("MMenuHelp"));
-    item(MMenuHelp, "MenuHelp", Texts::Board::MenuHelp(), QKeySequence(Qt::Key_F1),
-         Texts::Board::MenuHelpHint(), &TFormMain::MenuHelpClick);
+    item(MMenuHelp, "MenuHelp", Texts::Of("FormMain", "MenuHelp"), QKeySequence(Qt::Key_F1),
+         Texts::Of("FormMain", "MenuHelp:Hint"), &TFormMain::MenuHelpClick);
     separator(MMenuHelp, "N2");
-    item(MMenuHelp, "MenuAbout", Texts::Board::MenuAbout(), QKeySequence(),
-         Texts::Board::MenuAboutHint(), &TFormMain::MenuAboutClick);
+    item(MMenuHelp, "MenuAbout", Texts::Of("FormMain", "MenuAbout"), QKeySequence(),
+         Texts::Of("FormMain", "MenuAbout:Hint"), &TFormMain::MenuAboutClick);
 }
 
 // The board, back to front: the sky, the bevels, the labels, OK and Cancel,

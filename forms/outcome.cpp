@@ -16,8 +16,7 @@
 
 struct TOutcomeDialog::Shape {
     match::Outcome outcome;
-    const char *name;   // the window's object name
-    QString (*caption)();
+    const char *name;   // the window's object name; its caption is Texts::Of(name, "Caption")
     QSize client;
     // The dialog's controls, in paint order: its rows of bold text, which
     // size themselves to their texts, and its buttons.  The number row,
@@ -57,7 +56,6 @@ const Shape Shapes[] = {
     {
         .outcome = Outcome::BrainFound,
         .name = "FormYourNumber",
-        .caption = Texts::YourNumber::Caption,
         .client = QSize(216, 132),
         .controls = {{"LabelYourNumber0", {32, 10, 122, 20}, Kind::Label, Large, Black, Row},
                      look::Spoken({"LabelYourNumber", {148, 10, 41, 20}, Kind::Label, Large, Blue, Row},
@@ -72,7 +70,6 @@ const Shape Shapes[] = {
     {
         .outcome = Outcome::Contradiction,
         .name = "FormYourError",
-        .caption = Texts::YourError::Caption,
         .client = QSize(215, 118),
         .controls = {{"LabelYourError1", {18, 10, 180, 20}, Kind::Label, Large, Black, Row},
                      {"LabelYourError2", {32, 36, 151, 13}, Kind::Label, Small, Black, Row},
@@ -85,7 +82,6 @@ const Shape Shapes[] = {
     {
         .outcome = Outcome::PlayerWon,
         .name = "FormWin",
-        .caption = Texts::Win::Caption,
         .client = QSize(195, 103),
         .controls = {{"LabelWin1", {40, 10, 118, 20}, Kind::Label, Large, Blue, Row},
                      {"LabelWin2", {18, 40, 155, 13}, Kind::Label, Small, Black, Row},
@@ -97,7 +93,6 @@ const Shape Shapes[] = {
     {
         .outcome = Outcome::Draw,
         .name = "FormCompromis",
-        .caption = Texts::Compromis::Caption,
         .client = QSize(196, 101),
         .controls = {{"LabelCompromis1", {66, 12, 59, 20}, Kind::Label, Large, Black, Row},
                      {"LabelCompromis2", {20, 40, 155, 13}, Kind::Label, Small, Black, Row},
@@ -109,7 +104,6 @@ const Shape Shapes[] = {
     {
         .outcome = Outcome::BrainWon,
         .name = "FormOver",
-        .caption = Texts::Over::Caption,
         .client = QSize(196, 124),
         .controls = {{"LabelOver1", {40, 16, 119, 20}, Kind::Label, Large, Black, Row},
                      // In the dialog's own text colour.
@@ -150,7 +144,7 @@ QString TOutcomeDialog::NumberOf(const match::State &state) const
 }
 
 TOutcomeDialog::TOutcomeDialog(const Shape &shape, Announce::Announcer &announcer)
-    : look::FixedDialog(shape.name, shape.caption(), shape.client, look::Centre::FirstShow), m_shape(shape)
+    : look::FixedDialog(shape.name, Texts::Of(shape.name, "Caption"), shape.client, look::Centre::FirstShow), m_shape(shape)
 {
     using namespace look;
     // The number row is told of before it shows a number, so that a

@@ -127,7 +127,7 @@ std::span<const look::Control> Tables::Panel()
 }
 
 TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::Announcer &announcer)
-    : look::FixedWindow("FormPanel", Texts::Panel::Caption(), QSize(299, 134), true), m_notepad(notepad),
+    : look::FixedWindow("FormPanel", Texts::Of("FormPanel", "Caption"), QSize(299, 134), true), m_notepad(notepad),
       m_match(match)
 {
     using namespace look;
@@ -158,11 +158,11 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::A
     };
     EditPanelYour = field("EditPanelYour", 4, QPalette::Light);
     EditPanelYour->setFocusPolicy(Qt::ClickFocus);
-    EditPanelYour->setAccessibleName(Texts::Panel::NumberName());
+    EditPanelYour->setAccessibleName(Texts::Of("FormPanel", "EditPanelYour:Name"));
     for (int slot = 1; slot <= 4; ++slot) {
         EditPanel[slot] = field(numbered("EditPanel", slot).constData(), 3, QPalette::Base);
         EditPanel[slot]->setFocusPolicy(Qt::StrongFocus);
-        EditPanel[slot]->setAccessibleName(Texts::Panel::SlotName(slot));
+        EditPanel[slot]->setAccessibleName(Texts::Spoken::SlotName(slot));
     }
 
     auto button = [this](const char *name) {
@@ -174,9 +174,9 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::A
     QPushButton *exclamation = button("BitBtnPanelOh");
     QPushButton *asterisk = button("BitBtnPanelPoint");
     // Speech often passes over a lone sign: the three say what they are.
-    question->setAccessibleName(Texts::Panel::QuestionName());
-    exclamation->setAccessibleName(Texts::Panel::ExclamationName());
-    asterisk->setAccessibleName(Texts::Panel::AsteriskName());
+    question->setAccessibleName(Texts::Of("FormPanel", "BitBtnQuestion:Name"));
+    exclamation->setAccessibleName(Texts::Of("FormPanel", "BitBtnPanelOh:Name"));
+    asterisk->setAccessibleName(Texts::Of("FormPanel", "BitBtnPanelPoint:Name"));
     QPushButton *clear = button("BitBtnDelete");
     QPushButton *digits[10] = {};
     for (int digit = 1; digit <= 9; ++digit)

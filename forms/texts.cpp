@@ -251,14 +251,15 @@ QString GuessName(const match::State &state)
         .arg(OrNothing(Digits(Number(state.guess)), QCoreApplication::translate("Spoken", "пусто")));
 }
 
+// A history is titled with its column's hint, the one text of its meaning.
 QString BrainHistoryName(const match::State &state)
 {
-    return History(QCoreApplication::translate("Spoken", "Ваши ответы на варианты Мозга"), state.brainHistory);
+    return History(Texts::Of("FormMain", "LabelC1"), state.brainHistory);
 }
 
 QString PlayerHistoryName(const match::State &state)
 {
-    return History(QCoreApplication::translate("Spoken", "Ответы Мозга на ваши варианты"), state.playerHistory);
+    return History(Texts::Of("FormMain", "LabelH1"), state.playerHistory);
 }
 
 QString FoundNumberName(const match::State &state)
@@ -276,496 +277,266 @@ QString MarkName(int digit, match::Mark mark)
     return QCoreApplication::translate("Spoken", "Цифра %1, %2").arg(QString::number(digit), MarkColour(mark));
 }
 
+QString SlotName(int slot)
+{
+    return QCoreApplication::translate("Panel", "Поле %1").arg(slot);
+}
+
 } // namespace Spoken
 
-namespace Board {
+namespace {
 
-//: The spaces make the highlighted name bar span the Brain's column.
-QString BrainName() { return QCoreApplication::translate("Board", "               Мозг             "); }
-QString HintGuess() { return QCoreApplication::translate("Board", "Сюда вводите вариант числа"); }
-QString HintBulls() { return QCoreApplication::translate("Board", "Сюда вводите число быков в варианте Мозга"); }
-QString HintCows() { return QCoreApplication::translate("Board", "Сюда вводите число коров в варианте Мозга"); }
-QString Caption() { return QStringLiteral("Verdolin"); }
-QString MenuGame() { return QCoreApplication::translate("Board", "&Игра"); }
-QString MenuNew() { return QCoreApplication::translate("Board", "&Новая Игра"); }
-QString MenuNewHint() { return QCoreApplication::translate("Board", "Начать новую игру"); }
-QString MenuExit() { return QCoreApplication::translate("Board", "&Выход"); }
-QString MenuExitHint() { return QCoreApplication::translate("Board", "Выход из программы"); }
-QString MenuPanel() { return QCoreApplication::translate("Board", "П&анель"); }
-QString MenuPanelHint() { return QCoreApplication::translate("Board", "Вызов панели (для вашего удобства)"); }
-QString MenuHelpMenu() { return QCoreApplication::translate("Board", "&Помощь"); }
-QString MenuHelp() { return QCoreApplication::translate("Board", "&Описание игры"); }
-QString MenuHelpHint() { return QCoreApplication::translate("Board", "Вызов описания игры"); }
-QString MenuAbout() { return QCoreApplication::translate("Board", "О &программе..."); }
-QString MenuAboutHint() { return QStringLiteral("Verdolin v1.0"); }
-QString HintName() { return QCoreApplication::translate("Board", "Это ваше имя"); }
-QString HintScore() { return QCoreApplication::translate("Board", "Счет"); }
-//: The heads over the bulls field and the cows field, side by side.
-QString BullsCows() { return QCoreApplication::translate("Board", "быков  коров"); }
-QString Number() { return QCoreApplication::translate("Board", "Число :"); }
-QString HintBrainGuess() { return QCoreApplication::translate("Board", "Вариант Мозга"); }
-QString HintBrainHistory() { return QCoreApplication::translate("Board", "Ваши ответы на варианты Мозга"); }
-QString HintPlayerHistory() { return QCoreApplication::translate("Board", "Ответы Мозга на ваши варианты"); }
-QString Ok() { return QCoreApplication::translate("Board", "ОК   "); }
-QString Cancel() { return QCoreApplication::translate("Board", "Отмена "); }
+// The fixed texts of the windows, window by window.  A row's text is the
+// translation of its source in its context: each source is marked for
+// lupdate with the same context, so a context written differently here
+// leaves the text untranslated (tests/test_languages.cpp finds it).
+const FixedText Fixed[] = {
+    {"FormMain", "Caption", nullptr, "Verdolin"},
+    {"FormMain", "MMenuFile", "Board", QT_TRANSLATE_NOOP("Board", "&Игра")},
+    {"FormMain", "MenuNew", "Board", QT_TRANSLATE_NOOP("Board", "&Новая Игра")},
+    {"FormMain", "MenuNew:Hint", "Board", QT_TRANSLATE_NOOP("Board", "Начать новую игру")},
+    {"FormMain", "MenuExit", "Board", QT_TRANSLATE_NOOP("Board", "&Выход")},
+    {"FormMain", "MenuExit:Hint", "Board", QT_TRANSLATE_NOOP("Board", "Выход из программы")},
+    {"FormMain", "MMenuPanel", "Board", QT_TRANSLATE_NOOP("Board", "П&анель")},
+    {"FormMain", "MenuPanel", "Board", QT_TRANSLATE_NOOP("Board", "П&анель")},
+    {"FormMain", "MenuPanel:Hint", "Board", QT_TRANSLATE_NOOP("Board", "Вызов панели (для вашего удобства)")},
+    {"FormMain", "MMenuHelp", "Board", QT_TRANSLATE_NOOP("Board", "&Помощь")},
+    {"FormMain", "MenuHelp", "Board", QT_TRANSLATE_NOOP("Board", "&Описание игры")},
+    {"FormMain", "MenuHelp:Hint", "Board", QT_TRANSLATE_NOOP("Board", "Вызов описания игры")},
+    {"FormMain", "MenuAbout", "Board", QT_TRANSLATE_NOOP("Board", "О &программе...")},
+    {"FormMain", "MenuAbout:Hint", nullptr, "Verdolin v1.0"},
+    {"FormMain", "BevelEditHuman", "Board", QT_TRANSLATE_NOOP("Board", "Сюда вводите вариант числа")},
+    {"FormMain", "Bevel1", "Board", QT_TRANSLATE_NOOP("Board", "Сюда вводите число быков в варианте Мозга")},
+    {"FormMain", "Bevel2", "Board", QT_TRANSLATE_NOOP("Board", "Сюда вводите число коров в варианте Мозга")},
+    {"FormMain", "LabelHuman", "Board", QT_TRANSLATE_NOOP("Board", "Это ваше имя")},
+    {"FormMain", "LabelScore", "Board", QT_TRANSLATE_NOOP("Board", "Счет")},
+    //: The spaces make the highlighted name bar span the Brain's column.
+    {"FormMain", "LabelComputer", "Board", QT_TRANSLATE_NOOP("Board", "               Мозг             ")},
+    //: The heads over the bulls field and the cows field, side by side.
+    {"FormMain", "LabelComputerBC", "Board", QT_TRANSLATE_NOOP("Board", "быков  коров")},
+    {"FormMain", "LabelCompuerNumber", "Board", QT_TRANSLATE_NOOP("Board", "Число :")},
+    {"FormMain", "LabelComputerNumberValue", "Board", QT_TRANSLATE_NOOP("Board", "Вариант Мозга")},
+    {"FormMain", "LabelEditComputer1", "Board",
+     QT_TRANSLATE_NOOP("Board", "Сюда вводите число быков в варианте Мозга")},
+    {"FormMain", "LabelEditComputer2", "Board",
+     QT_TRANSLATE_NOOP("Board", "Сюда вводите число коров в варианте Мозга")},
+    {"FormMain", "LabelC1", "Board", QT_TRANSLATE_NOOP("Board", "Ваши ответы на варианты Мозга")},
+    {"FormMain", "LabelEditHuman", "Board", QT_TRANSLATE_NOOP("Board", "Сюда вводите вариант числа")},
+    {"FormMain", "LabelH1", "Board", QT_TRANSLATE_NOOP("Board", "Ответы Мозга на ваши варианты")},
+    {"FormMain", "BitBtnOK", "Board", QT_TRANSLATE_NOOP("Board", "ОК   ")},
+    {"FormMain", "BitBtnNo", "Board", QT_TRANSLATE_NOOP("Board", "Отмена ")},
+    {"FormMain", "Button0", nullptr, "0"},
+    {"FormMain", "Button1", nullptr, "1"},
+    {"FormMain", "Button2", nullptr, "2"},
+    {"FormMain", "Button3", nullptr, "3"},
+    {"FormMain", "Button4", nullptr, "4"},
+    {"FormMain", "Button5", nullptr, "5"},
+    {"FormMain", "Button6", nullptr, "6"},
+    {"FormMain", "Button7", nullptr, "7"},
+    {"FormMain", "Button8", nullptr, "8"},
+    {"FormMain", "Button9", nullptr, "9"},
 
-} // namespace Board
+    {"FormPanel", "Caption", "Panel", QT_TRANSLATE_NOOP("Panel", "Панель")},
+    {"FormPanel", "EditPanelYour", "Panel", QT_TRANSLATE_NOOP("Panel", "Сюда вы можете поместить ваше число")},
+    {"FormPanel", "EditPanelYour:Name", "Panel", QT_TRANSLATE_NOOP("Panel", "Ваше число")},
+    {"FormPanel", "EditPanel1", "Panel", QT_TRANSLATE_NOOP("Panel", "Сюда вы можете поместить одну цифру")},
+    {"FormPanel", "EditPanel2", "Panel", QT_TRANSLATE_NOOP("Panel", "Сюда вы можете поместить одну цифру")},
+    {"FormPanel", "EditPanel3", "Panel", QT_TRANSLATE_NOOP("Panel", "Сюда вы можете поместить одну цифру")},
+    {"FormPanel", "EditPanel4", "Panel", QT_TRANSLATE_NOOP("Panel", "Сюда вы можете поместить одну цифру")},
+    {"FormPanel", "BitBtnQuestion", nullptr, "?"},
+    {"FormPanel", "BitBtnQuestion:Name", "Panel", QT_TRANSLATE_NOOP("Panel", "Вопросительный знак")},
+    {"FormPanel", "BitBtnPanelOh", nullptr, "!"},
+    {"FormPanel", "BitBtnPanelOh:Name", "Panel", QT_TRANSLATE_NOOP("Panel", "Восклицательный знак")},
+    {"FormPanel", "BitBtnPanelPoint", nullptr, "*"},
+    {"FormPanel", "BitBtnPanelPoint:Name", "Panel", QT_TRANSLATE_NOOP("Panel", "Звёздочка")},
+    {"FormPanel", "BitBtnDelete", "Panel", QT_TRANSLATE_NOOP("Panel", "Очистка")},
+    {"FormPanel", "BitBtnAuto", "Panel", QT_TRANSLATE_NOOP("Panel", "Авто")},
+    {"FormPanel", "BitBtnPanelClose", "Panel", QT_TRANSLATE_NOOP("Panel", "Закрыть")},
+    {"FormPanel", "LabelPanel1", nullptr, "1"},
+    {"FormPanel", "LabelPanel2", nullptr, "2"},
+    {"FormPanel", "LabelPanel3", nullptr, "3"},
+    {"FormPanel", "LabelPanel4", nullptr, "4"},
+    {"FormPanel", "LabelPanel5", nullptr, "5"},
+    {"FormPanel", "LabelPanel6", nullptr, "6"},
+    {"FormPanel", "LabelPanel7", nullptr, "7"},
+    {"FormPanel", "LabelPanel8", nullptr, "8"},
+    {"FormPanel", "LabelPanel9", nullptr, "9"},
+    {"FormPanel", "ButtonPanel1", nullptr, "1"},
+    {"FormPanel", "ButtonPanel2", nullptr, "2"},
+    {"FormPanel", "ButtonPanel3", nullptr, "3"},
+    {"FormPanel", "ButtonPanel4", nullptr, "4"},
+    {"FormPanel", "ButtonPanel5", nullptr, "5"},
+    {"FormPanel", "ButtonPanel6", nullptr, "6"},
+    {"FormPanel", "ButtonPanel7", nullptr, "7"},
+    {"FormPanel", "ButtonPanel8", nullptr, "8"},
+    {"FormPanel", "ButtonPanel9", nullptr, "9"},
 
-namespace Panel {
+    {"FormYourNumber", "Caption", "YourNumber", QT_TRANSLATE_NOOP("YourNumber", "Мозг отгадал число!")},
+    {"FormYourNumber", "LabelYourNumber0", "YourNumber", QT_TRANSLATE_NOOP("YourNumber", "Ваше число :  ")},
+    {"FormYourNumber", "LabelYourNumber", nullptr, "1234"},
+    {"FormYourNumber", "LabelOneStep1", "YourNumber", QT_TRANSLATE_NOOP("YourNumber", "У вас остался последний ход!")},
+    {"FormYourNumber", "LabelOneStep2", "YourNumber", QT_TRANSLATE_NOOP("YourNumber", "Если сейчас вы не отгадаете")},
+    {"FormYourNumber", "LabelOneStep3", "YourNumber", QT_TRANSLATE_NOOP("YourNumber", "число, то вы проиграете")},
+    {"FormYourNumber", "BitBtnYourNumberOK", "YourNumber", QT_TRANSLATE_NOOP("YourNumber", "OK  ")},
 
-QString Caption() { return QCoreApplication::translate("Panel", "Панель"); }
-QString HintNumber() { return QCoreApplication::translate("Panel", "Сюда вы можете поместить ваше число"); }
-QString HintSlot() { return QCoreApplication::translate("Panel", "Сюда вы можете поместить одну цифру"); }
-QString NumberName() { return QCoreApplication::translate("Panel", "Ваше число"); }
-QString SlotName(int slot) { return QCoreApplication::translate("Panel", "Поле %1").arg(slot); }
-QString QuestionName() { return QCoreApplication::translate("Panel", "Вопросительный знак"); }
-QString ExclamationName() { return QCoreApplication::translate("Panel", "Восклицательный знак"); }
-QString AsteriskName() { return QCoreApplication::translate("Panel", "Звёздочка"); }
-QString Clear() { return QCoreApplication::translate("Panel", "Очистка"); }
-QString Auto() { return QCoreApplication::translate("Panel", "Авто"); }
-QString Close() { return QCoreApplication::translate("Panel", "Закрыть"); }
+    {"FormYourError", "Caption", "YourError", QT_TRANSLATE_NOOP("YourError", "Вы где-то ошиблись!")},
+    {"FormYourError", "LabelYourError1", "YourError", QT_TRANSLATE_NOOP("YourError", "Вы где-то ошиблись!")},
+    {"FormYourError", "LabelYourError2", "YourError", QT_TRANSLATE_NOOP("YourError", "(проверьте ваши ответы)")},
+    {"FormYourError", "LabelYourError3", "Outcome", QT_TRANSLATE_NOOP("Outcome", "Хотите сыграть еще раз?")},
+    {"FormYourError", "BitBtnYourErrorYes", "Outcome", QT_TRANSLATE_NOOP("Outcome", "Да   ")},
+    {"FormYourError", "BitBtnYourErrorNo", "YourError", QT_TRANSLATE_NOOP("YourError", "Нет")},
 
-} // namespace Panel
+    {"FormWin", "Caption", "Win", QT_TRANSLATE_NOOP("Win", "Победа!")},
+    {"FormWin", "LabelWin1", "Win", QT_TRANSLATE_NOOP("Win", "Вы победили!")},
+    {"FormWin", "LabelWin2", "Outcome", QT_TRANSLATE_NOOP("Outcome", "Хотите сыграть еще раз?")},
+    {"FormWin", "BitBtnWinYes", "Outcome", QT_TRANSLATE_NOOP("Outcome", "Да   ")},
+    {"FormWin", "BitBtnWinNo", "Outcome", QT_TRANSLATE_NOOP("Outcome", "Нет  ")},
 
-namespace Outcome {
+    {"FormCompromis", "Caption", "Compromis", QT_TRANSLATE_NOOP("Compromis", "Ничья!")},
+    {"FormCompromis", "LabelCompromis1", "Compromis", QT_TRANSLATE_NOOP("Compromis", "Ничья!")},
+    {"FormCompromis", "LabelCompromis2", "Outcome", QT_TRANSLATE_NOOP("Outcome", "Хотите сыграть еще раз?")},
+    {"FormCompromis", "BitBtnCompromisYes", "Outcome", QT_TRANSLATE_NOOP("Outcome", "Да   ")},
+    {"FormCompromis", "BitBtnCompromisNo", "Outcome", QT_TRANSLATE_NOOP("Outcome", "Нет  ")},
 
-QString PlayAgain() { return QCoreApplication::translate("Outcome", "Хотите сыграть еще раз?"); }
-QString Yes() { return QCoreApplication::translate("Outcome", "Да   "); }
-QString No() { return QCoreApplication::translate("Outcome", "Нет  "); }
+    {"FormOver", "Caption", "Over", QT_TRANSLATE_NOOP("Over", "Проигрыш...")},
+    {"FormOver", "LabelOver1", "Over", QT_TRANSLATE_NOOP("Over", "Вы проиграли")},
+    {"FormOver", "LabelNumberL", "Over", QT_TRANSLATE_NOOP("Over", "Число Мозга:")},
+    {"FormOver", "LabelNumber", nullptr, "1234"},
+    {"FormOver", "LabelOver2", "Outcome", QT_TRANSLATE_NOOP("Outcome", "Хотите сыграть еще раз?")},
+    {"FormOver", "BitBtnOverYes", "Outcome", QT_TRANSLATE_NOOP("Outcome", "Да   ")},
+    {"FormOver", "BitBtnOverNo", "Outcome", QT_TRANSLATE_NOOP("Outcome", "Нет  ")},
 
-} // namespace Outcome
+    {"FormWelcome", "Caption", "Welcome", QT_TRANSLATE_NOOP("Welcome", "Добро пожаловать!")},
+    {"FormWelcome", "LabelWellcome", "Welcome", QT_TRANSLATE_NOOP("Welcome", "Введите ваше имя")},
+    {"FormWelcome", "BitBtnWelcomeOK", "Welcome", QT_TRANSLATE_NOOP("Welcome", "OK   ")},
 
-namespace Win {
+    {"FormAbout", "Caption", "About", QT_TRANSLATE_NOOP("About", "О программе...")},
+    {"FormAbout", "LabelAboutVersion", nullptr, "Verdolin"},
+    {"FormAbout", "LabelAboutPlatform", "About", QT_TRANSLATE_NOOP("About", "для Microsoft Windows 9x/Me/NT/2000/XP")},
+    {"FormAbout", "LabelVersion", "About", QT_TRANSLATE_NOOP("About", "Версия 1.03")},
+    {"FormAbout", "LabelAboutRights", "About", QT_TRANSLATE_NOOP("About", "© 2026 Команда Verdolin")},
+    {"FormAbout", "LabelAbut1", "About",
+     QT_TRANSLATE_NOOP("About", "Логическая игра «Быки и коровы» против компьютера")},
+    {"FormAbout", "LabelLicense", "About",
+     QT_TRANSLATE_NOOP("About", "Программа бесплатная: вы можете свободно пользоваться ею и делиться ею "
+                                "с другими. Она предоставляется «как есть», без каких-либо гарантий; "
+                                "авторы не отвечают за последствия её использования.")},
+    {"FormAbout", "LabelStrah", "About",
+     QT_TRANSLATE_NOOP("About", "Используйте на свой страх и риск и не забудьте обновить "
+                                "базы вашего антивируса. Всего хорошего.")},
+    {"FormAbout", "LabelAboutWorker1", "About",
+     QT_TRANSLATE_NOOP("About", "Программирование и дизайн: команда Verdolin")},
+    {"FormAbout", "LabelAboutWorker2", "About", QT_TRANSLATE_NOOP("About", "Тестирование: команда Verdolin")},
+    {"FormAbout", "LabelSite", nullptr, "www.example.org"},
+    {"FormAbout", "LabelAboutEmail", nullptr, "verdolin@example.org"},
+    {"FormAbout", "LabelAboutICQ", nullptr, "ICQ: 000-000-000"},
+    {"FormAbout", "BitBtnAboutOK", "About", QT_TRANSLATE_NOOP("About", "OK   ")},
+    {"FormAbout", "LabelAboutFree", nullptr, "Freeware   Open Source"},
 
-QString Caption() { return QCoreApplication::translate("Win", "Победа!"); }
-QString Won() { return QCoreApplication::translate("Win", "Вы победили!"); }
+    {"FormHelp", "Caption", "Help", QT_TRANSLATE_NOOP("Help", "Правила игры")},
+    {"FormHelp", "ImageIcon", "Help", QT_TRANSLATE_NOOP("Help", "Значок игры: зелёная рогатая голова")},
+    {"FormHelp", "LabelHelpRules", "Help", QT_TRANSLATE_NOOP("Help", "Правила игры")},
+    {"FormHelp", "ImageHelpMain", "Help",
+     QT_TRANSLATE_NOOP("Help", "Главное окно посреди игры, с подписями: ваше имя, счёт, ход Мозга, "
+                               "его вариант числа 4186 и ваш ответ на него, оба столбца ходов и окно подсказок")},
+    {"FormHelp", "ImageHelpPanel", "Help",
+     QT_TRANSLATE_NOOP("Help", "Панель во время игры, с подписями: загаданное число 6814, цифра 5 в третьем поле, "
+                               "цифры, помеченные цветом, и кнопка «Авто»")},
+    {"FormHelp", "LabelHelpMain1", "Help", QT_TRANSLATE_NOOP("Help", "Ответ Мозга на ваш вариант")},
+    {"FormHelp", "LabelHelpMain2", "Help",
+     QT_TRANSLATE_NOOP("Help", "Сюда вводите число, которе поможет вам отгадать число мозга")},
+    {"FormHelp", "LabelHelpMain3", "Help", QT_TRANSLATE_NOOP("Help", "Ваше имя")},
+    {"FormHelp", "LabelHelpMain4", "Help", QT_TRANSLATE_NOOP("Help", "Счет")},
+    {"FormHelp", "LabelHelpMain5", "Help", QT_TRANSLATE_NOOP("Help", "Кто зеленый - тому и принадлежит ход ")},
+    {"FormHelp", "LabelHelpMain6", "Help",
+     QT_TRANSLATE_NOOP("Help", "Вариант числа - его дает Мозг, пытаясь отгадать ваше число")},
+    {"FormHelp", "LabelHelpMain7", "Help", QT_TRANSLATE_NOOP("Help", "Сюда вводите ваш ответ на вариант Мозга")},
+    {"FormHelp", "LabelHelpMain8", "Help", QT_TRANSLATE_NOOP("Help", "Это для контроля")},
+    {"FormHelp", "LabelHelpMain9", "Help", QT_TRANSLATE_NOOP("Help", "Это окно дает подсказки и комментарии")},
+    {"FormHelp", "LabelHelpPanel1", "Help", QT_TRANSLATE_NOOP("Help", "Сюда я ввел загаданное мной число")},
+    {"FormHelp", "LabelHelpPanel2", "Help", QT_TRANSLATE_NOOP("Help", "В эти 4 поля я ввожу цифры, которые отгадал")},
+    {"FormHelp", "LabelHelpPanel3", "Help",
+     QT_TRANSLATE_NOOP("Help", "Зеленым я помечаю отгаданные цифры, серым отсутствующие, "
+                               "а красным... когда как")},
+    //: The wide gaps end the third and the fifth line, where the picture's
+    //: leader lines to the number field and the button start.
+    {"FormHelp", "LabelHelpPanel4", "Help",
+     QT_TRANSLATE_NOOP("Help", "При нажатии этой кнопки, компьютер сравнивает       ваше число              с "
+                               "вариантом   мозга,    определяет число быков и коров, и записывает их в "
+                               "соответствующие поля.")},
+    {"FormHelp", "LabelHelpPanelTitle", "Help", QT_TRANSLATE_NOOP("Help", "Пример использования Панели")},
+    {"FormHelp", "LabelHelpExample", "Help", QT_TRANSLATE_NOOP("Help", "пример")},
+    //: The link "пример" and a full stop follow on the same line.
+    {"FormHelp", "LabelHelpLabelExample", "Help",
+     QT_TRANSLATE_NOOP("Help", "Правила  можно  понять  быстрее  посмотрев")},
+    {"FormHelp", "LabelHelpPoint", nullptr, "."},
+    {"FormHelp", "LabelHelpMainPic", "Help", QT_TRANSLATE_NOOP("Help", "Назначение некоторых объектов")},
+    //: Exactly three lines on the page; the next text goes on from the fourth.
+    {"FormHelp", "LabelRules1", "Help",
+     QT_TRANSLATE_NOOP("Help", "Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно "
+                               "быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  "
+                               "противника.  Победит  тот,  кто   первый   это")},
+    {"FormHelp", "LabelRules2", "Help",
+     QT_TRANSLATE_NOOP("Help", "сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  "
+                               "числа  друг-друга  за  одинаковое  число  ходов. ")},
+    {"FormHelp", "LabelRules3", "Help",
+     QT_TRANSLATE_NOOP("Help", "Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  "
+                               "числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и "
+                               "коров.")},
+    //: Exactly three lines on the page; the next text goes on from the fourth.
+    {"FormHelp", "LabelRules4", "Help",
+     QT_TRANSLATE_NOOP("Help", "Один  бык  означает, что  какая-то цифра  в  вашем  варианте числа присутствует    "
+                               "и    совпадает    по    местоположению   с   цифрой    в загаданном   Мозгом  "
+                               "числе.   Одна  корова  означает,  что  какая-то")},
+    {"FormHelp", "LabelRules5", "Help",
+     QT_TRANSLATE_NOOP("Help", "цифра     в     вашем      варианте      числа      присутствует     в    числе "
+                               "загаданном   Мозгом,  но  по местоположению  с  ней  не  совпадает.")},
+    //: Exactly three lines on the page; the next text goes on from the fourth.
+    {"FormHelp", "LabelPanel1", "Help",
+     QT_TRANSLATE_NOOP("Help", "Помимо  всего прочего,  в  программе  предусмотрена  панель.  Она предназначена  "
+                               "исключительно  для  вашего  удобства   и  никак  не  влияет на  ход  игры.  Сюда  "
+                               "вы  можете поместить загаданное  вами ")},
+    {"FormHelp", "LabelPanel2", "Help",
+     QT_TRANSLATE_NOOP("Help", "число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга "
+                               "(кнопка \"Авто\"),  а так-же помечать цифры,  которые вы  уже  отгадали,  "
+                               "отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  "
+                               "вам  угодно.")},
+    {"FormHelp", "ImageRules", "Help", QT_TRANSLATE_NOOP("Help", "Название игры: Verdolin")},
 
-} // namespace Win
+    {"FormExample", "Caption", "Example", QT_TRANSLATE_NOOP("Example", "Пример")},
+    {"FormExample", "Label1", "Example", QT_TRANSLATE_NOOP("Example", "Пусть Мозг загадал число \"1234\".")},
+    {"FormExample", "Label2", "Example",
+     QT_TRANSLATE_NOOP("Example", "Вот таблица соответствий вариантов чисел  количеству быков  и  коров :")},
+    {"FormExample", "Label3", "Example", QT_TRANSLATE_NOOP("Example", "5678 - 0б.0к. 9856 - 0б.0к.")},
+    {"FormExample", "Label4", "Example", QT_TRANSLATE_NOOP("Example", "здесь вообще нет цифр 1,2,3 или 4.")},
+    {"FormExample", "Label5", "Example", QT_TRANSLATE_NOOP("Example", "1234 - 4б.0к.")},
+    {"FormExample", "Label6", "Example", QT_TRANSLATE_NOOP("Example", "число совпадает с загаданным.")},
+    {"FormExample", "Label7", "Example", QT_TRANSLATE_NOOP("Example", "4321 - 0б.4к. 3412 - 0б.4к.")},
+    {"FormExample", "Label8", "Example",
+     QT_TRANSLATE_NOOP("Example", "все цифры данного числа присутствуют в загаданном,  но  ни одна не совпадает "
+                                  "по местоположению.")},
+    {"FormExample", "Label9", "Example", QT_TRANSLATE_NOOP("Example", "1268 - 2б.0к.")},
+    {"FormExample", "Label10", "Example",
+     QT_TRANSLATE_NOOP("Example", "1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.")},
+    {"FormExample", "Label11", "Example", QT_TRANSLATE_NOOP("Example", "1742 - 1б.2к.")},
+    {"FormExample", "Label12", "Example",
+     QT_TRANSLATE_NOOP("Example", "1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует.")},
+    {"FormExample", "BitBtnExample", "Example", QT_TRANSLATE_NOOP("Example", "OK   ")},
+};
 
-namespace Over {
+} // namespace
 
-QString Caption() { return QCoreApplication::translate("Over", "Проигрыш..."); }
-QString Lost() { return QCoreApplication::translate("Over", "Вы проиграли"); }
-QString BrainNumber() { return QCoreApplication::translate("Over", "Число Мозга:"); }
-
-} // namespace Over
-
-namespace Compromis {
-
-QString Caption() { return QCoreApplication::translate("Compromis", "Ничья!"); }
-
-} // namespace Compromis
-
-namespace YourError {
-
-QString Caption() { return QCoreApplication::translate("YourError", "Вы где-то ошиблись!"); }
-QString CheckAnswers() { return QCoreApplication::translate("YourError", "(проверьте ваши ответы)"); }
-QString No() { return QCoreApplication::translate("YourError", "Нет"); }
-
-} // namespace YourError
-
-namespace YourNumber {
-
-QString Caption() { return QCoreApplication::translate("YourNumber", "Мозг отгадал число!"); }
-QString YourNumber() { return QCoreApplication::translate("YourNumber", "Ваше число :  "); }
-QString OneStep1() { return QCoreApplication::translate("YourNumber", "У вас остался последний ход!"); }
-QString OneStep2() { return QCoreApplication::translate("YourNumber", "Если сейчас вы не отгадаете"); }
-QString OneStep3() { return QCoreApplication::translate("YourNumber", "число, то вы проиграете"); }
-QString Ok() { return QCoreApplication::translate("YourNumber", "OK  "); }
-
-} // namespace YourNumber
-
-namespace Welcome {
-
-QString Caption() { return QCoreApplication::translate("Welcome", "Добро пожаловать!"); }
-QString EnterName() { return QCoreApplication::translate("Welcome", "Введите ваше имя"); }
-QString Ok() { return QCoreApplication::translate("Welcome", "OK   "); }
-
-} // namespace Welcome
-
-namespace About {
-
-QString Caption() { return QCoreApplication::translate("About", "О программе..."); }
-QString Title() { return QStringLiteral("Verdolin"); }
-QString Platform() { return QCoreApplication::translate("About", "для Microsoft Windows 9x/Me/NT/2000/XP"); }
-QString Version() { return QCoreApplication::translate("About", "Версия 1.03"); }
-QString Copyright() { return QCoreApplication::translate("About", "© 2026 Команда Verdolin"); }
-
-QString Description()
+std::span<const FixedText> FixedTexts()
 {
-    return QCoreApplication::translate(
-        "About", "Логическая игра «Быки и коровы» против компьютера");
+    return Fixed;
 }
-
-QString Programming() { return QCoreApplication::translate("About", "Программирование и дизайн: команда Verdolin"); }
-QString Testing() { return QCoreApplication::translate("About", "Тестирование: команда Verdolin"); }
-
-QString License()
-{
-    return QCoreApplication::translate(
-        "About", "Программа бесплатная: вы можете свободно пользоваться ею и делиться ею "
-                 "с другими. Она предоставляется «как есть», без каких-либо гарантий; "
-                 "авторы не отвечают за последствия её использования.");
-}
-
-QString Risk()
-{
-    return QCoreApplication::translate(
-        "About", "Используйте на свой страх и риск и не забудьте обновить "
-                 "базы вашего антивируса. Всего хорошего.");
-}
-
-QString Site() { return QStringLiteral("www.example.org"); }
-QString Email() { return QStringLiteral("verdolin@example.org"); }
-QString Icq() { return QStringLiteral("ICQ: 000-000-000"); }
-QString Ok() { return QCoreApplication::translate("About", "OK   "); }
-QString Free() { return QStringLiteral("Freeware   Open Source"); }
-
-} // namespace About
-
-namespace Help {
-
-QString Caption() { return QCoreApplication::translate("Help", "Правила игры"); }
-QString LabelHelpRules() { return QCoreApplication::translate("Help", "Правила игры"); }
-QString LabelHelpMain1() { return QCoreApplication::translate("Help", "Ответ Мозга на ваш вариант"); }
-
-QString LabelHelpMain2()
-{
-    return QCoreApplication::translate(
-        "Help", "Сюда вводите число, которе поможет вам отгадать число мозга");
-}
-
-QString LabelHelpMain3() { return QCoreApplication::translate("Help", "Ваше имя"); }
-QString LabelHelpMain4() { return QCoreApplication::translate("Help", "Счет"); }
-QString LabelHelpMain5() { return QCoreApplication::translate("Help", "Кто зеленый - тому и принадлежит ход "); }
-
-QString LabelHelpMain6()
-{
-    return QCoreApplication::translate(
-        "Help", "Вариант числа - его дает Мозг, пытаясь отгадать ваше число");
-}
-
-QString LabelHelpMain7() { return QCoreApplication::translate("Help", "Сюда вводите ваш ответ на вариант Мозга"); }
-QString LabelHelpMain8() { return QCoreApplication::translate("Help", "Это для контроля"); }
-QString LabelHelpMain9() { return QCoreApplication::translate("Help", "Это окно дает подсказки и комментарии"); }
-QString LabelHelpPanel1() { return QCoreApplication::translate("Help", "Сюда я ввел загаданное мной число"); }
-QString LabelHelpPanel2() { return QCoreApplication::translate("Help", "В эти 4 поля я ввожу цифры, которые отгадал"); }
-
-QString LabelHelpPanel3()
-{
-    return QCoreApplication::translate(
-        "Help", "Зеленым я помечаю отгаданные цифры, серым отсутствующие, "
-                "а красным... когда как");
-}
-
-QString LabelHelpPanelTitle() { return QCoreApplication::translate("Help", "Пример использования Панели"); }
-QString LabelHelpExample() { return QCoreApplication::translate("Help", "пример"); }
-
-//: The link "пример" and a full stop follow on the same line.
-QString LabelHelpLabelExample()
-{
-    return QCoreApplication::translate(
-        "Help", "Правила  можно  понять  быстрее  посмотрев");
-}
-
-QString LabelHelpMainPic() { return QCoreApplication::translate("Help", "Назначение некоторых объектов"); }
-
-//: Exactly three lines on the page; the next text goes on from the fourth.
-QString LabelRules1()
-{
-    return QCoreApplication::translate(
-        "Help", "Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно "
-                "быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  "
-                "противника.  Победит  тот,  кто   первый   это");
-}
-
-QString LabelRules2()
-{
-    return QCoreApplication::translate(
-        "Help", "сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  "
-                "числа  друг-друга  за  одинаковое  число  ходов. ");
-}
-
-QString LabelRules3()
-{
-    return QCoreApplication::translate(
-        "Help", "Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  "
-                "числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и "
-                "коров.");
-}
-
-//: Exactly three lines on the page; the next text goes on from the fourth.
-QString LabelRules4()
-{
-    return QCoreApplication::translate(
-        "Help", "Один  бык  означает, что  какая-то цифра  в  вашем  варианте числа присутствует    "
-                "и    совпадает    по    местоположению   с   цифрой    в загаданном   Мозгом  "
-                "числе.   Одна  корова  означает,  что  какая-то");
-}
-
-QString LabelRules5()
-{
-    return QCoreApplication::translate(
-        "Help", "цифра     в     вашем      варианте      числа      присутствует     в    числе "
-                "загаданном   Мозгом,  но  по местоположению  с  ней  не  совпадает.");
-}
-
-//: Exactly three lines on the page; the next text goes on from the fourth.
-QString LabelPanel1()
-{
-    return QCoreApplication::translate(
-        "Help", "Помимо  всего прочего,  в  программе  предусмотрена  панель.  Она предназначена  "
-                "исключительно  для  вашего  удобства   и  никак  не  влияет на  ход  игры.  Сюда  "
-                "вы  можете поместить загаданное  вами ");
-}
-
-QString LabelPanel2()
-{
-    return QCoreApplication::translate(
-        "Help", "число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга "
-                "(кнопка \"Авто\"),  а так-же помечать цифры,  которые вы  уже  отгадали,  "
-                "отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  "
-                "вам  угодно.");
-}
-
-QString ImageIconName() { return QCoreApplication::translate("Help", "Значок игры: зелёная рогатая голова"); }
-QString ImageRulesName() { return QCoreApplication::translate("Help", "Название игры: Verdolin"); }
-
-QString ImageHelpMainName()
-{
-    return QCoreApplication::translate(
-        "Help", "Главное окно посреди игры, с подписями: ваше имя, счёт, ход Мозга, "
-                "его вариант числа 4186 и ваш ответ на него, оба столбца ходов и окно подсказок");
-}
-
-QString ImageHelpPanelName()
-{
-    return QCoreApplication::translate(
-        "Help", "Панель во время игры, с подписями: загаданное число 6814, цифра 5 в третьем поле, "
-                "цифры, помеченные цветом, и кнопка «Авто»");
-}
-
-//: The wide gaps end the third and the fifth line, where the picture's
-//: leader lines to the number field and the button start.
-QString LabelHelpPanel4()
-{
-    return QCoreApplication::translate(
-        "Help", "При нажатии этой кнопки, компьютер сравнивает       ваше число              с "
-                "вариантом   мозга,    определяет число быков и коров, и записывает их в "
-                "соответствующие поля.");
-}
-
-} // namespace Help
-
-namespace Example {
-
-QString Caption() { return QCoreApplication::translate("Example", "Пример"); }
-QString Label1() { return QCoreApplication::translate("Example", "Пусть Мозг загадал число \"1234\"."); }
-
-QString Label2()
-{
-    return QCoreApplication::translate(
-        "Example", "Вот таблица соответствий вариантов чисел  количеству быков  и  коров :");
-}
-
-QString Label3() { return QCoreApplication::translate("Example", "5678 - 0б.0к. 9856 - 0б.0к."); }
-QString Label4() { return QCoreApplication::translate("Example", "здесь вообще нет цифр 1,2,3 или 4."); }
-QString Label5() { return QCoreApplication::translate("Example", "1234 - 4б.0к."); }
-QString Label6() { return QCoreApplication::translate("Example", "число совпадает с загаданным."); }
-QString Label7() { return QCoreApplication::translate("Example", "4321 - 0б.4к. 3412 - 0б.4к."); }
-
-QString Label8()
-{
-    return QCoreApplication::translate(
-        "Example", "все цифры данного числа присутствуют в загаданном,  но  ни одна не совпадает "
-                   "по местоположению.");
-}
-
-QString Label9() { return QCoreApplication::translate("Example", "1268 - 2б.0к."); }
-
-QString Label10()
-{
-    return QCoreApplication::translate(
-        "Example", "1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.");
-}
-
-QString Label11() { return QCoreApplication::translate("Example", "1742 - 1б.2к."); }
-
-QString Label12()
-{
-    return QCoreApplication::translate(
-        "Example", "1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует.");
-}
-
-QString Ok() { return QCoreApplication::translate("Example", "OK   "); }
-
-} // namespace Example
 
 QString Of(const char *window, const char *name)
 {
-    // The fixed windows built from a table (look/table.h) find their
-    // controls' texts here: each name with the text it shows or, for a
-    // picture, the words that say what it shows.
-    struct Entry {
-        const char *window;
-        const char *name;
-        QString (*text)();
-    };
-    static const Entry entries[] = {
-        {"FormAbout", "LabelAboutVersion", About::Title},
-        {"FormAbout", "LabelAboutPlatform", About::Platform},
-        {"FormAbout", "LabelVersion", About::Version},
-        {"FormAbout", "LabelAboutRights", About::Copyright},
-        {"FormAbout", "LabelAbut1", About::Description},
-        {"FormAbout", "LabelLicense", About::License},
-        {"FormAbout", "LabelStrah", About::Risk},
-        {"FormAbout", "LabelAboutWorker1", About::Programming},
-        {"FormAbout", "LabelAboutWorker2", About::Testing},
-        {"FormAbout", "LabelSite", About::Site},
-        {"FormAbout", "LabelAboutEmail", About::Email},
-        {"FormAbout", "LabelAboutICQ", About::Icq},
-        {"FormAbout", "BitBtnAboutOK", About::Ok},
-        {"FormAbout", "LabelAboutFree", About::Free},
-
-        {"FormHelp", "ImageIcon", Help::ImageIconName},
-        {"FormHelp", "LabelHelpRules", Help::LabelHelpRules},
-        {"FormHelp", "ImageHelpMain", Help::ImageHelpMainName},
-        {"FormHelp", "ImageHelpPanel", Help::ImageHelpPanelName},
-        {"FormHelp", "LabelHelpMain1", Help::LabelHelpMain1},
-        {"FormHelp", "LabelHelpMain2", Help::LabelHelpMain2},
-        {"FormHelp", "LabelHelpMain3", Help::LabelHelpMain3},
-        {"FormHelp", "LabelHelpMain4", Help::LabelHelpMain4},
-        {"FormHelp", "LabelHelpMain5", Help::LabelHelpMain5},
-        {"FormHelp", "LabelHelpMain6", Help::LabelHelpMain6},
-        {"FormHelp", "LabelHelpMain7", Help::LabelHelpMain7},
-        {"FormHelp", "LabelHelpMain8", Help::LabelHelpMain8},
-        {"FormHelp", "LabelHelpMain9", Help::LabelHelpMain9},
-        {"FormHelp", "LabelHelpPanel1", Help::LabelHelpPanel1},
-        {"FormHelp", "LabelHelpPanel2", Help::LabelHelpPanel2},
-        {"FormHelp", "LabelHelpPanel3", Help::LabelHelpPanel3},
-        {"FormHelp", "LabelHelpPanel4", Help::LabelHelpPanel4},
-        {"FormHelp", "LabelHelpPanelTitle", Help::LabelHelpPanelTitle},
-        {"FormHelp", "LabelHelpExample", Help::LabelHelpExample},
-        {"FormHelp", "LabelHelpLabelExample", Help::LabelHelpLabelExample},
-        {"FormHelp", "LabelHelpPoint", [] { return QStringLiteral("."); }},
-        {"FormHelp", "LabelHelpMainPic", Help::LabelHelpMainPic},
-        {"FormHelp", "LabelRules1", Help::LabelRules1},
-        {"FormHelp", "LabelRules2", Help::LabelRules2},
-        {"FormHelp", "LabelRules3", Help::LabelRules3},
-        {"FormHelp", "LabelRules4", Help::LabelRules4},
-        {"FormHelp", "LabelRules5", Help::LabelRules5},
-        {"FormHelp", "LabelPanel1", Help::LabelPanel1},
-        {"FormHelp", "LabelPanel2", Help::LabelPanel2},
-        {"FormHelp", "ImageRules", Help::ImageRulesName},
-
-        {"FormPanel", "EditPanelYour", Panel::HintNumber},
-        {"FormPanel", "EditPanel1", Panel::HintSlot},
-        {"FormPanel", "EditPanel2", Panel::HintSlot},
-        {"FormPanel", "EditPanel3", Panel::HintSlot},
-        {"FormPanel", "EditPanel4", Panel::HintSlot},
-        {"FormPanel", "BitBtnQuestion", [] { return QStringLiteral("?"); }},
-        {"FormPanel", "BitBtnPanelOh", [] { return QStringLiteral("!"); }},
-        {"FormPanel", "BitBtnPanelPoint", [] { return QStringLiteral("*"); }},
-        {"FormPanel", "BitBtnDelete", Panel::Clear},
-        {"FormPanel", "BitBtnAuto", Panel::Auto},
-        {"FormPanel", "BitBtnPanelClose", Panel::Close},
-        {"FormPanel", "LabelPanel1", [] { return QStringLiteral("1"); }},
-        {"FormPanel", "LabelPanel2", [] { return QStringLiteral("2"); }},
-        {"FormPanel", "LabelPanel3", [] { return QStringLiteral("3"); }},
-        {"FormPanel", "LabelPanel4", [] { return QStringLiteral("4"); }},
-        {"FormPanel", "LabelPanel5", [] { return QStringLiteral("5"); }},
-        {"FormPanel", "LabelPanel6", [] { return QStringLiteral("6"); }},
-        {"FormPanel", "LabelPanel7", [] { return QStringLiteral("7"); }},
-        {"FormPanel", "LabelPanel8", [] { return QStringLiteral("8"); }},
-        {"FormPanel", "LabelPanel9", [] { return QStringLiteral("9"); }},
-        {"FormPanel", "ButtonPanel1", [] { return QStringLiteral("1"); }},
-        {"FormPanel", "ButtonPanel2", [] { return QStringLiteral("2"); }},
-        {"FormPanel", "ButtonPanel3", [] { return QStringLiteral("3"); }},
-        {"FormPanel", "ButtonPanel4", [] { return QStringLiteral("4"); }},
-        {"FormPanel", "ButtonPanel5", [] { return QStringLiteral("5"); }},
-        {"FormPanel", "ButtonPanel6", [] { return QStringLiteral("6"); }},
-        {"FormPanel", "ButtonPanel7", [] { return QStringLiteral("7"); }},
-        {"FormPanel", "ButtonPanel8", [] { return QStringLiteral("8"); }},
-        {"FormPanel", "ButtonPanel9", [] { return QStringLiteral("9"); }},
-
-        {"FormExample", "Label1", Example::Label1},
-        {"FormExample", "Label2", Example::Label2},
-        {"FormExample", "Label3", Example::Label3},
-        {"FormExample", "Label4", Example::Label4},
-        {"FormExample", "Label5", Example::Label5},
-        {"FormExample", "Label6", Example::Label6},
-        {"FormExample", "Label7", Example::Label7},
-        {"FormExample", "Label8", Example::Label8},
-        {"FormExample", "Label9", Example::Label9},
-        {"FormExample", "Label10", Example::Label10},
-        {"FormExample", "Label11", Example::Label11},
-        {"FormExample", "Label12", Example::Label12},
-        {"FormExample", "BitBtnExample", Example::Ok},
-
-        {"FormMain", "BevelEditHuman", Board::HintGuess},
-        {"FormMain", "Bevel1", Board::HintBulls},
-        {"FormMain", "Bevel2", Board::HintCows},
-        {"FormMain", "BitBtnOK", Board::Ok},
-        {"FormMain", "BitBtnNo", Board::Cancel},
-
-        {"FormWelcome", "LabelWellcome", Welcome::EnterName},
-        {"FormWelcome", "BitBtnWelcomeOK", Welcome::Ok},
-
-        // The rest of the board: its labels' texts or, for the labels it
-        // writes on, their hints, and the digits.
-        {"FormMain", "LabelHuman", Board::HintName},
-        {"FormMain", "LabelScore", Board::HintScore},
-        {"FormMain", "LabelComputer", Board::BrainName},
-        {"FormMain", "LabelComputerBC", Board::BullsCows},
-        {"FormMain", "LabelCompuerNumber", Board::Number},
-        {"FormMain", "LabelComputerNumberValue", Board::HintBrainGuess},
-        {"FormMain", "LabelEditComputer1", Board::HintBulls},
-        {"FormMain", "LabelEditComputer2", Board::HintCows},
-        {"FormMain", "LabelC1", Board::HintBrainHistory},
-        {"FormMain", "LabelEditHuman", Board::HintGuess},
-        {"FormMain", "LabelH1", Board::HintPlayerHistory},
-        {"FormMain", "Button0", [] { return QStringLiteral("0"); }},
-        {"FormMain", "Button1", [] { return QStringLiteral("1"); }},
-        {"FormMain", "Button2", [] { return QStringLiteral("2"); }},
-        {"FormMain", "Button3", [] { return QStringLiteral("3"); }},
-        {"FormMain", "Button4", [] { return QStringLiteral("4"); }},
-        {"FormMain", "Button5", [] { return QStringLiteral("5"); }},
-        {"FormMain", "Button6", [] { return QStringLiteral("6"); }},
-        {"FormMain", "Button7", [] { return QStringLiteral("7"); }},
-        {"FormMain", "Button8", [] { return QStringLiteral("8"); }},
-        {"FormMain", "Button9", [] { return QStringLiteral("9"); }},
-
-        // The outcome dialogs; a number row shows a number until the
-        // dialog is asked with the one it shows.
-        {"FormYourNumber", "LabelYourNumber0", YourNumber::YourNumber},
-        {"FormYourNumber", "LabelYourNumber", [] { return QStringLiteral("1234"); }},
-        {"FormYourNumber", "LabelOneStep1", YourNumber::OneStep1},
-        {"FormYourNumber", "LabelOneStep2", YourNumber::OneStep2},
-        {"FormYourNumber", "LabelOneStep3", YourNumber::OneStep3},
-        {"FormYourNumber", "BitBtnYourNumberOK", YourNumber::Ok},
-        {"FormYourError", "LabelYourError1", YourError::Caption},
-        {"FormYourError", "LabelYourError2", YourError::CheckAnswers},
-        {"FormYourError", "LabelYourError3", Outcome::PlayAgain},
-        {"FormYourError", "BitBtnYourErrorYes", Outcome::Yes},
-        {"FormYourError", "BitBtnYourErrorNo", YourError::No},
-        {"FormWin", "LabelWin1", Win::Won},
-        {"FormWin", "LabelWin2", Outcome::PlayAgain},
-        {"FormWin", "BitBtnWinYes", Outcome::Yes},
-        {"FormWin", "BitBtnWinNo", Outcome::No},
-        {"FormCompromis", "LabelCompromis1", Compromis::Caption},
-        {"FormCompromis", "LabelCompromis2", Outcome::PlayAgain},
-        {"FormCompromis", "BitBtnCompromisYes", Outcome::Yes},
-        {"FormCompromis", "BitBtnCompromisNo", Outcome::No},
-        {"FormOver", "LabelOver1", Over::Lost},
-        {"FormOver", "LabelNumberL", Over::BrainNumber},
-        {"FormOver", "LabelNumber", [] { return QStringLiteral("1234"); }},
-        {"FormOver", "LabelOver2", Outcome::PlayAgain},
-        {"FormOver", "BitBtnOverYes", Outcome::Yes},
-        {"FormOver", "BitBtnOverNo", Outcome::No},
-    };
-    for (const Entry &entry : entries) {
-        if (qstrcmp(entry.window, window) == 0 && qstrcmp(entry.name, name) == 0)
-            return entry.text();
+    for (const FixedText &text : Fixed) {
+        if (qstrcmp(text.window, window) == 0 && qstrcmp(text.name, name) == 0)
+            return text.context ? QCoreApplication::translate(text.context, text.source)
+                                : QString::fromUtf8(text.source);
     }
     return {};
 }

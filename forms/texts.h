@@ -1,12 +1,14 @@
 // Every text the program shows or says: the texts of a match's state,
 // looked up by the models' ids and data (nothing is ever compared with
 // them), the spoken sentences, and the fixed texts of every window, the
-// rules page and the worked example included.
+// rules page and the worked example included, in one table by window and
+// control.
 #pragma once
 
 #include <QString>
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,176 +76,36 @@ QString PlayerHistoryName(const match::State &state);
 QString FoundNumberName(const match::State &state);
 QString BrainNumberName(const match::State &state);
 QString MarkName(int digit, match::Mark mark);
+QString SlotName(int slot);                           // the panel's digit field, 1 to 4: "Поле 1"
 } // namespace Spoken
 
-// The fixed texts of each window, by the window and the control or role
-// that shows them.  Names and addresses are the same in every language.
-
-namespace Board {
-// The Brain's name bar; the spaces make it span its column.
-QString BrainName();
-QString HintGuess();
-QString HintBulls();
-QString HintCows();
-QString Caption();
-QString MenuGame();
-QString MenuNew();
-QString MenuNewHint();
-QString MenuExit();
-QString MenuExitHint();
-// The drop-down menu and its one command.
-QString MenuPanel();
-QString MenuPanelHint();
-QString MenuHelpMenu();
-QString MenuHelp();
-QString MenuHelpHint();
-QString MenuAbout();
-QString MenuAboutHint();
-QString HintName();
-QString HintScore();
-QString BullsCows();
-QString Number();
-QString HintBrainGuess();
-QString HintBrainHistory();
-QString HintPlayerHistory();
-QString Ok();
-QString Cancel();
-} // namespace Board
-
-namespace Panel {
-QString Caption();
-QString HintNumber();
-QString HintSlot();
-QString NumberName();
-// The slot, 1 to 4.
-QString SlotName(int slot);
-QString QuestionName();
-QString ExclamationName();
-QString AsteriskName();
-QString Clear();
-QString Auto();
-QString Close();
-} // namespace Panel
-
-// What every outcome dialog asks, and its two answers (the contradiction
-// dialog has a "No" of its own).
-namespace Outcome {
-QString PlayAgain();
-QString Yes();
-QString No();
-} // namespace Outcome
-
-namespace Win {
-QString Caption();
-QString Won();
-} // namespace Win
-
-namespace Over {
-QString Caption();
-QString Lost();
-QString BrainNumber();
-} // namespace Over
-
-namespace Compromis {
-// The caption and the dialog's title line.
-QString Caption();
-} // namespace Compromis
-
-namespace YourError {
-// The caption and the dialog's title line.
-QString Caption();
-QString CheckAnswers();
-QString No();
-} // namespace YourError
-
-namespace YourNumber {
-QString Caption();
-QString YourNumber();
-QString OneStep1();
-QString OneStep2();
-QString OneStep3();
-QString Ok();
-} // namespace YourNumber
-
-namespace Welcome {
-QString Caption();
-QString EnterName();
-QString Ok();
-} // namespace Welcome
-
-namespace About {
-QString Caption();
-QString Title();
-QString Platform();
-QString Version();
-QString Copyright();
-QString Description();
-QString Programming();
-QString Testing();
-QString License();
-QString Risk();
-QString Site();
-QString Email();
-QString Icq();
-QString Ok();
-QString Free();
-} // namespace About
-
-namespace Help {
-QString Caption();
-QString LabelHelpRules();
-QString LabelHelpMain1();
-QString LabelHelpMain2();
-QString LabelHelpMain3();
-QString LabelHelpMain4();
-QString LabelHelpMain5();
-QString LabelHelpMain6();
-QString LabelHelpMain7();
-QString LabelHelpMain8();
-QString LabelHelpMain9();
-QString LabelHelpPanel1();
-QString LabelHelpPanel2();
-QString LabelHelpPanel3();
-QString LabelHelpPanelTitle();
-QString LabelHelpExample();
-QString LabelHelpLabelExample();
-QString LabelHelpMainPic();
-QString LabelRules1();
-QString LabelRules2();
-QString LabelRules3();
-QString LabelRules4();
-QString LabelRules5();
-QString LabelPanel1();
-QString LabelPanel2();
-QString ImageIconName();
-QString ImageRulesName();
-QString ImageHelpMainName();
-QString ImageHelpPanelName();
-QString LabelHelpPanel4();
-} // namespace Help
-
-namespace Example {
-QString Caption();
-QString Label1();
-QString Label2();
-QString Label3();
-QString Label4();
-QString Label5();
-QString Label6();
-QString Label7();
-QString Label8();
-QString Label9();
-QString Label10();
-QString Label11();
-QString Label12();
-QString Ok();
-} // namespace Example
-
-// The text of the control `name` of the fixed window `window` ("FormHelp",
-// "LabelRules1"), by the object names its table (look/table.h) gives: what
-// a label or a button shows, what a picture shows in words; null for a
-// control without one.
+// The fixed texts of the windows, each found by its window's object name
+// and a key, its control's (or menu's, or menu item's) object name:
+//   - "Caption": the window's caption;
+//   - a control's name: what it shows in words (a label's or a button's
+//     text, a menu's or an item's, what a picture shows), or the tooltip
+//     of a control that shows no fixed words (a bevel, a field, a label
+//     the window writes the match on);
+//   - the name and ":Hint": a menu item's hint in the status line;
+//   - the name and ":Name": the name a screen reader hears for a control
+//     whose own text does not say what it is (the panel's "?" and its
+//     number field).
+// Of("FormHelp", "LabelRules1"), Of("FormMain", "MenuNew:Hint"); a null
+// text for a key the window lacks.
 QString Of(const char *window, const char *name);
+
+// One fixed text: its window and key, and its source, translated in the
+// translation's `context`; a null `context` for a text that is the same
+// in every language (a name, an address, a digit).
+struct FixedText {
+    const char *window;
+    const char *name;
+    const char *context;
+    const char *source;
+};
+
+// Every fixed text, window by window.
+std::span<const FixedText> FixedTexts();
 
 // What the command line prints, made before the application object
 // exists: each text is asked of the chosen language's translation itself,

@@ -28,7 +28,7 @@ std::span<const look::Control> Tables::Welcome()
 }
 
 TFormWelcome::TFormWelcome(match::Match &match)
-    : look::FixedDialog("FormWelcome", Texts::Welcome::Caption(), QSize(231, 105),
+    : look::FixedDialog("FormWelcome", Texts::Of("FormWelcome", "Caption"), QSize(231, 105),
                         look::Centre::EveryShow),
       m_match(match)
 {

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextLayout>
 #include <QtTest>
 
@@ -301,6 +302,73 @@ private slots:
         QCOMPARE(shown, Russian() ? russian : translated);
     }
 
+    // Each fixed text shows where its key says, on the windows as they are
+    // made: "Caption" as its window's caption; a control's, a menu's or an
+    // item's name on it (what it shows, its tooltip, or what a picture
+    // shows in words); the name and ":Hint" as an item's status hint, and
+    // ":Name" as the name a screen reader hears.  A key that no window asks
+    // for, or that two rows share, would leave its text unseen.
+    void fixedTextsWhereTheirKeysSay()
+    {
+        QSet<QByteArray> keys;
+        for (const Texts::FixedText &row : Texts::FixedTexts()) {
+            const QByteArray key = QByteArray(row.window) + ' ' + row.name;
+            QVERIFY2(!keys.contains(key), "two rows for " + key);
+            keys.insert(key);
+            QWidget *window = harness::Window(QString::fromLatin1(row.window));
+            QVERIFY2(window, "no window for " + key);
+            const QString text = Texts::Of(row.window, row.name);
+            QVERIFY2(!text.isEmpty(), "no text for " + key);
+            const QByteArray name(row.name);
+            if (name == "Caption") {
+                QCOMPARE(window->windowTitle(), text);
+                continue;
+            }
+            const qsizetype colon = name.indexOf(':');
+            const QByteArray control = colon < 0 ? name : name.left(colon);
+            QObject *object = window->findChild<QObject *>(QString::fromLatin1(control));
+            QVERIFY2(object, "no control for " + key);
+            auto *action = qobject_cast<QAction *>(object);
+            auto *widget = qobject_cast<QWidget *>(object);
+            QStringList shown;
+            if (colon >= 0) {
+                const QByteArray role = name.mid(colon + 1);
+                QVERIFY2(role == "Hint" || role == "Name", "an unknown role: " + key);
+                if (role == "Hint")
+                    shown << (action ? action->statusTip() : widget->statusTip());
+                else if (widget)
+                    shown << widget->accessibleName();
+            } else if (action) {
+                shown << action->text();
+            } else if (auto *menu = qobject_cast<QMenu *>(object)) {
+                shown << menu->title();
+            } else if (widget) {
+                shown << widget->toolTip() << widget->accessibleName();
+                if (auto *label = qobject_cast<QLabel *>(widget))
+                    shown << label->text();
+                if (auto *button = qobject_cast<QAbstractButton *>(widget))
+                    shown << button->text();
+            }
+            QVERIFY2(shown.contains(text), qPrintable(QString::fromLatin1(key) + u": \""_s + text + u"\" is not in \""_s
+                                                      + shown.join(u"\", \""_s) + u'"'));
+        }
+    }
+
+    // Each translated fixed text is in the language's translation under its
+    // row's context: a row written with another context than the one its
+    // source is marked with (and so translated under) finds no translation.
+    void fixedTextsTranslated()
+    {
+        if (Russian())
+            QSKIP("Russian is the texts' own language");
+        for (const Texts::FixedText &row : Texts::FixedTexts()) {
+            if (row.context)
+                QVERIFY2(!Translation().translate(row.context, row.source).isEmpty(),
+                         qPrintable(QString::fromLatin1(row.window) + u' ' + QString::fromLatin1(row.name) + u": \""_s
+                                    + QString::fromUtf8(row.source) + u"\" untranslated in "_s + row.context));
+        }
+    }
+
     // The board's histories abbreviate each answer.
     void histories()
     {
@@ -408,12 +476,12 @@ private slots:
         row("answers' name", Spoken::BrainHistoryName(start),
             u"Ваши ответы на варианты Мозга. 5 4 9 2: 0 быков, 1 корова. 2 7 6 8: 0 быков, 2 коровы. "
             "8 2 3 1: 1 бык, 2 коровы. 6 3 8 9: 4 быка, 0 коров."_s,
-            Tr("Spoken", "Ваши ответы на варианты Мозга") + u". 5 4 9 2: "_s + AnswerSaid(0, 1) + u". 2 7 6 8: "_s
+            Tr("Board", "Ваши ответы на варианты Мозга") + u". 5 4 9 2: "_s + AnswerSaid(0, 1) + u". 2 7 6 8: "_s
                 + AnswerSaid(0, 2) + u". 8 2 3 1: "_s + AnswerSaid(1, 2) + u". 6 3 8 9: "_s + AnswerSaid(4, 0)
                 + u'.');
         row("empty guesses' name", Spoken::PlayerHistoryName(match::State{}),
             u"Ответы Мозга на ваши варианты. пока пусто."_s,
-            Tr("Spoken", "Ответы Мозга на ваши варианты") + u". "_s + Tr("Spoken", "пока пусто") + u'.');
+            Tr("Board", "Ответы Мозга на ваши варианты") + u". "_s + Tr("Spoken", "пока пусто") + u'.');
         row("the Brain's number", Spoken::BrainNumberName(start), u"Число Мозга: 1 2 3 4"_s,
             Tr("Spoken", "Число Мозга: %1").arg(u"1 2 3 4"_s));
         row("mark", Spoken::MarkName(1, match::Mark::Navy), u"Цифра 1, синяя"_s,

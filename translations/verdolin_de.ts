@@ -679,14 +679,6 @@ des Bildschirms liegen.
         <translation>leer</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Deine Antworten auf die Tipps des Hirns</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Antworten des Hirns auf deine Tipps</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Zahl des Hirns: %1</translation>
     </message>

@@ -678,14 +678,6 @@ in QT_SCREEN_SCALE_FACTORS and the screen’s own scale must lie in that range.
         <translation>empty</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Your answers to the Brain’s guesses</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>The Brain’s answers to your guesses</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>The Brain’s number: %1</translation>
     </message>

@@ -677,14 +677,6 @@ de QT_SCREEN_SCALE_FACTORS y la escala de la pantalla deben estar en ese rango.
         <translation>vacío</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Tus respuestas a los intentos del Cerebro</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Respuestas del Cerebro a tus intentos</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Número del Cerebro: %1</translation>
     </message>

@@ -679,14 +679,6 @@ rester dans ces limites.
         <translation>vide</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Vos réponses aux essais du Cerveau</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Réponses du Cerveau à vos essais</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Nombre du Cerveau&#xa0;: %1</translation>
     </message>

@@ -680,14 +680,6 @@ QT_SCALE_FACTOR, кожен множник QT_SCREEN_SCALE_FACTORS і масшт
         <translation>порожньо</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Ваші відповіді на варіанти Мозку</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Відповіді Мозку на ваші варіанти</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Число Мозку: %1</translation>
     </message>
