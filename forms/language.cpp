@@ -21,6 +21,50 @@ QStringList BuiltIn()
     return QStringLiteral(VERDOLIN_LANGUAGES).split(u',');
 }
 
+namespace {
+
+// Where the desktop's own variant of a language is not built in, the
+// variant its players read as easily as their own, if that is built in:
+// European (and African) Portuguese reads as Brazilian Portuguese does,
+// Norwegian Bokmål's readers learn Nynorsk at school, and Chinese is
+// Simplified in mainland China and Singapore, Traditional in Hong Kong and
+// Macau.  A stand-in is tried right after its own tag, before the desktop's
+// next language: the same language in another written standard is nearer
+// to the player than a second language the desktop happens to list.
+struct StandIn
+{
+    QLatin1StringView tag;
+    QLatin1StringView builtIn;
+};
+constexpr StandIn StandIns[] = {
+    {QLatin1StringView("pt"), QLatin1StringView("pt_BR")},
+    {QLatin1StringView("nb"), QLatin1StringView("nn")},
+    {QLatin1StringView("no"), QLatin1StringView("nn")},
+    {QLatin1StringView("zh_Hant"), QLatin1StringView("zh_TW")},
+    {QLatin1StringView("zh_HK"), QLatin1StringView("zh_TW")},
+    {QLatin1StringView("zh_MO"), QLatin1StringView("zh_TW")},
+    {QLatin1StringView("zh"), QLatin1StringView("zh_CN")},
+};
+
+// The forms of a desktop's tag to look for, nearest first: the tag
+// itself, its language with its region (a script left out), then ever
+// shorter heads of it down to the language alone.  "zh-Hant-HK" gives
+// zh_Hant_HK, zh_HK, zh_Hant, zh.
+QStringList FormsOf(const QString &tag)
+{
+    QStringList parts = tag.split(u'_');
+    parts.first() = parts.first().toLower();
+    QStringList forms{parts.join(u'_')};
+    if (parts.size() > 2)
+        forms << parts.first() + u'_' + parts.last();
+    for (qsizetype kept = parts.size() - 1; kept > 0; --kept)
+        forms << parts.mid(0, kept).join(u'_');
+    forms.removeDuplicates();
+    return forms;
+}
+
+} // namespace
+
 QString Choose(const QStringList &uiLanguages)
 {
     // Asked of each language in turn: a look at one file costs far less at
@@ -36,11 +80,14 @@ QString Choose(const QStringList &uiLanguages)
     };
     for (QString tag : uiLanguages) {
         tag.replace(u'-', u'_');
-        if (available(tag))
-            return tag;
-        const QString language = tag.section(u'_', 0, 0).toLower();
-        if (available(language))
-            return language;
+        const QStringList forms = FormsOf(tag);
+        for (const QString &form : forms)
+            if (available(form))
+                return form;
+        for (const QString &form : forms)
+            for (const StandIn &standIn : StandIns)
+                if (form == standIn.tag && available(standIn.builtIn))
+                    return standIn.builtIn;
     }
     return Default;
 }

@@ -20,8 +20,11 @@ inline const QString Default = QStringLiteral("ru");
 QStringList BuiltIn();
 
 // The first of `uiLanguages` (as QLocale::uiLanguages() gives them:
-// "en-GB", "de") that has a translation, as a code; a tag with a region
-// falls back to its language.  Default where none has one.
+// "en-GB", "de", "zh-Hant-HK") that has a translation, as a code; a tag
+// with a region or a script falls back to its language, and a variant
+// without a translation to a built-in variant its players read (European
+// Portuguese to Brazilian, Bokmål to Nynorsk, the Chinese of each region to
+// its script's).  Default where none has one.
 QString Choose(const QStringList &uiLanguages);
 
 // The translations of one language, the program's and Qt's own, installed

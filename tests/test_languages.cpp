@@ -169,7 +169,8 @@ private slots:
     void init() { harness::FreshWorld(); }
 
     // The first of the desktop's languages with a translation wins; a
-    // region falls back to its language; none of them known: Russian.  A
+    // region or a script falls back to its language, a variant without a
+    // translation to the one its players read; none of them known: Russian.  A
     // row names the languages it prefers, in order: the first of them that
     // is built in is chosen, Russian if none is.
     void chosenLanguage_data()
@@ -190,6 +191,28 @@ private slots:
         // A name that reaches a translation's file by a path is no language.
         QTest::newRow("a path to the English file") << QStringList{u"x/../verdolin_en"_s, u"./en"_s}
                                                     << QStringList{};
+        // A variant without a translation of its own reaches a built-in
+        // variant its players read, where that is built in, before the
+        // desktop's next language; a script between language and region is
+        // passed over.
+        QTest::newRow("Portuguese from Portugal") << QStringList{u"pt-PT"_s, u"pt-Latn-PT"_s, u"pt"_s}
+                                                  << QStringList{u"pt_PT"_s, u"pt"_s, u"pt_BR"_s};
+        QTest::newRow("Portuguese from Portugal, then English") << QStringList{u"pt-PT"_s, u"en"_s}
+                                                                << QStringList{u"pt_PT"_s, u"pt_BR"_s, u"en"_s};
+        QTest::newRow("Brazilian Portuguese with its script") << QStringList{u"pt-Latn-BR"_s}
+                                                              << QStringList{u"pt_BR"_s};
+        QTest::newRow("Norwegian Bokmål") << QStringList{u"nb-NO"_s, u"nb"_s} << QStringList{u"nb_NO"_s, u"nb"_s, u"nn"_s};
+        QTest::newRow("Norwegian") << QStringList{u"no"_s, u"de"_s} << QStringList{u"no"_s, u"nn"_s, u"de"_s};
+        QTest::newRow("Chinese") << QStringList{u"zh"_s} << QStringList{u"zh"_s, u"zh_CN"_s};
+        QTest::newRow("Chinese of Singapore") << QStringList{u"zh-SG"_s, u"zh-Hans-SG"_s, u"zh"_s}
+                                              << QStringList{u"zh_SG"_s, u"zh_CN"_s};
+        QTest::newRow("Chinese of Hong Kong") << QStringList{u"zh-HK"_s, u"zh-Hant-HK"_s, u"zh"_s}
+                                              << QStringList{u"zh_HK"_s, u"zh_TW"_s, u"zh_CN"_s};
+        QTest::newRow("Chinese of Macau, with its script") << QStringList{u"zh-Hant-MO"_s, u"zh"_s}
+                                                           << QStringList{u"zh_MO"_s, u"zh_TW"_s, u"zh_CN"_s};
+        QTest::newRow("Traditional Chinese") << QStringList{u"zh-Hant"_s} << QStringList{u"zh_TW"_s, u"zh_CN"_s};
+        QTest::newRow("Chinese of Taiwan, with its script") << QStringList{u"zh-Hant-TW"_s}
+                                                            << QStringList{u"zh_TW"_s, u"zh"_s, u"zh_CN"_s};
         // Each built-in language alone, and with a region before it.
         for (const QString &language : BuiltIn()) {
             QTest::addRow("%s alone", qPrintable(language)) << QStringList{language} << QStringList{language};
