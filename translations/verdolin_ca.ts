@@ -679,14 +679,6 @@ d’aquests límits.
         <translation>buit</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Les teves respostes als intents del Cervell</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Respostes del Cervell als teus intents</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Número del Cervell: %1</translation>
     </message>

@@ -679,14 +679,6 @@ in questi limiti.
         <translation>vuoto</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Le tue risposte ai tentativi del Cervello</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Risposte del Cervello ai tuoi tentativi</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Numero del Cervello: %1</translation>
     </message>

@@ -679,14 +679,6 @@ liggen.
         <translation>leeg</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Jouw antwoorden op de gokken van het Brein</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Antwoorden van het Brein op jouw gokken</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Getal van het Brein: %1</translation>
     </message>

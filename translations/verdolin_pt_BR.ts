@@ -679,14 +679,6 @@ intervalo.
         <translation>vazio</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Suas respostas aos palpites do Cérebro</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Respostas do Cérebro aos seus palpites</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Número do Cérebro: %1</translation>
     </message>
