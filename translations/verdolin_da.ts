@@ -595,19 +595,19 @@ QT_SCREEN_SCALE_FACTORS og skærmens egen skala skal ligge i det interval.
     </message>
     <message>
         <source>синяя</source>
-        <translation>blå</translation>
+        <translation>blåt</translation>
     </message>
     <message>
         <source>серая</source>
-        <translation>grå</translation>
+        <translation>gråt</translation>
     </message>
     <message>
         <source>зелёная</source>
-        <translation>grøn</translation>
+        <translation>grønt</translation>
     </message>
     <message>
         <source>красная</source>
-        <translation>rød</translation>
+        <translation>rødt</translation>
     </message>
     <message>
         <source>Вариант Мозга: %1. %2</source>
