@@ -400,7 +400,7 @@ tällä välillä.
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>tasapelin: jos arvaatte toistenne luvut yhtä monella siirrolla, peli päättyy tasan.</translation>
+        <translation>tasapelin, jos arvaatte toistenne luvut yhtä monella siirrolla.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
