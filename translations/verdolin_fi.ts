@@ -756,7 +756,7 @@ tällä välillä.
     </message>
     <message>
         <source>число, то вы проиграете</source>
-        <translation>häviät pelin</translation>
+        <translation>niin häviät pelin</translation>
     </message>
     <message>
         <source>OK  </source>
