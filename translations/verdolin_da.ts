@@ -119,7 +119,7 @@
     </message>
     <message>
         <source>Это ваше имя</source>
-        <translation>Det er dit navn</translation>
+        <translation>Dette er dit navn</translation>
     </message>
     <message>
         <source>Счет</source>

@@ -391,7 +391,7 @@ tällä välillä.
     </message>
     <message>
         <source>Назначение некоторых объектов</source>
-        <translation>Mihin jotkin osat ovat</translation>
+        <translation>Joidenkin osien tarkoitus</translation>
     </message>
     <message>
         <source>Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  противника.  Победит  тот,  кто   первый   это</source>

@@ -655,7 +655,7 @@ QT_SCREEN_SCALE_FACTORS og skalaen til skjermen må liggja innanfor dette.
     </message>
     <message>
         <source>нет</source>
-        <translation>ingen</translation>
+        <translation>inga</translation>
     </message>
     <message>
         <source>Число быков: %1</source>
@@ -675,7 +675,7 @@ QT_SCREEN_SCALE_FACTORS og skalaen til skjermen må liggja innanfor dette.
     </message>
     <message>
         <source>пусто</source>
-        <translation>tomt</translation>
+        <translation>tom</translation>
     </message>
     <message>
         <source>Ваши ответы на варианты Мозга</source>
