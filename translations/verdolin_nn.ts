@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Число :</source>
-        <translation>Gjett:</translation>
+        <translation>Tal:</translation>
     </message>
     <message>
         <source>Вариант Мозга</source>
