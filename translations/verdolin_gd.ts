@@ -396,11 +396,11 @@ san raon seo.
     <message>
         <source>Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  противника.  Победит  тот,  кто   первый   это</source>
         <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
-        <translation>Smaoinichidh an Eanchainn is thusa air àireamh ceithir-fhigearach gun neoni is gun fhigear dà thuras. ’S e&#xa0;an t-amas àireamh a&#xa0;chèile a&#xa0;thomhas, is buannaichidh an neach as luaithe. Ma thomhaiseas</translation>
+        <translation>Smaoinichidh an Eanchainn is thusa air àireamh ceithir-fhigearach gun neoni is gun fhigear dà thuras. ’S e&#xa0;an t-amas àireamh a&#xa0;chèile a&#xa0;thomhas, is buannaichidh an neach as luaithe. Ma thomhaiseas sibh àireamhan a&#xa0;chèile</translation>
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>sibh àireamhan a&#xa0;chèile san aon uiread de ghluasadan, bidh an geama co-ionann.</translation>
+        <translation>san aon uiread de ghluasadan, bidh an geama co-ionann.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
