@@ -1,0 +1,92 @@
+// The counts of bulls and cows as the languages say them.  Qt picks a
+// count's form by the language's plural rule, and the translation lists
+// the forms in the rule's order, so a form written into the wrong place
+// reads well for one count and wrong for another: the languages pinned
+// here say the right word for the counts that tell their forms apart (one,
+// two, a few, many, the teens, the twenties and the hundreds).
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <QtTest>
+
+#include "forms/language.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The bulls and the cows of `count` in `language`, as the announcer joins
+// them.
+QString Said(const QString &language, int count)
+{
+    const std::unique_ptr<QTranslator> translation = Language::Translation(language);
+    QCoreApplication::installTranslator(translation.get());
+    const QString said = QCoreApplication::translate("Spoken", "%n быков", nullptr, count) + u", "_s
+                         + QCoreApplication::translate("Spoken", "%n коров", nullptr, count);
+    QCoreApplication::removeTranslator(translation.get());
+    return said;
+}
+
+} // namespace
+
+class TestPlurals : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void formsInTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char *language, int count, const QString &expected) {
+            QTest::addRow("%s %d", language, count) << QString::fromLatin1(language) << count << expected;
+        };
+        // Russian: one (1, 21, 101), a few (2-4, 22), many (0, 5-20, 25, 111).
+        row("ru", 0, u"0 быков, 0 коров"_s);
+        row("ru", 1, u"1 бык, 1 корова"_s);
+        row("ru", 2, u"2 быка, 2 коровы"_s);
+        row("ru", 5, u"5 быков, 5 коров"_s);
+        row("ru", 11, u"11 быков, 11 коров"_s);
+        row("ru", 12, u"12 быков, 12 коров"_s);
+        row("ru", 21, u"21 бык, 21 корова"_s);
+        row("ru", 22, u"22 быка, 22 коровы"_s);
+        row("ru", 111, u"111 быков, 111 коров"_s);
+        // Danish, Finnish and Nynorsk: one, and every other count, 0 too.
+        row("da", 0, u"0 tyre, 0 køer"_s);
+        row("da", 1, u"1 tyr, 1 ko"_s);
+        row("da", 21, u"21 tyre, 21 køer"_s);
+        row("fi", 0, u"0 härkää, 0 lehmää"_s);
+        row("fi", 1, u"1 härkä, 1 lehmä"_s);
+        row("fi", 101, u"101 härkää, 101 lehmää"_s);
+        row("nn", 0, u"0 oksar, 0 kyr"_s);
+        row("nn", 1, u"1 okse, 1 ku"_s);
+        row("nn", 11, u"11 oksar, 11 kyr"_s);
+        // Scottish Gaelic: one (1, 11), two (2, 12), a few (3-10, 13-19),
+        // and the rest, which take the singular again.
+        row("gd", 0, u"0 tarbh, 0 bò"_s);
+        row("gd", 1, u"1 tarbh, 1 bhò"_s);
+        row("gd", 2, u"2 tharbh, 2 bhoin"_s);
+        row("gd", 3, u"3 tairbh, 3 bà"_s);
+        row("gd", 11, u"11 tarbh, 11 bhò"_s);
+        row("gd", 12, u"12 tharbh, 12 bhoin"_s);
+        row("gd", 19, u"19 tairbh, 19 bà"_s);
+        row("gd", 21, u"21 tarbh, 21 bò"_s);
+        row("gd", 22, u"22 tarbh, 22 bò"_s);
+        row("gd", 101, u"101 tarbh, 101 bò"_s);
+        row("gd", 111, u"111 tarbh, 111 bò"_s);
+    }
+
+    void formsInTheirPlaces()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, expected);
+        if (!Language::BuiltIn().contains(language))
+            QSKIP("the language is not built in");
+        QCOMPARE(Said(language, count), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPlurals)
+#include "test_plurals.moc"
