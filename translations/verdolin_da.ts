@@ -678,14 +678,6 @@ QT_SCREEN_SCALE_FACTORS og skærmens egen skala skal ligge i det interval.
         <translation>tomt</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Dine svar på Hjernens gæt</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Hjernens svar på dine gæt</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Hjernens tal: %1</translation>
     </message>

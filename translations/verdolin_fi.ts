@@ -679,14 +679,6 @@ tällä välillä.
         <translation>tyhjä</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Vastauksesi Aivon arvauksiin</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Aivon vastaukset arvauksiisi</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Aivon luku: %1</translation>
     </message>

@@ -683,14 +683,6 @@ san raon seo.
         <translation>falamh</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Na freagairtean agad do thomhasan na h-Eanchainne</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Freagairtean na h-Eanchainne do na tomhasan agad</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Àireamh na h-Eanchainne: %1</translation>
     </message>

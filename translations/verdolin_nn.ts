@@ -678,14 +678,6 @@ QT_SCREEN_SCALE_FACTORS og skalaen til skjermen må liggja innanfor dette.
         <translation>tom</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Svara dine på gjettingane til Hjernen</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Svara frå Hjernen på gjettingane dine</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Talet til Hjernen: %1</translation>
     </message>
