@@ -117,6 +117,48 @@ QString LanguageNames()
     return names.join(QStringLiteral(", "));
 }
 
+// How many columns of a terminal `c` takes: two for the wide letters of
+// East Asian scripts, one for the rest.
+int Columns(char32_t c)
+{
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3)
+                   || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60)
+                   || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x20000 && c <= 0x3FFFD)
+               ? 2
+               : 1;
+}
+
+// `text` with each line wider than a terminal of 80 columns broken after
+// the last comma that keeps it within 79: the list of languages grows with
+// each one built in, and no translation can break it.
+QString BrokenAfterCommas(const QString &text)
+{
+    constexpr int Width = 79;
+    QStringList lines;
+    for (QString line : text.split(u'\n')) {
+        for (;;) {
+            int columns = 0;
+            qsizetype cut = -1;
+            qsizetype i = 0;
+            while (i < line.size()) {
+                const bool pair = line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate();
+                columns += Columns(pair ? QChar::surrogateToUcs4(line[i], line[i + 1]) : line[i].unicode());
+                if (columns > Width)
+                    break;
+                if (line[i] == u',' && i + 1 < line.size() && line[i + 1] == u' ')
+                    cut = i + 1;
+                i += pair ? 2 : 1;
+            }
+            if (i == line.size() || cut < 0)
+                break;
+            lines << line.left(cut);
+            line = line.mid(cut + 1);
+        }
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
 // A character that a terminal would act on rather than show, or that
 // would turn the rest of the line around: shown as an escape.
 bool Unprintable(char32_t c)
@@ -233,7 +275,7 @@ std::optional<int> ReadCommandLine(int argc, char **argv)
         return 2;
     }
     if (parser.isSet(QStringLiteral("help"))) {
-        std::fputs(qPrintable(Said::Help(*translation, LanguageNames()) + u'\n'
+        std::fputs(qPrintable(BrokenAfterCommas(Said::Help(*translation, LanguageNames())) + u'\n'
                               + Said::ScaleHelp(*translation, SmallestScale, LargestScale)),
                    stdout);
         return 0;

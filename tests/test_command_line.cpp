@@ -288,8 +288,14 @@ void TestCommandLine::inEveryLanguage()
         names << Tr(other, "русский");
     const harness::ProgramRun help = RunIn(language, {u"--help"_s});
     QCOMPARE(help.status, 0);
-    QCOMPARE(help.out, Tr(language, UsageAndMore).arg(names.join(u", "_s)) + u'\n'
-                           + Tr(language, ScaleHelp).arg(u"1"_s, u"10"_s));
+    // Every line fits a terminal of 80 columns: the list of languages is
+    // broken after a comma where it would not, so the words are compared
+    // line breaks aside.
+    for (const QString &line : help.out.split(u'\n'))
+        QVERIFY2(line.toUcs4().size() <= 80, qPrintable(line));
+    const QString expected =
+        Tr(language, UsageAndMore).arg(names.join(u", "_s)) + u'\n' + Tr(language, ScaleHelp).arg(u"1"_s, u"10"_s);
+    QCOMPARE(QString(help.out).replace(u'\n', u' '), QString(expected).replace(u'\n', u' '));
     const harness::ProgramRun version = RunIn(language, {u"--version"_s});
     QCOMPARE(version.status, 0);
     QCOMPARE(version.out, QStringLiteral("verdolin " VERDOLIN_VERSION "\n") + Tr(language, Licence));
