@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Используйте на свой страх и риск и не забудьте обновить базы вашего антивируса. Всего хорошего.</source>
-        <translation>Používáte ho na vlastní nebezpečí, a&#xa0;nezapomeňte si aktualizovat antivirus. Mějte se hezky!</translation>
+        <translation>Používáte ho na vlastní nebezpečí a&#xa0;nezapomeňte si aktualizovat antivirus. Mějte se hezky!</translation>
     </message>
     <message>
         <source>OK   </source>
@@ -399,7 +399,7 @@ QT_SCALE_FACTOR, každý činitel v QT_SCREEN_SCALE_FACTORS i měřítko obrazov
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>ta nastane, když uhodnete čísla jeden druhého na stejný počet tahů.</translation>
+        <translation>ta nastane, když si navzájem uhodnete čísla na stejný počet tahů.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
@@ -442,7 +442,7 @@ QT_SCALE_FACTOR, každý činitel v QT_SCREEN_SCALE_FACTORS i měřítko obrazov
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>Po stisknutí tohoto tlačítka počítač porovná       vaše číslo              s&#xa0;tipem   Mozku,    spočítá býky a&#xa0;krávy a&#xa0;zapíše je do příslušných polí.</translation>
+        <translation>Po stisknutí tohoto tlačítka počítač porovná                    vaše číslo                    s&#xa0;tipem                    Mozku,                    spočítá býky                    a&#xa0;krávy a&#xa0;zapíše je do příslušných polí.</translation>
     </message>
 </context>
 <context>
@@ -453,7 +453,7 @@ QT_SCALE_FACTOR, každý činitel v QT_SCREEN_SCALE_FACTORS i měřítko obrazov
     </message>
     <message>
         <source>Мозг выдал свой вариант числа. Сколько в нем быков и коров?</source>
-        <translation>Mozek vydal svůj tip. Kolik je v&#xa0;něm býků a&#xa0;krav?</translation>
+        <translation>Mozek řekl svůj tip. Kolik je v&#xa0;něm býků a&#xa0;krav?</translation>
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
@@ -757,7 +757,7 @@ QT_SCALE_FACTOR, každý činitel v QT_SCREEN_SCALE_FACTORS i měřítko obrazov
     </message>
     <message>
         <source>число, то вы проиграете</source>
-        <translation>číslo, prohrajete</translation>
+        <translation>číslo, tak prohrajete</translation>
     </message>
     <message>
         <source>OK  </source>

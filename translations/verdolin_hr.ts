@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Вызов панели (для вашего удобства)</source>
-        <translation>Otvori panel (za vašu udobnost)</translation>
+        <translation>Otvori panel (olakšava igru)</translation>
     </message>
     <message>
         <source>&amp;Помощь</source>
@@ -399,7 +399,7 @@ QT_SCALE_FACTOR, svaki faktor u QT_SCREEN_SCALE_FACTORS i mjerilo zaslona.
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>i&#xa0;neriješen ishod: on nastaje ako pogodite brojeve jedan drugoga u&#xa0;jednakom broju poteza.</translation>
+        <translation>i&#xa0;neriješen ishod: on nastaje ako jedan drugome pogodite broj u&#xa0;jednakom broju poteza.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
@@ -417,7 +417,7 @@ QT_SCALE_FACTOR, svaki faktor u QT_SCREEN_SCALE_FACTORS i mjerilo zaslona.
     <message>
         <source>Помимо  всего прочего,  в  программе  предусмотрена  панель.  Она предназначена  исключительно  для  вашего  удобства   и  никак  не  влияет на  ход  игры.  Сюда  вы  можете поместить загаданное  вами </source>
         <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
-        <translation>Osim toga, igra ima panel. Služi samo za vašu udobnost i&#xa0;nimalo ne utječe na tijek igre. U&#xa0;njega možete upisati svoj broj (Mozak ga ondje neće vidjeti), prepustiti mu odgovore na pokušaje Mozga</translation>
+        <translation>Osim toga, igra ima panel. Služi samo za vašu udobnost i&#xa0;nimalo ne utječe na tijek igre. U&#xa0;njega možete upisati svoj broj (Mozak ga ondje neće vidjeti), prepustiti mu odgovaranje na pokušaje Mozga</translation>
     </message>
     <message>
         <source>число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка &quot;Авто&quot;),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно.</source>
@@ -453,7 +453,7 @@ QT_SCALE_FACTOR, svaki faktor u QT_SCREEN_SCALE_FACTORS i mjerilo zaslona.
     </message>
     <message>
         <source>Мозг выдал свой вариант числа. Сколько в нем быков и коров?</source>
-        <translation>Mozak je dao svoj pokušaj. Koliko u&#xa0;njemu ima bikova i&#xa0;krava?</translation>
+        <translation>Mozak je odigrao svoj pokušaj. Koliko u&#xa0;njemu ima bikova i&#xa0;krava?</translation>
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Вызов панели (для вашего удобства)</source>
-        <translation>Otwórz panel (dla twojej wygody)</translation>
+        <translation>Otwórz panel (ułatwia grę)</translation>
     </message>
     <message>
         <source>&amp;Помощь</source>
@@ -274,7 +274,7 @@ QT_SCALE_FACTOR, każdy mnożnik QT_SCREEN_SCALE_FACTORS i skala ekranu.
     </message>
     <message>
         <source>Вот таблица соответствий вариантов чисел  количеству быков  и  коров :</source>
-        <translation>Oto ile byków i&#xa0;krów dostają różne próby:</translation>
+        <translation>Tyle byków i&#xa0;krów dostają te próby:</translation>
     </message>
     <message>
         <source>5678 - 0б.0к. 9856 - 0б.0к.</source>
@@ -399,7 +399,7 @@ QT_SCALE_FACTOR, każdy mnożnik QT_SCREEN_SCALE_FACTORS i skala ekranu.
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>dopuszczają remis: jest nim, gdy odgadniecie swoje liczby w&#xa0;tej samej liczbie ruchów.</translation>
+        <translation>dopuszczają remis: jest nim, gdy odgadniecie nawzajem swoje liczby w&#xa0;tej samej liczbie ruchów.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
@@ -421,7 +421,7 @@ QT_SCALE_FACTOR, każdy mnożnik QT_SCREEN_SCALE_FACTORS i skala ekranu.
     </message>
     <message>
         <source>число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка &quot;Авто&quot;),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно.</source>
-        <translation>(przycisk „Auto”), a&#xa0;także zaznaczać cyfry już odgadnięte, cyfry nieobecne i&#xa0;tak dalej. Ogólnie panelu możesz używać, jak ci się podoba.</translation>
+        <translation>(przycisk „Auto”), a&#xa0;także zaznaczać cyfry już odgadnięte, cyfry nieobecne i&#xa0;tak dalej. Słowem, używaj panelu, jak ci się podoba.</translation>
     </message>
     <message>
         <source>Значок игры: зелёная рогатая голова</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Используйте на свой страх и риск и не забудьте обновить базы вашего антивируса. Всего хорошего.</source>
-        <translation>Používate ho na vlastné riziko, a&#xa0;nezabudnite si aktualizovať antivírus. Majte sa pekne!</translation>
+        <translation>Používate ho na vlastné riziko a&#xa0;nezabudnite si aktualizovať antivírus. Majte sa pekne!</translation>
     </message>
     <message>
         <source>OK   </source>
@@ -399,7 +399,7 @@ QT_SCALE_FACTOR, každý činiteľ v QT_SCREEN_SCALE_FACTORS aj mierka obrazovky
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>tá nastane, keď uhádnete čísla jeden druhého na rovnaký počet ťahov.</translation>
+        <translation>tá nastane, keď si navzájom uhádnete čísla na rovnaký počet ťahov.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
@@ -442,7 +442,7 @@ QT_SCALE_FACTOR, každý činiteľ v QT_SCREEN_SCALE_FACTORS aj mierka obrazovky
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>Po stlačení tohto tlačidla počítač porovná       vaše číslo              s&#xa0;tipom   Mozgu,    spočíta býky a&#xa0;kravy a&#xa0;zapíše ich do príslušných polí.</translation>
+        <translation>Po stlačení tohto tlačidla počítač porovná                    vaše číslo                    s&#xa0;tipom                    Mozgu,                    spočíta býky                    a&#xa0;kravy a&#xa0;zapíše ich do príslušných polí.</translation>
     </message>
 </context>
 <context>
@@ -453,7 +453,7 @@ QT_SCALE_FACTOR, každý činiteľ v QT_SCREEN_SCALE_FACTORS aj mierka obrazovky
     </message>
     <message>
         <source>Мозг выдал свой вариант числа. Сколько в нем быков и коров?</source>
-        <translation>Mozog vydal svoj tip. Koľko je v&#xa0;ňom býkov a&#xa0;kráv?</translation>
+        <translation>Mozog povedal svoj tip. Koľko je v&#xa0;ňom býkov a&#xa0;kráv?</translation>
     </message>
     <message>
         <source>Уверены?  Тогда нажмите &quot;ОК&quot;.  Иначе нажмите &quot;Отмена&quot;.</source>
@@ -757,7 +757,7 @@ QT_SCALE_FACTOR, každý činiteľ v QT_SCREEN_SCALE_FACTORS aj mierka obrazovky
     </message>
     <message>
         <source>число, то вы проиграете</source>
-        <translation>číslo, prehráte</translation>
+        <translation>číslo, tak prehráte</translation>
     </message>
     <message>
         <source>OK  </source>
