@@ -298,7 +298,7 @@ QT_SCALE_FACTOR, svaki faktor u QT_SCREEN_SCALE_FACTORS i mjerilo zaslona.
     </message>
     <message>
         <source>все цифры данного числа присутствуют в загаданном,  но  ни одна не совпадает по местоположению.</source>
-        <translation>sve znamenke pokušaja ima u&#xa0;broju Mozga, ali nijedna nije na svome mjestu.</translation>
+        <translation>sve su znamenke pokušaja u&#xa0;broju Mozga, ali nijedna nije na svome mjestu.</translation>
     </message>
     <message>
         <source>1268 - 2б.0к.</source>
@@ -481,7 +481,7 @@ QT_SCALE_FACTOR, svaki faktor u QT_SCREEN_SCALE_FACTORS i mjerilo zaslona.
     </message>
     <message>
         <source>В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...</source>
-        <translation>Ovaj put Mozak je imao sreće i&#xa0;pobijedio. Ali neće uvijek biti tako...</translation>
+        <translation>Ovaj je put Mozak imao sreće i&#xa0;pobijedio. Ali neće uvijek biti tako...</translation>
     </message>
     <message>
         <source>Ничья - Победила Дружба!</source>
