@@ -680,14 +680,6 @@ QT_SCALE_FACTOR, každý činitel v QT_SCREEN_SCALE_FACTORS i měřítko obrazov
         <translation>prázdné</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Vaše odpovědi na tipy Mozku</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Odpovědi Mozku na vaše tipy</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Číslo Mozku: %1</translation>
     </message>

@@ -680,14 +680,6 @@ QT_SCALE_FACTOR, svaki faktor u QT_SCREEN_SCALE_FACTORS i mjerilo zaslona.
         <translation>prazno</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Vaši odgovori na pokušaje Mozga</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Odgovori Mozga na vaše pokušaje</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Broj Mozga: %1</translation>
     </message>

@@ -680,14 +680,6 @@ QT_SCALE_FACTOR, każdy mnożnik QT_SCREEN_SCALE_FACTORS i skala ekranu.
         <translation>pusto</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Twoje odpowiedzi na próby Mózgu</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Odpowiedzi Mózgu na twoje próby</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Liczba Mózgu: %1</translation>
     </message>

@@ -680,14 +680,6 @@ QT_SCALE_FACTOR, každý činiteľ v QT_SCREEN_SCALE_FACTORS aj mierka obrazovky
         <translation>prázdne</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Vaše odpovede na tipy Mozgu</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Odpovede Mozgu na vaše tipy</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Číslo Mozgu: %1</translation>
     </message>
