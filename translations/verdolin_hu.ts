@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Число :</source>
-        <translation>Tipp :</translation>
+        <translation>Tipp:</translation>
     </message>
     <message>
         <source>Вариант Мозга</source>
@@ -443,7 +443,7 @@ esnie a QT_SCALE_FACTOR értékének, a QT_SCREEN_SCALE_FACTORS minden szorzój�
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>Ha megnyomja ezt a&#xa0;gombot, a&#xa0;számítógép összeveti       az Ön számát              az Agy   tippjével, megszámolja a&#xa0;bikákat és a&#xa0;teheneket, és beírja őket a&#xa0;mezőikbe.</translation>
+        <translation>Ha megnyomja ezt a&#xa0;gombot, a&#xa0;számítógép          összeveti az Ön számát              az&#xa0;Agy          tippjével, megszámolja a&#xa0;bikákat és a&#xa0;teheneket, és beírja őket a&#xa0;mezőikbe.</translation>
     </message>
 </context>
 <context>

@@ -385,7 +385,7 @@ katram QT_SCREEN_SCALE_FACTORS reizinātājam un ekrāna mērogam.
     <message>
         <source>Правила  можно  понять  быстрее  посмотрев</source>
         <extracomment>The link &quot;пример&quot; and a full stop follow on the same line.</extracomment>
-        <translation>Noteikumus var saprast ātrāk, apskatot</translation>
+        <translation>Noteikumus varēsiet saprast ātrāk, ja apskatīsiet</translation>
     </message>
     <message>
         <source>Назначение некоторых объектов</source>
@@ -744,7 +744,7 @@ katram QT_SCREEN_SCALE_FACTORS reizinātājam un ekrāna mērogam.
     </message>
     <message>
         <source>Ваше число :  </source>
-        <translation>Jūsu skaitlis :  </translation>
+        <translation>Jūsu skaitlis:  </translation>
     </message>
     <message>
         <source>У вас остался последний ход!</source>

@@ -128,7 +128,7 @@
     <message>
         <source>быков  коров</source>
         <extracomment>The heads over the bulls field and the cows field, side by side.</extracomment>
-        <translation>artı  eksi</translation>
+        <translation>   artı   eksi</translation>
     </message>
     <message>
         <source>Число :</source>
@@ -396,11 +396,11 @@ olmalıdır.
     <message>
         <source>Мозг  и  вы  загадываете по четырехзначному числу.  В загаданном числе не должно быть нуля,  и  цифры не должны  повторяться.  Цель игры - отгадать  число  противника.  Победит  тот,  кто   первый   это</source>
         <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
-        <translation>Beyin ve siz, dört basamaklı birer sayı tutarsınız. Tutulan sayıda sıfır olamaz ve rakamlar tekrarlanamaz. Oyunun amacı rakibin sayısını bulmaktır; önce bulan kazanır. Kurallar beraberliğe de izin verir: birbirinizin sayısını aynı</translation>
+        <translation>Beyin de siz de dört basamaklı birer sayı tutarsınız. Tutulan sayıda sıfır olamaz ve aynı rakam iki kez kullanılamaz. Oyunun amacı, rakibinizin tuttuğu sayıyı bulmaktır; sayıyı önce bulan kazanır. Kurallar beraberliğe de izin verir:</translation>
     </message>
     <message>
         <source>сделает.   Правила  игры  допускают  ничью.  Ничья   будет,  если  вы отгадали  числа  друг-друга  за  одинаковое  число  ходов. </source>
-        <translation>sayıda hamlede bulursanız oyun berabere biter.</translation>
+        <translation>ikiniz de birbirinizin sayısını aynı sayıda hamlede bulursanız oyun berabere biter.</translation>
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
