@@ -128,11 +128,11 @@
     <message>
         <source>быков  коров</source>
         <extracomment>The heads over the bulls field and the cows field, side by side.</extracomment>
-        <translation>бика  крави</translation>
+        <translation>бикове крави</translation>
     </message>
     <message>
         <source>Число :</source>
-        <translation>Число :</translation>
+        <translation>Число:</translation>
     </message>
     <message>
         <source>Вариант Мозга</source>
@@ -274,7 +274,7 @@ QT_SCALE_FACTOR, всеки множител в QT_SCREEN_SCALE_FACTORS и ма�
     </message>
     <message>
         <source>Вот таблица соответствий вариантов чисел  количеству быков  и  коров :</source>
-        <translation>Ето колко бика и&#xa0;крави носят някои варианти:</translation>
+        <translation>Ето колко бика и&#xa0;крави има в&#xa0;някои варианти:</translation>
     </message>
     <message>
         <source>5678 - 0б.0к. 9856 - 0б.0к.</source>
@@ -461,7 +461,7 @@ QT_SCALE_FACTOR, всеки множител в QT_SCREEN_SCALE_FACTORS и ма�
     </message>
     <message>
         <source>Сумма быков и коров не может превышать 4-х!   Смотрите правила игры.</source>
-        <translation>Биковете и&#xa0;кравите общо не може да са повече от 4! Вижте правилата на играта.</translation>
+        <translation>Биковете и&#xa0;кравите заедно не могат да са повече от 4! Вижте правилата на играта.</translation>
     </message>
     <message>
         <source>Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.</source>

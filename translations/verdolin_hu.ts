@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>© 2026 Команда Verdolin</source>
-        <translation>© 2026&#xa0;A&#xa0;Verdolin csapata</translation>
+        <translation>© 2026&#xa0;a&#xa0;Verdolin csapata</translation>
     </message>
     <message>
         <source>Логическая игра «Быки и коровы» против компьютера</source>
@@ -181,7 +181,7 @@ verdolin parancs angolul indítja).
 A játék nyelvei: %1.
 
 Kapcsolók:
-  -h, --help     Ezen súgó megjelenítése és kilépés.
+  -h, --help     A súgó megjelenítése és kilépés.
   -v, --version  A verzió és a licenc megjelenítése és kilépés.
 
 A Qt szabványos kapcsolóit is elfogadja, például a -platform, a -style vagy a
@@ -275,7 +275,7 @@ esnie a QT_SCALE_FACTOR értékének, a QT_SCREEN_SCALE_FACTORS minden szorzój�
     </message>
     <message>
         <source>Вот таблица соответствий вариантов чисел  количеству быков  и  коров :</source>
-        <translation>Íme, néhány tipp, és hogy hány bikát és tehenet ér:</translation>
+        <translation>Íme néhány tipp, és hány bika és tehén van bennük:</translation>
     </message>
     <message>
         <source>5678 - 0б.0к. 9856 - 0б.0к.</source>

@@ -269,7 +269,7 @@ katram QT_SCREEN_SCALE_FACTORS reizinātājam un ekrāna mērogam.
     </message>
     <message>
         <source>Пусть Мозг загадал число &quot;1234&quot;.</source>
-        <translation>Teiksim, Smadzenēm ir 1234.</translation>
+        <translation>Teiksim, Smadzeņu skaitlis ir 1234.</translation>
     </message>
     <message>
         <source>Вот таблица соответствий вариантов чисел  количеству быков  и  коров :</source>
@@ -372,7 +372,7 @@ katram QT_SCREEN_SCALE_FACTORS reizinātājam un ekrāna mērogam.
     </message>
     <message>
         <source>Зеленым я помечаю отгаданные цифры, серым отсутствующие, а красным... когда как</source>
-        <translation>Zaļus es atzīmēju uzminētos ciparus, pelēkus – trūkstošos, bet sarkanus... kā kuru reizi</translation>
+        <translation>Ar zaļu es atzīmēju uzminētos ciparus, ar pelēku – trūkstošos, bet ar sarkanu... kā kuru reizi</translation>
     </message>
     <message>
         <source>Пример использования Панели</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Используйте на свой страх и риск и не забудьте обновить базы вашего антивируса. Всего хорошего.</source>
-        <translation>Kullanım riski size aittir; virüs programınızın veri tabanını güncellemeyi de unutmayın. Her şey gönlünüzce olsun!</translation>
+        <translation>Kullanım riski size aittir; antivirüs programınızın veri tabanını güncellemeyi de unutmayın. Her şey gönlünüzce olsun!</translation>
     </message>
     <message>
         <source>OK   </source>
@@ -275,7 +275,7 @@ olmalıdır.
     </message>
     <message>
         <source>Вот таблица соответствий вариантов чисел  количеству быков  и  коров :</source>
-        <translation>Bazı tahminlerin kaç artı ve kaç eksi aldığı:</translation>
+        <translation>Bazı tahminler ve cevapları:</translation>
     </message>
     <message>
         <source>5678 - 0б.0к. 9856 - 0б.0к.</source>
@@ -404,7 +404,7 @@ olmalıdır.
     </message>
     <message>
         <source>Итак,   вы   загадали   число.   Мозг  ходит  первым   и   сообщает  вам вариант  числа.   Вы   сравниваете  его  с  загаданным   и  сообщаете количество быков и коров.</source>
-        <translation>Evet, bir sayı tuttunuz. Beyin ilk hamleyi yapar ve size bir tahmin söyler. Siz bu tahmini kendi sayınızla karşılaştırır, tahminde kaç artı ve kaç eksi olduğunu söylersiniz.</translation>
+        <translation>Sayınızı tuttuktan sonra Beyin ilk hamleyi yapar ve size bir tahmin söyler. Siz bu tahmini kendi sayınızla karşılaştırır, tahminde kaç artı ve kaç eksi olduğunu söylersiniz.</translation>
     </message>
     <message>
         <source>Один  бык  означает, что  какая-то цифра  в  вашем  варианте числа присутствует    и    совпадает    по    местоположению   с   цифрой    в загаданном   Мозгом  числе.   Одна  корова  означает,  что  какая-то</source>
@@ -750,11 +750,11 @@ olmalıdır.
     </message>
     <message>
         <source>Если сейчас вы не отгадаете</source>
-        <translation>Şimdi Beyin’in sayısını</translation>
+        <translation>Sayıyı şimdi bulamazsanız</translation>
     </message>
     <message>
         <source>число, то вы проиграете</source>
-        <translation>bulamazsanız kaybedersiniz</translation>
+        <translation>oyunu Beyin kazanır</translation>
     </message>
     <message>
         <source>OK  </source>
