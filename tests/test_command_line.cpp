@@ -64,12 +64,12 @@ const char Licence[] =
     "Никаких гарантий в той мере, в какой это допускает закон.\n";
 
 // Whether `word` stands in `line` between an opening quote and the closing
-// quote that answers it (« », „ “, ‘ ’, “ ”), with the no-break spaces of
-// French inside them or not.
+// quote that answers it (« », „ “ or „ ”, ‘ ’, “ ”), with the no-break
+// spaces of French inside them or not.
 bool QuotedIn(const QString &line, const QString &word)
 {
-    static const QHash<QChar, QChar> closing{
-        {u'«', u'»'}, {u'„', u'“'}, {u'‘', u'’'}, {u'“', u'”'}};
+    static const QHash<QChar, QString> closing{
+        {u'«', u"»"_s}, {u'„', u"“”"_s}, {u'‘', u"’"_s}, {u'“', u"”"_s}};
     const qsizetype at = line.indexOf(word);
     if (at < 0)
         return false;
@@ -78,7 +78,7 @@ bool QuotedIn(const QString &line, const QString &word)
         --before;
     while (after < line.size() && line.at(after).isSpace())
         ++after;
-    return before >= 0 && after < line.size() && closing.value(line.at(before)) == line.at(after);
+    return before >= 0 && after < line.size() && closing.value(line.at(before)).contains(line.at(after));
 }
 
 } // namespace
