@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>Программа бесплатная: вы можете свободно пользоваться ею и делиться ею с другими. Она предоставляется «как есть», без каких-либо гарантий; авторы не отвечают за последствия её использования.</source>
-        <translation>Programma ir bezmaksas: jūs varat to brīvi lietot un dalīties ar to ar citiem. Tā tiek piedāvāta „tāda, kāda ir“, bez jebkādām garantijām; autori neatbild par tās lietošanas sekām.</translation>
+        <translation>Programma ir bezmaksas: jūs varat to brīvi lietot un dalīties ar citiem. Tā tiek piedāvāta „tāda, kāda ir“, bez jebkādām garantijām; autori neatbild par tās lietošanas sekām.</translation>
     </message>
     <message>
         <source>Используйте на свой страх и риск и не забудьте обновить базы вашего антивируса. Всего хорошего.</source>
