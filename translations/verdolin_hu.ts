@@ -787,7 +787,7 @@ esnie a QT_SCALE_FACTOR értékének, a QT_SCREEN_SCALE_FACTORS minden szorzój�
     </message>
     <message>
         <source>You and the computer each hide a four-digit number with different digits from 1 to 9 and take turns guessing the other&apos;s number. Every guess is answered with bulls, right digits in the right place, and cows, right digits in another place.</source>
-        <translation>Ön és a számítógép egy-egy négyjegyű számot gondol, 1-től 9-ig különböző számjegyekkel, és felváltva próbálják kitalálni a másikét. Minden tippre bikák – jó számjegyek a jó helyen – és tehenek – jó számjegyek máshol – a válasz.</translation>
+        <translation>Ön és a számítógép egy-egy négyjegyű számot gondol, 1-től 9-ig különböző számjegyekkel, és felváltva próbálják kitalálni a másikét. Minden tippre bikákkal és tehenekkel felel a másik: a bika jó számjegy a jó helyen, a tehén jó számjegy rossz helyen.</translation>
     </message>
     <message>
         <source>Whoever finds the other&apos;s number first wins. A notepad panel keeps track of your own number and of the digits you have ruled out.</source>
