@@ -75,6 +75,21 @@ private slots:
         row("gd", 22, u"22 tarbh, 22 bò"_s);
         row("gd", 101, u"101 tarbh, 101 bò"_s);
         row("gd", 111, u"111 tarbh, 111 bò"_s);
+        // Bulgarian: one, and every other count in the counting form, 0 too.
+        row("bg", 0, u"0 бика, 0 крави"_s);
+        row("bg", 1, u"1 бик, 1 крава"_s);
+        row("bg", 21, u"21 бика, 21 крави"_s);
+        // Latvian: one (1, 21, 101, but not 11 or 111), zero, and the rest.
+        row("lv", 0, u"0 buļļu, 0 govju"_s);
+        row("lv", 1, u"1 bullis, 1 govs"_s);
+        row("lv", 2, u"2 buļļi, 2 govis"_s);
+        row("lv", 11, u"11 buļļi, 11 govis"_s);
+        row("lv", 21, u"21 bullis, 21 govs"_s);
+        row("lv", 101, u"101 bullis, 101 govs"_s);
+        row("lv", 111, u"111 buļļi, 111 govis"_s);
+        // Hungarian and Turkish: a noun after a number stays singular.
+        row("hu", 2, u"2 bika, 2 tehén"_s);
+        row("tr", 2, u"2 artı, 2 eksi"_s);
     }
 
     void formsInTheirPlaces()
