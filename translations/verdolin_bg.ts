@@ -678,14 +678,6 @@ QT_SCALE_FACTOR, всеки множител в QT_SCREEN_SCALE_FACTORS и ма�
         <translation>празно</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Вашите отговори на вариантите на Мозъка</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Отговорите на Мозъка на вашите варианти</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Числото на Мозъка: %1</translation>
     </message>

@@ -677,14 +677,6 @@ esnie a QT_SCALE_FACTOR értékének, a QT_SCREEN_SCALE_FACTORS minden szorzój�
         <translation>üres</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Az Ön válaszai az Agy tippjeire</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Az Agy válaszai az Ön tippjeire</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Az Agy száma: %1</translation>
     </message>

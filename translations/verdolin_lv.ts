@@ -679,14 +679,6 @@ katram QT_SCREEN_SCALE_FACTORS reizinātājam un ekrāna mērogam.
         <translation>tukšs</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Jūsu atbildes uz Smadzeņu minējumiem</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Smadzeņu atbildes uz jūsu minējumiem</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Smadzeņu skaitlis: %1</translation>
     </message>

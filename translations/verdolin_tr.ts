@@ -677,14 +677,6 @@ olmalıdır.
         <translation>boş</translation>
     </message>
     <message>
-        <source>Ваши ответы на варианты Мозга</source>
-        <translation>Beyin’in tahminlerine verdiğiniz cevaplar</translation>
-    </message>
-    <message>
-        <source>Ответы Мозга на ваши варианты</source>
-        <translation>Beyin’in tahminlerinize verdiği cevaplar</translation>
-    </message>
-    <message>
         <source>Число Мозга: %1</source>
         <translation>Beyin’in sayısı: %1</translation>
     </message>
