@@ -75,6 +75,24 @@ private slots:
         row("gd", 22, u"22 tarbh, 22 bò"_s);
         row("gd", 101, u"101 tarbh, 101 bò"_s);
         row("gd", 111, u"111 tarbh, 111 bò"_s);
+        // Polish: one (1 alone), a few (2-4, 22-24, but not 12-14), many.
+        row("pl", 1, u"1 byk, 1 krowa"_s);
+        row("pl", 2, u"2 byki, 2 krowy"_s);
+        row("pl", 5, u"5 byków, 5 krów"_s);
+        row("pl", 12, u"12 byków, 12 krów"_s);
+        row("pl", 21, u"21 byków, 21 krów"_s);
+        row("pl", 22, u"22 byki, 22 krowy"_s);
+        // Czech and Slovak: one, a few (2-4), and the rest, 0 and 21 too.
+        row("cs", 1, u"1 býk, 1 kráva"_s);
+        row("cs", 2, u"2 býci, 2 krávy"_s);
+        row("cs", 21, u"21 býků, 21 krav"_s);
+        row("sk", 4, u"4 býky, 4 kravy"_s);
+        row("sk", 0, u"0 býkov, 0 kráv"_s);
+        // Croatian: one (1, 21, 101, not 11), a few (2-4, 22), and the rest.
+        row("hr", 11, u"11 bikova, 11 krava"_s);
+        row("hr", 21, u"21 bik, 21 krava"_s);
+        row("hr", 22, u"22 bika, 22 krave"_s);
+        row("hr", 111, u"111 bikova, 111 krava"_s);
         // Bulgarian: one, and every other count in the counting form, 0 too.
         row("bg", 0, u"0 бика, 0 крави"_s);
         row("bg", 1, u"1 бик, 1 крава"_s);
