@@ -173,7 +173,7 @@ int FieldIndex(const QString &target)
 match::Mark MarkOf(const QColor &colour)
 {
     for (match::Mark mark : {match::Mark::Navy, match::Mark::Grey, match::Mark::Lime, match::Mark::Red})
-        if (Panel::MarkColor(mark) == colour)
+        if (Panel::MarkColour(mark) == colour)
             return mark;
     qFatal("no mark is drawn in %s", qPrintable(colour.name()));
 }
@@ -215,7 +215,7 @@ QSize TextRoom(const QLineEdit *edit)
 
 QColor Mark(int digit)
 {
-    return look::TextColor(MarkLabel(digit));
+    return look::TextColour(MarkLabel(digit));
 }
 
 
@@ -280,7 +280,7 @@ void TestPanel::firstShowAndFocus()
 
     QVERIFY(harness::Activate(harness::Panel()));
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QPoint centred = look::CenteredPosition(harness::Panel()->frameGeometry().size(), screen);
+    const QPoint centred = look::CentredPosition(harness::Panel()->frameGeometry().size(), screen);
     QCOMPARE(harness::Panel()->pos(), centred);
     QCOMPARE(QApplication::focusWidget(), SlotField(1));
     QCOMPARE(PanelTarget(), QStringLiteral("1"));
@@ -386,15 +386,15 @@ void TestPanel::controls_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("colour");
     QTest::addColumn<bool>("tabStop");
     QTest::addColumn<QString>("hint");
 
     const QString numberHint = QStringLiteral("Сюда вы можете поместить ваше число");
     const QString slotHint = QStringLiteral("Сюда вы можете поместить одну цифру");
     auto row = [](const QString &name, QRect geometry, const QString &text, int pixels, bool bold,
-                  const QColor &color, bool tabStop, const QString &hint = QString()) {
-        QTest::newRow(qPrintable(name)) << name << geometry << text << pixels << bold << color << tabStop
+                  const QColor &colour, bool tabStop, const QString &hint = QString()) {
+        QTest::newRow(qPrintable(name)) << name << geometry << text << pixels << bold << colour << tabStop
                                         << hint;
     };
     row(QStringLiteral("EditPanelYour"), {12, 12, 47, 23}, QString(), 16, true, look::Black, false, numberHint);
@@ -424,7 +424,7 @@ void TestPanel::controls()
     QFETCH(QString, text);
     QFETCH(int, pixels);
     QFETCH(bool, bold);
-    QFETCH(QColor, color);
+    QFETCH(QColor, colour);
     QFETCH(bool, tabStop);
     QFETCH(QString, hint);
 
@@ -436,10 +436,10 @@ void TestPanel::controls()
 
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         QCOMPARE(edit->text(), text);
-        QCOMPARE(edit->palette().color(QPalette::Text), color);
+        QCOMPARE(edit->palette().color(QPalette::Text), colour);
     } else if (auto *button = qobject_cast<QPushButton *>(control)) {
         QCOMPARE(button->text(), text);
-        QCOMPARE(look::TextColor(button), color);
+        QCOMPARE(look::TextColour(button), colour);
         // Buttons that are no tab stop still take the focus when clicked.
         QVERIFY(button->focusPolicy() & Qt::ClickFocus);
     } else {
@@ -447,7 +447,7 @@ void TestPanel::controls()
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(look::TextColor(label), color);
+        QCOMPARE(look::TextColour(label), colour);
         QVERIFY(look::IsOpaque(label));
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);

@@ -35,11 +35,11 @@ namespace {
 const QString SuggestedName = QStringLiteral("Хочу Чаю");
 
 // The colour a control draws its text in.
-QColor ShownColor(const QWidget *widget)
+QColor ShownColour(const QWidget *widget)
 {
     if (qobject_cast<const QLineEdit *>(widget))
         return widget->palette().color(QPalette::Text);
-    return look::TextColor(widget);
+    return look::TextColour(widget);
 }
 
 QString ShownText(const QWidget *widget)
@@ -155,7 +155,7 @@ Showing RunModal(QDialog *dialog, const QString &steps)
     // An outcome dialog is shown as the board shows it, and reports the
     // player's answer.
     if (auto *outcome = dynamic_cast<TOutcomeDialog *>(dialog)) {
-        showing.answeredNo = outcome->Ask() == TOutcomeDialog::Answer::No;
+        showing.answeredNo = outcome->ask() == TOutcomeDialog::Answer::No;
         showing.result = outcome->result();
     } else {
         showing.result = dialog->exec();
@@ -256,7 +256,7 @@ void TestShell::controls_data()
     QTest::addColumn<bool>("autoSize");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("font");     // pixel height, then "bold" and "underline" if so
-    QTest::addColumn<QColor>("color");     // invalid: the system's window-text colour
+    QTest::addColumn<QColor>("colour");     // invalid: the system's window-text colour
 
     const QString label = QStringLiteral("QLabel");
     const QString button = QStringLiteral("QPushButton");
@@ -371,7 +371,7 @@ void TestShell::controls_data()
 // Every control as laid out: kind, place, text, face and colour, and its
 // text held whole inside its box and the box inside the window.  The
 // windows are as start-up builds them: the number rows show the number
-// they were built with, which every Ask() replaces with its own, and the
+// they were built with, which every ask() replaces with its own, and the
 // name field the suggested name, which typing replaces.
 void TestShell::controls()
 {
@@ -380,7 +380,7 @@ void TestShell::controls()
     QFETCH(bool, autoSize);
     QFETCH(QString, text);
     QFETCH(QString, font);
-    QFETCH(QColor, color);
+    QFETCH(QColor, colour);
 
     const QStringList path = QString::fromLatin1(QTest::currentDataTag()).split(u'/');
     QDialog *dialog = harness::Window<QDialog>(path[0]);
@@ -400,7 +400,7 @@ void TestShell::controls()
     QCOMPARE(control->font().pixelSize(), face[0].toInt());
     QCOMPARE(control->font().bold(), face.contains(QStringLiteral("bold")));
     QCOMPARE(control->font().underline(), face.contains(QStringLiteral("underline")));
-    QCOMPARE(ShownColor(control), color.isValid() ? color : qApp->palette().color(QPalette::WindowText));
+    QCOMPARE(ShownColour(control), colour.isValid() ? colour : qApp->palette().color(QPalette::WindowText));
     QVERIFY(control->toolTip().isEmpty());
 
     if (auto *label = qobject_cast<QLabel *>(control)) {
@@ -417,7 +417,7 @@ void TestShell::controls()
     }
     if (auto *button = qobject_cast<QPushButton *>(control)) {
         // No buttons carry the cross, Yes and OK buttons the tick.
-        const bool cross = color == look::Maroon;
+        const bool cross = colour == look::Maroon;
         QVERIFY(!button->icon().isNull());
         QCOMPARE(button->icon().pixmap(16).toImage(),
                  look::GlyphIcon(cross ? look::Glyph::Cross : look::Glyph::Tick).pixmap(16).toImage());
@@ -821,7 +821,7 @@ void TestShell::centredPosition()
     QFETCH(QSize, screen);
     QFETCH(QPoint, position);
 
-    QCOMPARE(look::CenteredPosition(outer, screen), position);
+    QCOMPARE(look::CentredPosition(outer, screen), position);
 }
 
 void TestShell::placement_data()
@@ -847,7 +847,7 @@ void TestShell::placement()
     dialog->move(3, 4);
 
     dialog->show();
-    const QPoint centred = look::CenteredPosition(dialog->frameGeometry().size(),
+    const QPoint centred = look::CentredPosition(dialog->frameGeometry().size(),
                                                   QGuiApplication::primaryScreen()->geometry().size());
     QCOMPARE(dialog->pos(), centred);
 
@@ -928,7 +928,7 @@ void TestShell::startUp()
     QCOMPARE(visibleWithWelcome, QStringList());
     QVERIFY(mainShown);
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(mainAt, look::CenteredPosition(harness::Board()->frameGeometry().size(), screen));
+    QCOMPARE(mainAt, look::CentredPosition(harness::Board()->frameGeometry().size(), screen));
     QVERIFY(!harness::Board()->isVisible());
 }
 

@@ -156,17 +156,17 @@ void TestStartup::welcomeFirstTheRestAfterItsFirstFrame()
             return false;
         }
     } firstFrame;
-    windows.Welcome().installEventFilter(&firstFrame);
+    windows.welcome().installEventFilter(&firstFrame);
     QStringList afterIt;
     QTimer answer;
     answer.setInterval(0);
-    connect(&answer, &QTimer::timeout, &windows.Welcome(), [&] {
-        if (firstFrame.made.isEmpty() || !windows.Welcome().isVisible())
+    connect(&answer, &QTimer::timeout, &windows.welcome(), [&] {
+        if (firstFrame.made.isEmpty() || !windows.welcome().isVisible())
             return;
         afterIt = ProgramWindows();
         answer.stop();
-        harness::Find<QPushButton>(&windows.Welcome(), "BitBtnWelcomeOK")->click();
-        QTimer::singleShot(0, &windows.Board(), [&windows] { windows.Board().close(); });
+        harness::Find<QPushButton>(&windows.welcome(), "BitBtnWelcomeOK")->click();
+        QTimer::singleShot(0, &windows.board(), [&windows] { windows.board().close(); });
     });
     answer.start();
     QTimer timeLimit;
