@@ -52,6 +52,7 @@ look::Control NoButton(const char *name, QRect box)
 }
 
 // The outcome table: one row for each outcome the match waits on.
+// clang-format off
 const Shape Shapes[] = {
     {
         .outcome = Outcome::BrainFound,
@@ -117,6 +118,7 @@ const Shape Shapes[] = {
         .yes = "BitBtnOverYes",
         .no = "BitBtnOverNo"},
 };
+// clang-format on
 
 } // namespace
 

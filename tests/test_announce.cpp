@@ -199,6 +199,7 @@ void TestAnnounce::mainWindowSaysHowToBegin()
     QCOMPARE(harness::Announcer().last(), harness::StartMessage);
 }
 
+// clang-format off
 void TestAnnounce::spokenForms_data()
 {
     QTest::addColumn<QString>("kind");
@@ -220,6 +221,7 @@ void TestAnnounce::spokenForms_data()
     QTest::newRow("score at start") << "score" << "0 : 0" << "у вас 0, у Мозга 0";
     QTest::newRow("score, two figures") << "score" << "12 : 3" << "у вас 12, у Мозга 3";
 }
+// clang-format on
 
 void TestAnnounce::spokenForms()
 {
@@ -240,6 +242,7 @@ void TestAnnounce::spokenForms()
     QCOMPARE(said, spoken);
 }
 
+// clang-format off
 void TestAnnounce::boardNames_data()
 {
     QTest::addColumn<QString>("label");
@@ -285,6 +288,7 @@ void TestAnnounce::boardNames_data()
     // The message line is read as it stands.
     QTest::newRow("message line") << "LabelTalker" << SumRefusal << false << SumRefusal << "";
 }
+// clang-format on
 
 void TestAnnounce::boardNames()
 {
@@ -508,6 +512,7 @@ private:
 
 } // namespace
 
+// clang-format off
 void TestAnnounce::boardIsHeardBeforeItsDialog_data()
 {
     QTest::addColumn<QString>("outcome");
@@ -532,6 +537,7 @@ void TestAnnounce::boardIsHeardBeforeItsDialog_data()
         << QStringList{QStringLiteral("heard: ") + harness::ErrorMessage,
                        QStringLiteral("dialog: FormYourError")};
 }
+// clang-format on
 
 // The news on the board that leads to a dialog is heard before the dialog
 // opens over it, whatever the dialog's own event loop does first.

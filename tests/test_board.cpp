@@ -98,6 +98,7 @@ void TestBoard::window()
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
 }
 
+// clang-format off
 void TestBoard::controls_data()
 {
     QTest::addColumn<QString>("name");
@@ -143,6 +144,7 @@ void TestBoard::controls_data()
     row("BevelComputerBig", {192, 32, 151, 181}, QString(), QString(), 0, false, QColor(), QString());
     row("BevelTalker", {8, 220, 335, 42}, QString(), QString(), 0, false, QColor(), QString());
 }
+// clang-format on
 
 void TestBoard::controls()
 {
@@ -173,6 +175,7 @@ void TestBoard::controls()
     QCOMPARE(look::TextColour(label), colour.isValid() ? colour : harness::Board()->palette().color(QPalette::WindowText));
 }
 
+// clang-format off
 void TestBoard::buttons_data()
 {
     QTest::addColumn<QString>("name");
@@ -194,6 +197,7 @@ void TestBoard::buttons_data()
                                << false;
     }
 }
+// clang-format on
 
 void TestBoard::buttons()
 {

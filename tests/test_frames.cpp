@@ -125,6 +125,7 @@ void TestFrames::cleanup()
     m_server->answerWith({0, 0, 0, 0});
 }
 
+// clang-format off
 void TestFrames::answeredFrame_data()
 {
     QTest::addColumn<QString>("window");
@@ -156,6 +157,7 @@ void TestFrames::answeredFrame_data()
                 << QString::fromLatin1(window) << uint(row.frame.left) << uint(row.frame.right)
                 << uint(row.frame.top) << uint(row.frame.bottom) << row.framed;
 }
+// clang-format on
 
 // The window appears where the frame puts it, both when it is first shown
 // (the frame asked for) and when it is shown again (the frame the window

@@ -379,6 +379,7 @@ void TestPanel::window()
     }
 }
 
+// clang-format off
 void TestPanel::controls_data()
 {
     QTest::addColumn<QString>("name");
@@ -416,6 +417,7 @@ void TestPanel::controls_data()
     row(QStringLiteral("BitBtnPanelClose"), {198, 102, 93, 25}, QStringLiteral("Закрыть"), 11, true,
         look::Maroon, false);
 }
+// clang-format on
 
 void TestPanel::controls()
 {
@@ -460,6 +462,7 @@ void TestPanel::controls()
     QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tabStop);
 }
 
+// clang-format off
 void TestPanel::input_data()
 {
     QTest::addColumn<QString>("target");
@@ -477,6 +480,7 @@ void TestPanel::input_data()
     QTest::newRow("slot 4 keeps the last") << "4" << "||||" << "98*" << "|||| *";
     QTest::newRow("zero is no input") << "2" << "6|| 5||" << "0" << "6|| 5||";
 }
+// clang-format on
 
 void TestPanel::input()
 {
@@ -503,6 +507,7 @@ void TestPanel::input()
     QCOMPARE(Fields(), after);
 }
 
+// clang-format off
 void TestPanel::clearing_data()
 {
     QTest::addColumn<QString>("target");
@@ -534,6 +539,7 @@ void TestPanel::clearing_data()
     QTest::newRow("Backspace on Закрыть") << "1" << "BitBtnPanelClose" << int(Qt::Key_Backspace) << none << false;
     QTest::newRow("digit on Авто") << "1" << "BitBtnAuto" << int(Qt::Key_7) << none << false;
 }
+// clang-format on
 
 void TestPanel::clearing()
 {
@@ -559,6 +565,7 @@ void TestPanel::clearing()
     QCOMPARE(PanelTarget(), target);
 }
 
+// clang-format off
 void TestPanel::markCycle_data()
 {
     QTest::addColumn<int>("digit");
@@ -578,6 +585,7 @@ void TestPanel::markCycle_data()
     QTest::newRow("right double click from lime") << 7 << int(Qt::RightButton) << 2 << true << look::Lime
                                                   << look::Navy;
 }
+// clang-format on
 
 void TestPanel::markCycle()
 {
@@ -607,6 +615,7 @@ void TestPanel::markCycle()
             QCOMPARE(Mark(other), look::Navy);
 }
 
+// clang-format off
 void TestPanel::autoAnswer_data()
 {
     QTest::addColumn<QString>("guess");
@@ -622,6 +631,7 @@ void TestPanel::autoAnswer_data()
     QTest::newRow("no guess") << "" << "6814" << "" << "";
     QTest::newRow("no number") << "4186" << "" << "" << "";
 }
+// clang-format on
 
 void TestPanel::autoAnswer()
 {

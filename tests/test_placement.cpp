@@ -270,6 +270,7 @@ void TestPlacement::cleanup()
     harness::HideAll();
 }
 
+// clang-format off
 void TestPlacement::firstShow_data()
 {
     QTest::addColumn<QString>("name");
@@ -277,6 +278,7 @@ void TestPlacement::firstShow_data()
                              "FormCompromis", "FormOver", "FormHelp", "FormExample", "FormAbout", "FormPanel"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
+// clang-format on
 
 // Centred by the frame's outer size, title bar included.
 void TestPlacement::firstShow()

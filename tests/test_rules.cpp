@@ -119,6 +119,7 @@ private slots:
         // pixels wider than designed so that their one-line texts stay on one
         // line in the substitute face (LabelHelpMain4 in every language, the
         // longest Ukrainian «Рахунок»).
+    // clang-format off
     row("LabelHelpRules", "FormHelp", {220, 64, 105, 16}, "green 13px bold opaque",
         u"Правила игры"_s);
     row("LabelHelpLabelExample", "FormHelp", {50, 340, 295, 16}, "black 13px opaque",
@@ -195,6 +196,7 @@ private slots:
         u"1742 - 1б.2к."_s);
     row("Label12", "FormExample", {96, 230, 199, 26}, "windowtext 11px",
         u"1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует."_s);
+    // clang-format on
     }
 
     void labels()

@@ -76,12 +76,14 @@ void Type(QWidget *widget, const QString &text)
 // Ctrl+Z and Ctrl+Shift+Z there, "close" uses the close box.
 void Perform(QDialog *dialog, const QString &steps)
 {
+    // clang-format off
     static const QHash<QString, Qt::Key> keys = {
         {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Enter"), Qt::Key_Enter},
         {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("Tab"), Qt::Key_Tab},
         {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Home"), Qt::Key_Home},
         {QStringLiteral("Backspace"), Qt::Key_Backspace},
     };
+    // clang-format on
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
         if (step == QStringLiteral("close"))
             dialog->close();
@@ -269,6 +271,7 @@ void TestShell::controls_data()
     const QColor windowText;
     auto row = [](const char *name) { return &QTest::newRow(name); };
 
+    // clang-format off
     *row("FormWelcome/LabelWellcome") << label << QRect(56, 12, 119, 16) << true
         << QStringLiteral("Введите ваше имя") << QStringLiteral("13") << look::Black;
     *row("FormWelcome/EditWelcome") << edit << QRect(56, 32, 121, 24) << false << SuggestedName
@@ -366,6 +369,7 @@ void TestShell::controls_data()
         << QStringLiteral("OK   ") << bold11 << look::Navy;
     *row("FormAbout/LabelAboutFree") << label << QRect(280, 348, 77, 29) << false
         << QStringLiteral("Freeware   Open Source") << bold11 << look::Lime;
+    // clang-format on
 }
 
 // Every control as laid out: kind, place, text, face and colour, and its
@@ -488,6 +492,7 @@ void TestShell::tables()
     }
 }
 
+// clang-format off
 void TestShell::buttonsAndKeys_data()
 {
     QTest::addColumn<QString>("dialog");
@@ -549,6 +554,7 @@ void TestShell::buttonsAndKeys_data()
     add(welcome, edit, QStringLiteral("close box"), QStringLiteral("close"), true, closed, false);
     add(welcome, edit, QStringLiteral("Escape ignored"), QStringLiteral("Escape"), false, closed, false);
 }
+// clang-format on
 
 // How each dialog opens and ends: modal, with its first control focused at
 // every show, ended by its buttons, Enter, Space and the close box; an
@@ -577,6 +583,7 @@ void TestShell::buttonsAndKeys()
     QVERIFY(harness::Board()->isVisible());
 }
 
+// clang-format off
 void TestShell::playerName_data()
 {
     QTest::addColumn<QString>("typed");   // typed into the field; "\b" is Backspace
@@ -686,6 +693,7 @@ void TestShell::playerName_data()
     QTest::newRow("close box keeps the suggested name") << QStringLiteral("Петя")
                                                      << QStringLiteral("close") << SuggestedName;
 }
+// clang-format on
 
 // The name reaches the board exactly as typed, and only through OK.
 void TestShell::playerName()
@@ -714,6 +722,7 @@ void TestShell::playerName()
     QCOMPARE(shown->textFormat(), Qt::PlainText);
 }
 
+// clang-format off
 void TestShell::typedChar_data()
 {
     QTest::addColumn<int>("key");
@@ -743,6 +752,7 @@ void TestShell::typedChar_data()
     QTest::newRow("function key") << int(Qt::Key_F2) << QString() << none << 0;
     QTest::newRow("two characters at once") << int(Qt::Key_unknown) << QStringLiteral("12") << none << 0;
 }
+// clang-format on
 
 // The one reading of a key press that every window's key router takes.
 void TestShell::typedChar()
@@ -756,6 +766,7 @@ void TestShell::typedChar()
     QCOMPARE(int(look::TypedChar(&event).unicode()), typed);
 }
 
+// clang-format off
 void TestShell::enterPressesButtons_data()
 {
     QTest::addColumn<int>("key");
@@ -780,6 +791,7 @@ void TestShell::enterPressesButtons_data()
     QTest::newRow("Return on a disabled button") << int(Qt::Key_Return) << QStringLiteral("\r") << none << false
                                                  << 0;
 }
+// clang-format on
 
 // Enter presses the focused button of any window; held with Ctrl or Alt it
 // is a command and presses nothing.
@@ -802,6 +814,7 @@ void TestShell::enterPressesButtons()
     QCOMPARE(clicked, clicks);
 }
 
+// clang-format off
 void TestShell::centredPosition_data()
 {
     QTest::addColumn<QSize>("outer");
@@ -814,6 +827,7 @@ void TestShell::centredPosition_data()
     QTest::newRow("larger than the screen, not clamped") << QSize(1001, 700) << QSize(800, 600)
                                                          << QPoint(-100, -50);
 }
+// clang-format on
 
 void TestShell::centredPosition()
 {
@@ -824,6 +838,7 @@ void TestShell::centredPosition()
     QCOMPARE(look::CentredPosition(outer, screen), position);
 }
 
+// clang-format off
 void TestShell::placement_data()
 {
     QTest::addColumn<bool>("everyShow");
@@ -833,6 +848,7 @@ void TestShell::placement_data()
                              "FormYourError", "FormAbout"})
         QTest::newRow(name) << false;
 }
+// clang-format on
 
 // The first show centres every window; a window of the first-show kind then
 // keeps wherever it was moved to, the welcome dialog is centred again.
@@ -944,6 +960,7 @@ void TestShell::noDisplay()
     QVERIFY(run.out.isEmpty());
 }
 
+// clang-format off
 void TestShell::impossibleScale_data()
 {
     QTest::addColumn<QString>("variable");
@@ -981,6 +998,7 @@ void TestShell::impossibleScale_data()
     QTest::newRow("screen by name") << "QT_SCREEN_SCALE_FACTORS=HDMI-1=2;DP-1=INF " << "offscreen";
     QTest::newRow("screen by name, zero") << "QT_SCREEN_SCALE_FACTORS=HDMI-1=0" << "offscreen";
 }
+// clang-format on
 
 // A scale factor that no window can be drawn at is refused in one line,
 // with the status of a bad command line, before any window or display:

@@ -453,6 +453,7 @@ void TestStartup::fitMatchesQtSizing()
 
 // The faces on the screen: each designed face is asked for by its
 // installed stand-in of the same metrics, which the text is set in.
+// clang-format off
 void TestStartup::designedFacesComeOutInTheirStandIns_data()
 {
     QTest::addColumn<QFont>("font");
@@ -464,6 +465,7 @@ void TestStartup::designedFacesComeOutInTheirStandIns_data()
     QTest::newRow("times 19") << look::Times(19) << "Times New Roman" << "Liberation Serif";
     QTest::newRow("arial 16 bold") << look::Arial(16, true) << "Arial" << "Liberation Sans";
 }
+// clang-format on
 
 void TestStartup::designedFacesComeOutInTheirStandIns()
 {

@@ -117,6 +117,7 @@ private:
 // each in the pixel maps below.
 QRgb ClassicColour(char letter)
 {
+    // clang-format off
     switch (letter) {
     case 'k': return qRgb(0, 0, 0);         // black
     case 'm': return qRgb(128, 0, 0);       // maroon
@@ -136,6 +137,7 @@ QRgb ClassicColour(char letter)
     case 'w': return qRgb(255, 255, 255);   // white
     default: return qRgba(0, 0, 0, 0);      // '.' and anything else: transparent
     }
+    // clang-format on
 }
 
 // Plots a picture from a map of palette letters, one string per row.
