@@ -44,7 +44,7 @@ NEEDED := $(RUN_PACKAGES) \
           $(if $(call wants,bench),$(BENCH_PACKAGES)) \
           $(if $(call wants,package),$(PACKAGE_PACKAGES))
 
-.PHONY: all deps build run test test-sanitize test-speech-repeat bench soak pictures windows translations package fresh-test clean
+.PHONY: all deps build run test test-sanitize test-speech-repeat bench soak pictures windows translations package format fresh-test clean
 
 all: build
 
@@ -183,6 +183,13 @@ translations: build
 # Builds the Debian package $(BUILD)/verdolin_<version>_<arch>.deb.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Lays out every .cpp and .h that git knows as .clang-format says, in
+# place; installs clang-format (Debian 12's is version 14, which the code
+# is laid out by) when it is missing, and nothing else.
+format:
+	@command -v clang-format >/dev/null || $(MAKE) --no-print-directory deps NEEDED=clang-format
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i --style=file
 
 # `make test` as a newcomer runs it: as root, in a brand-new minimal Debian
 # root (made once by debootstrap and kept under /var/cache/verdolin-fresh),

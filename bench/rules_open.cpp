@@ -113,7 +113,7 @@ int main(int argc, char **argv)
     const bool decoded = argc > 1 && std::strcmp(argv[1], "decoded") == 0;
     Language::Translators translators;
     Startup::SetUpApplication(translators);
-    TFormMain *board = world::FreshWorld().Board();
+    TFormMain *board = world::FreshWorld().board();
     board->show();
     Settle();
     TFormHelp *help = world::Help();

@@ -60,7 +60,7 @@ class Voice : public QWidget
     Q_OBJECT
 
 public:
-    Voice(QWidget *owner, Announcer *of) : QWidget(owner), announcer(of)
+    Voice(QWidget *owner, Announcer *of) : QWidget(owner), m_announcer(of)
     {
         setObjectName(QStringLiteral("Announcer"));
         setFocusPolicy(Qt::NoFocus);
@@ -72,12 +72,12 @@ public:
     }
 
     // The words it is heard by: the last announcement.
-    QString message() const { return announcer ? announcer->Last() : QString(); }
+    QString message() const { return m_announcer ? m_announcer->last() : QString(); }
 
 private:
     void dropEarlyInterface();
 
-    QPointer<Announcer> announcer;
+    QPointer<Announcer> m_announcer;
 };
 
 namespace {
@@ -165,7 +165,7 @@ Announcer::~Announcer()
     QAccessible::removeFactory(Factory);
 }
 
-void Announcer::Attach(QWidget *owner)
+void Announcer::attach(QWidget *owner)
 {
     delete m_voice;
     m_voice = new Voice(owner, this);
@@ -207,39 +207,39 @@ void Announcer::matchChanged(match::Change change)
     const match::State &state = m_match.state();
     switch (change) {
     case Change::Message:
-        Say(Topic::Message, Spoken::MessageLine(state));
+        say(Topic::Message, Spoken::MessageLine(state));
         break;
     case Change::PlayerHistory:
         // Only the entry just added: the whole history was heard before.
         if (!state.playerHistory.empty())
-            Say(Topic::History, Spoken::BrainAnswered(state.playerHistory.back()));
+            say(Topic::History, Spoken::BrainAnswered(state.playerHistory.back()));
         break;
     case Change::Bulls:
         // Clearing the fields says nothing: the message that goes with it does.
         if (state.bulls)
-            Say(Topic::Entry, Spoken::AnswerSoFar(state));
+            say(Topic::Entry, Spoken::AnswerSoFar(state));
         break;
     case Change::Cows:
         if (state.cows)
-            Say(Topic::Entry, Spoken::AnswerSoFar(state));
+            say(Topic::Entry, Spoken::AnswerSoFar(state));
         break;
     case Change::Guess:
         if (!state.guess.empty())
-            Say(Topic::Entry, Spoken::GuessSoFar(state));
+            say(Topic::Entry, Spoken::GuessSoFar(state));
         break;
     case Change::Score:
-        Say(Topic::Score, Spoken::ScoreSaid(state));
+        say(Topic::Score, Spoken::ScoreSaid(state));
         break;
     case Change::Highlight:
         // Whose move it is, when the highlight moves onto a name.
-        Say(Topic::Turn, Spoken::TurnSaid(state.highlighted));
+        say(Topic::Turn, Spoken::TurnSaid(state.highlighted));
         break;
     default:
         break;
     }
 }
 
-void Announcer::Tell(QLabel *label, Shows what, int digit)
+void Announcer::tell(QLabel *label, Shows what, int digit)
 {
     delete ToldOf(label);
     new Told(label, what, digit, this);
@@ -262,7 +262,7 @@ void Renamed(QLabel *label)
     QAccessible::updateAccessibility(&renamed);
 }
 
-void Announcer::Say(Topic topic, const QString &sentence)
+void Announcer::say(Topic topic, const QString &sentence)
 {
     if (!m_voice || sentence.isEmpty())
         return;
@@ -290,7 +290,7 @@ QString NameOf(const QLabel *label)
     const Told *told = ToldOf(label);
     if (!told || !told->announcer)
         return QString();
-    const match::Match &match = told->announcer->Match();
+    const match::Match &match = told->announcer->match();
     const match::State &state = match.state();
     switch (told->what) {
     case Shows::PlayerName:

@@ -65,21 +65,21 @@ public:
 
     // Puts the hidden control that a screen reader hears inside `owner`
     // (the board), where it is never seen; nothing is said before.
-    void Attach(QWidget *owner);
+    void attach(QWidget *owner);
 
-    void Say(Topic topic, const QString &sentence);
+    void say(Topic topic, const QString &sentence);
 
     // Each window tells the announcer what its spoken labels show as it
     // builds them, before they show any text; `digit` is the panel's digit
     // of a Mark.  The label's object name plays no part.
-    void Tell(QLabel *label, Shows what, int digit = 0);
+    void tell(QLabel *label, Shows what, int digit = 0);
 
     // The last announcement made, and how many were made.
-    const QString &Last() const { return m_message; }
-    int Count() const { return m_count; }
+    const QString &last() const { return m_message; }
+    int count() const { return m_count; }
 
     // The match it speaks of.
-    const match::Match &Match() const { return m_match; }
+    const match::Match &match() const { return m_match; }
 
 private:
     void matchChanged(match::Change change) override;
@@ -105,7 +105,7 @@ void Renew(QWidget *row);
 // and a screen reader keeps the name it learnt until told.
 void Renamed(QLabel *label);
 
-// The name a screen reader hears for a label told of with Tell; empty for
+// The name a screen reader hears for a label told of with tell(); empty for
 // the labels that are simply read as their text.
 QString NameOf(const QLabel *label);
 

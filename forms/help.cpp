@@ -148,9 +148,9 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Of("FormHelp", "Ca
     look::Build(Page, "FormHelp", Tables::Help(), Texts::Of);
     // The two annotated pictures are drawn at the page's first show of them.
     look::SetDrawnPicture(look::Find<QLabel>(Page, "ImageHelpMain"), Annotated::MainSize,
-                          [this](qreal ratio) { return TakePicture(&Annotated::Pictures::main, ratio); });
+                          [this](qreal ratio) { return takePicture(&Annotated::Pictures::main, ratio); });
     look::SetDrawnPicture(look::Find<QLabel>(Page, "ImageHelpPanel"), Annotated::PanelSize,
-                          [this](qreal ratio) { return TakePicture(&Annotated::Pictures::panel, ratio); });
+                          [this](qreal ratio) { return takePicture(&Annotated::Pictures::panel, ratio); });
     LabelHelpExample = look::Find<QLabel>(Page, "LabelHelpExample");
     LabelHelpExample->installEventFilter(this);
 
@@ -162,7 +162,7 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Of("FormHelp", "Ca
 
 TFormHelp::~TFormHelp() = default;
 
-QPixmap TFormHelp::TakePicture(QPixmap Annotated::Pictures::*picture, qreal ratio)
+QPixmap TFormHelp::takePicture(QPixmap Annotated::Pictures::*picture, qreal ratio)
 {
     // Both are drawn at once, from the same windows, at the first label's
     // first show; each label then holds its own, and the page keeps none.

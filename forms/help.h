@@ -20,7 +20,7 @@ public:
 
     // The example window the link opens: a top-level window of its own,
     // made and destroyed with the rules.
-    TFormExample &Example() { return *m_example; }
+    TFormExample &example() { return *m_example; }
 
     // The link "пример": shows the example window, or brings it forward.
     void LabelHelpExampleClick();
@@ -35,7 +35,7 @@ private:
 
     // One of the annotated pictures for its label, drawn when the page
     // first shows them; kept here only until both labels have theirs.
-    QPixmap TakePicture(QPixmap Annotated::Pictures::*picture, qreal ratio);
+    QPixmap takePicture(QPixmap Annotated::Pictures::*picture, qreal ratio);
     std::optional<Annotated::Pictures> m_pictures;
 
     std::unique_ptr<TFormExample> m_example;

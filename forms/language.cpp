@@ -115,7 +115,7 @@ void Translators::remove()
     QCoreApplication::removeTranslator(&m_qt);
 }
 
-void Translators::Install(const QString &language)
+void Translators::install(const QString &language)
 {
     remove();
     // Russian too has a translation: the forms of its plurals.

@@ -40,10 +40,10 @@ public:
 
     // Makes `language` the language of every text made from now on.
     // Replaces what an earlier call installed.
-    void Install(const QString &language);
+    void install(const QString &language);
 
     // The language installed last; Default before any.
-    const QString &Current() const { return m_language; }
+    const QString &current() const { return m_language; }
 
 private:
     void remove();

@@ -37,7 +37,7 @@ TFormMain::TFormMain(match::Match &match, match::Notepad &notepad, Announce::Ann
     // The board draws each change first, then the screen reader hears it.
     m_match.addListener(this);
     // What a screen reader hears of the board; nothing of it is seen.
-    m_announcer.Attach(this);
+    m_announcer.attach(this);
 
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("Client"));
@@ -72,7 +72,7 @@ TFormMain::~TFormMain()
         return;
     QList<QWidget *> windows{m_panel.get(), m_help.get(), m_about.get()};
     if (m_help)
-        windows << &m_help->Example();
+        windows << &m_help->example();
     for (QWidget *window : windows)
         if (window && window->isVisible())
             window->hide();
@@ -86,7 +86,7 @@ void TFormMain::setVisible(bool visible)
         look::HideAfterFrame(this, [this] { QMainWindow::setVisible(false); });
 }
 
-void TFormMain::Own(QWidget *window)
+void TFormMain::own(QWidget *window)
 {
     // On X11 Qt already names the program's window group as the owner of
     // every dialog (WM_TRANSIENT_FOR), which keeps the dialogs above all of
@@ -98,41 +98,41 @@ void TFormMain::Own(QWidget *window)
         look::BelongTo(window, this);
 }
 
-void TFormMain::MakeOutcomeDialogs()
+void TFormMain::makeOutcomeDialogs()
 {
     if (!m_outcomeDialogs.empty())
         return;
-    m_outcomeDialogs = TOutcomeDialog::MakeAll(m_announcer);
+    m_outcomeDialogs = TOutcomeDialog::makeAll(m_announcer);
     for (const auto &dialog : m_outcomeDialogs)
-        Own(dialog.get());
+        own(dialog.get());
 }
 
-QList<QWidget *> TFormMain::OutcomeDialogs()
+QList<QWidget *> TFormMain::outcomeDialogs()
 {
-    MakeOutcomeDialogs();
+    makeOutcomeDialogs();
     QList<QWidget *> dialogs;
     for (const auto &dialog : m_outcomeDialogs)
         dialogs << dialog.get();
     return dialogs;
 }
 
-TFormHelp &TFormMain::Help()
+TFormHelp &TFormMain::help()
 {
     if (!m_help)
         m_help = std::make_unique<TFormHelp>();
     return *m_help;
 }
 
-TFormAbout &TFormMain::About()
+TFormAbout &TFormMain::about()
 {
     if (!m_about) {
         m_about = std::make_unique<TFormAbout>();
-        Own(m_about.get());
+        own(m_about.get());
     }
     return *m_about;
 }
 
-TFormPanel &TFormMain::Panel()
+TFormPanel &TFormMain::panel()
 {
     if (!m_panel) {
         m_panel = std::make_unique<TFormPanel>(m_notepad, m_match, m_announcer);
@@ -145,12 +145,12 @@ TFormPanel &TFormMain::Panel()
     return *m_panel;
 }
 
-void TFormMain::Prepare()
+void TFormMain::prepare()
 {
-    MakeOutcomeDialogs();
-    Help();
-    About();
-    Panel();
+    makeOutcomeDialogs();
+    help();
+    about();
+    panel();
 }
 
 void TFormMain::buildMenu()
@@ -262,7 +262,7 @@ void TFormMain::buildBoard(QWidget *c)
     // may ask for it as soon as its text is set, and should meet the
     // spoken name from the first.
     Build(c, "FormMain", Tables::Board(), Texts::Of,
-          [this](QLabel *label, int told) { m_announcer.Tell(label, Announce::Shows(told)); });
+          [this](QLabel *label, int told) { m_announcer.tell(label, Announce::Shows(told)); });
     LabelHuman = Find<QLabel>(c, "LabelHuman");
     LabelScore = Find<QLabel>(c, "LabelScore");
     LabelComputer = Find<QLabel>(c, "LabelComputer");
@@ -294,7 +294,7 @@ void TFormMain::buildBoard(QWidget *c)
     drawAll();
 }
 
-void TFormMain::SetText(QLabel *label, const QString &text)
+void TFormMain::setText(QLabel *label, const QString &text)
 {
     label->setText(text);
     look::Fit(label);
@@ -313,7 +313,7 @@ void TFormMain::matchChanged(match::Change change)
     const match::State &state = m_match.state();
     switch (change) {
     case Change::ShownGuess:
-        SetText(LabelComputerNumberValue, Texts::Number(state.shownGuess));
+        setText(LabelComputerNumberValue, Texts::Number(state.shownGuess));
         break;
     case Change::Highlight:
         look::SetOpaque(LabelHuman, state.highlighted == Side::Player);
@@ -337,29 +337,29 @@ void TFormMain::matchChanged(match::Change change)
         BitBtnNo->setFocus();
         break;
     case Change::Message:
-        SetText(LabelTalker, Texts::Of(state.message));
+        setText(LabelTalker, Texts::Of(state.message));
         look::SetOpaque(LabelTalker, state.alert);
         break;
     case Change::Bulls:
-        SetText(LabelEditComputer1, Texts::Count(state.bulls));
+        setText(LabelEditComputer1, Texts::Count(state.bulls));
         break;
     case Change::Cows:
-        SetText(LabelEditComputer2, Texts::Count(state.cows));
+        setText(LabelEditComputer2, Texts::Count(state.cows));
         break;
     case Change::Guess:
-        SetText(LabelEditHuman, Texts::Number(state.guess));
+        setText(LabelEditHuman, Texts::Number(state.guess));
         break;
     case Change::BrainHistory:
-        SetText(LabelC1, Texts::BrainHistory(state.brainHistory));
+        setText(LabelC1, Texts::BrainHistory(state.brainHistory));
         break;
     case Change::PlayerHistory:
-        SetText(LabelH1, Texts::PlayerHistory(state.playerHistory));
+        setText(LabelH1, Texts::PlayerHistory(state.playerHistory));
         break;
     case Change::Score:
-        SetText(LabelScore, Texts::Score(state.playerWins, state.brainWins));
+        setText(LabelScore, Texts::Score(state.playerWins, state.brainWins));
         break;
     case Change::PlayerName:
-        SetText(LabelHuman, QString::fromStdString(state.playerName));
+        setText(LabelHuman, QString::fromStdString(state.playerName));
         break;
     case Change::Outcome:
         // The match reports an outcome as the last step of the act that led
@@ -368,25 +368,25 @@ void TFormMain::matchChanged(match::Change change)
         // outcome by then, what they said of the act is spoken first (the
         // announcer's queued words go ahead of this), and no step of the
         // match is under the dialog's loop.
-        QMetaObject::invokeMethod(this, &TFormMain::RunOutcome, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &TFormMain::runOutcome, Qt::QueuedConnection);
         break;
     }
 }
 
-void TFormMain::RunOutcome()
+void TFormMain::runOutcome()
 {
     // A dialog that is open answers the outcome already; a match that
     // waits for nothing (a test loaded a new state) shows none.
     if (m_runningOutcome || m_match.outcome() == match::Outcome::None)
         return;
     m_runningOutcome = true;
-    MakeOutcomeDialogs();
+    makeOutcomeDialogs();
     const auto shown = std::find_if(m_outcomeDialogs.begin(), m_outcomeDialogs.end(),
                                     [this](const auto &dialog) { return dialog->outcome() == m_match.outcome(); });
     // No ends the program: the board closes, and the match finishes the
     // step it was in before the program ends.
     if (shown != m_outcomeDialogs.end()
-        && (*shown)->Ask((*shown)->NumberOf(m_match.state())) == TOutcomeDialog::Answer::No)
+        && (*shown)->ask((*shown)->numberOf(m_match.state())) == TOutcomeDialog::Answer::No)
         close();
     m_runningOutcome = false;
     // An answer that leads to the next outcome (answers found contradictory
@@ -405,10 +405,10 @@ void TFormMain::showEvent(QShowEvent *event)
 
 void TFormMain::FormShow()
 {
-    look::CenterOnFirstShow(this, nullptr);
+    look::CentreOnFirstShow(this, nullptr);
     // A player who cannot see the board hears the message line first: at
     // the start of the run it says how to begin a game.
-    m_announcer.Say(Announce::Topic::Message, Texts::Of(m_match.state().message));
+    m_announcer.say(Announce::Topic::Message, Texts::Of(m_match.state().message));
 }
 
 void TFormMain::closeEvent(QCloseEvent *event)
@@ -441,25 +441,25 @@ void TFormMain::MenuExitClick()
 
 void TFormMain::MenuPanelClick()
 {
-    TFormPanel &panel = Panel();
-    if (panel.isVisible()) {
-        panel.close();
+    TFormPanel &window = panel();
+    if (window.isVisible()) {
+        window.close();
     } else {
-        panel.show();
+        window.show();
     }
 }
 
 void TFormMain::MenuHelpClick()
 {
-    TFormHelp &help = Help();
-    help.show();
-    help.raise();
-    help.activateWindow();
+    TFormHelp &window = help();
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void TFormMain::MenuAboutClick()
 {
-    About().exec();
+    about().exec();
 }
 
 void TFormMain::MenuNewClick()

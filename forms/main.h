@@ -37,14 +37,14 @@ public:
     // outcomes (the Brain's find, a contradiction, a win, a draw, a loss).
     // Each is a top-level window of its own, made when first needed and
     // destroyed with the board.
-    TFormPanel &Panel();
-    TFormHelp &Help();
-    TFormAbout &About();
-    QList<QWidget *> OutcomeDialogs();
+    TFormPanel &panel();
+    TFormHelp &help();
+    TFormAbout &about();
+    QList<QWidget *> outcomeDialogs();
     // Makes each of those windows that is not made yet.  Start-up runs it
     // while the welcome dialog is on screen, so that every window is ready
     // before the player can open it.
-    void Prepare();
+    void prepare();
 
     // Hides as look::HideAfterFrame says.
     void setVisible(bool visible) override;
@@ -89,7 +89,7 @@ private:
     QPushButton *Button[10] = {};   // Button0 .. Button9
 
     // Label texts with their sized-to-text labels kept fitted.
-    static void SetText(QLabel *label, const QString &text);
+    static void setText(QLabel *label, const QString &text);
     void FormShow();
     void buildMenu();
     // The board's controls on `client`, the client area below the menu bar.
@@ -100,11 +100,11 @@ private:
     void drawAll();
     // Shows the dialog of the outcome the match waits on and acknowledges
     // it with the player's answer; queued by the outcome's report.
-    void RunOutcome();
+    void runOutcome();
     // Makes the outcome dialogs if they are not made yet.
-    void MakeOutcomeDialogs();
+    void makeOutcomeDialogs();
     // A dialog or window that opens over the board and belongs to it.
-    void Own(QWidget *window);
+    void own(QWidget *window);
 
     match::Match &m_match;
     match::Notepad &m_notepad;

@@ -52,6 +52,7 @@ look::Control NoButton(const char *name, QRect box)
 }
 
 // The outcome table: one row for each outcome the match waits on.
+// clang-format off
 const Shape Shapes[] = {
     {
         .outcome = Outcome::BrainFound,
@@ -117,6 +118,7 @@ const Shape Shapes[] = {
         .yes = "BitBtnOverYes",
         .no = "BitBtnOverNo"},
 };
+// clang-format on
 
 } // namespace
 
@@ -128,7 +130,7 @@ std::span<const look::Control> Tables::Outcome(const QString &window)
     return {};
 }
 
-std::vector<std::unique_ptr<TOutcomeDialog>> TOutcomeDialog::MakeAll(Announce::Announcer &announcer)
+std::vector<std::unique_ptr<TOutcomeDialog>> TOutcomeDialog::makeAll(Announce::Announcer &announcer)
 {
     std::vector<std::unique_ptr<TOutcomeDialog>> dialogs;
     for (const Shape &shape : Shapes)
@@ -138,7 +140,7 @@ std::vector<std::unique_ptr<TOutcomeDialog>> TOutcomeDialog::MakeAll(Announce::A
 
 match::Outcome TOutcomeDialog::outcome() const { return m_shape.outcome; }
 
-QString TOutcomeDialog::NumberOf(const match::State &state) const
+QString TOutcomeDialog::numberOf(const match::State &state) const
 {
     return m_shape.number ? Texts::Number(m_shape.number(state)) : QString();
 }
@@ -151,7 +153,7 @@ TOutcomeDialog::TOutcomeDialog(const Shape &shape, Announce::Announcer &announce
     // screen reader meets its spoken name from the first.
     Build(this, shape.name, shape.controls, Texts::Of, [this, &announcer](QLabel *label, int told) {
         m_number = label;
-        announcer.Tell(label, Announce::Shows(told));
+        announcer.tell(label, Announce::Shows(told));
     });
     m_yes = Find<QPushButton>(this, shape.yes);
     connect(m_yes, &QPushButton::clicked, this, &TOutcomeDialog::BitBtnYesClick);
@@ -162,7 +164,7 @@ TOutcomeDialog::TOutcomeDialog(const Shape &shape, Announce::Announcer &announce
     }
 }
 
-TOutcomeDialog::Answer TOutcomeDialog::Ask(const QString &number)
+TOutcomeDialog::Answer TOutcomeDialog::ask(const QString &number)
 {
     m_numberShown = number;
     // A screen reader keeps what it learnt of a row while the dialog was

@@ -30,16 +30,16 @@ public:
 
     // One dialog for each row of the outcome table, in its order.
     // Each tells `announcer` what its number row shows.
-    static std::vector<std::unique_ptr<TOutcomeDialog>> MakeAll(Announce::Announcer &announcer);
+    static std::vector<std::unique_ptr<TOutcomeDialog>> makeAll(Announce::Announcer &announcer);
     // The outcome it is shown for.
     match::Outcome outcome() const;
     // The number it shows of `state` (the Brain's find, the Brain's own
     // number), empty where it shows none.
-    QString NumberOf(const match::State &state) const;
+    QString numberOf(const match::State &state) const;
 
     // Shows the dialog with `number` in its number row, where it has one,
     // and returns the player's answer once it is closed.
-    Answer Ask(const QString &number = QString());
+    Answer ask(const QString &number = QString());
 
     // Yes (OK) and No; the design's BitBtnWinYesClick, BitBtnOverNoClick,
     // BitBtnYourNumberOKClick … are these two.
@@ -56,7 +56,7 @@ private:
 
     const Shape &m_shape;
     QLabel *m_number = nullptr;   // the number shown, set as every show begins
-    std::optional<QString> m_numberShown;   // the number Ask() was given, until it shows
+    std::optional<QString> m_numberShown;   // the number ask() was given, until it shows
     QPushButton *m_yes = nullptr;
     Answer m_answer = Answer::Yes;
 };

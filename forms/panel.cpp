@@ -22,7 +22,7 @@
 
 namespace Panel {
 
-QColor MarkColor(match::Mark mark)
+QColor MarkColour(match::Mark mark)
 {
     switch (mark) {
     case match::Mark::Navy:
@@ -73,7 +73,7 @@ void TFormPanel::PanelKeyDown(int key)
 
 namespace {
 
-QByteArray numbered(const char *stem, int number)
+QByteArray Numbered(const char *stem, int number)
 {
     return stem + QByteArray::number(number);
 }
@@ -136,11 +136,11 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::A
     Build(this, "FormPanel", Tables::Panel(), Texts::Of);
 
     for (int digit = 1; digit <= 9; ++digit) {
-        QLabel *mark = Find<QLabel>(this, numbered("LabelPanel", digit).constData());
+        QLabel *mark = Find<QLabel>(this, Numbered("LabelPanel", digit).constData());
         QPalette palette = mark->palette();
-        palette.setColor(QPalette::WindowText, Panel::MarkColor(m_notepad.mark(digit)));
+        palette.setColor(QPalette::WindowText, Panel::MarkColour(m_notepad.mark(digit)));
         mark->setPalette(palette);
-        announcer.Tell(mark, Announce::Shows::Mark, digit);
+        announcer.tell(mark, Announce::Shows::Mark, digit);
         mark->setCursor(Qt::PointingHandCursor);
         mark->installEventFilter(this);
         LabelPanel[digit] = mark;
@@ -160,7 +160,7 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::A
     EditPanelYour->setFocusPolicy(Qt::ClickFocus);
     EditPanelYour->setAccessibleName(Texts::Of("FormPanel", "EditPanelYour:Name"));
     for (int slot = 1; slot <= 4; ++slot) {
-        EditPanel[slot] = field(numbered("EditPanel", slot).constData(), 3, QPalette::Base);
+        EditPanel[slot] = field(Numbered("EditPanel", slot).constData(), 3, QPalette::Base);
         EditPanel[slot]->setFocusPolicy(Qt::StrongFocus);
         EditPanel[slot]->setAccessibleName(Texts::Spoken::SlotName(slot));
     }
@@ -180,7 +180,7 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::A
     QPushButton *clear = button("BitBtnDelete");
     QPushButton *digits[10] = {};
     for (int digit = 1; digit <= 9; ++digit)
-        digits[digit] = button(numbered("ButtonPanel", digit).constData());
+        digits[digit] = button(Numbered("ButtonPanel", digit).constData());
     QPushButton *autoAnswer = button("BitBtnAuto");
     autoAnswer->setFocusPolicy(Qt::StrongFocus);
     QPushButton *closer = button("BitBtnPanelClose");
@@ -242,7 +242,7 @@ void TFormPanel::notepadChanged(match::Notepad::Part part, int index)
         break;
     }
     case Part::Mark:
-        look::SetTextColor(LabelPanel[index], Panel::MarkColor(m_notepad.mark(index)));
+        look::SetTextColour(LabelPanel[index], Panel::MarkColour(m_notepad.mark(index)));
         // Its name says its colour.
         Announce::Renamed(LabelPanel[index]);
         break;

@@ -63,6 +63,6 @@ namespace Panel {
 
 // The colour that draws a mark: navy, grey, lime, red, in the order a click
 // cycles through them.
-QColor MarkColor(match::Mark mark);
+QColor MarkColour(match::Mark mark);
 
 } // namespace Panel

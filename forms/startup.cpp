@@ -37,7 +37,7 @@ Windows::Windows(Models &models)
     m_welcome = std::make_unique<TFormWelcome>(models.match);
 }
 
-TFormMain &Windows::Board()
+TFormMain &Windows::board()
 {
     if (!m_board)
         m_board = std::make_unique<TFormMain>(m_models.match, m_models.notepad, m_announcer);
@@ -486,7 +486,7 @@ void SetUpApplication(Language::Translators &translators, bool styleAsked)
     look::InstallFontSubstitutes();
     // Before any text is made: the desktop's first language the program
     // speaks, Russian where it speaks none of them.
-    translators.Install(DesktopLanguage());
+    translators.install(DesktopLanguage());
 }
 
 int Start(Windows &windows)
@@ -496,13 +496,13 @@ int Start(Windows &windows)
     // the player types a name, so that every one is ready before the player
     // can reach it; a welcome dialog answered sooner leaves them to be made
     // before the board shows.
-    TFormWelcome &welcome = windows.Welcome();
-    look::AfterFirstFrame(&welcome, &welcome, [&windows] { windows.Board().Prepare(); });
+    TFormWelcome &welcome = windows.welcome();
+    look::AfterFirstFrame(&welcome, &welcome, [&windows] { windows.board().prepare(); });
     // The player's name is asked before any other window appears; the
     // dialog's result does not matter.
     welcome.exec();
-    TFormMain &board = windows.Board();
-    board.Prepare();
+    TFormMain &board = windows.board();
+    board.prepare();
     board.show();
     return QApplication::exec();
 }

@@ -49,12 +49,12 @@ public:
     explicit Windows(Models &models);
     ~Windows();
 
-    TFormWelcome &Welcome() { return *m_welcome; }
-    TFormMain &Board();
+    TFormWelcome &welcome() { return *m_welcome; }
+    TFormMain &board();
 
     // What a screen reader hears of the windows.  (The program hands it to
     // the windows as they are made; the tests listen to it.)
-    Announce::Announcer &Announcer() { return m_announcer; }
+    Announce::Announcer &announcer() { return m_announcer; }
 
 private:
     Models &m_models;

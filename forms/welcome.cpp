@@ -48,7 +48,7 @@ TFormWelcome::TFormWelcome(match::Match &match)
     EditWelcome->setFont(Sans(13, true));
     setFont(Sans(11));
     EditWelcome->setText(Texts::DefaultPlayerName());
-    SetTextColor(EditWelcome, Green);
+    SetTextColour(EditWelcome, Green);
     EditWelcome->installEventFilter(this);
 
     Build(this, "FormWelcome", Tables::Welcome().subspan(1), Texts::Of);

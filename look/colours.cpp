@@ -77,7 +77,7 @@ class KeepSystemLook : public QObject
 public:
     using QObject::QObject;
 
-    static void Apply()
+    static void apply()
     {
         // Setting colours sends the change events that bring us back here.
         static bool applying = false;
@@ -99,7 +99,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::ThemeChange || event->type() == QEvent::ApplicationPaletteChange)
-            Apply();
+            apply();
         return QObject::eventFilter(watched, event);
     }
 
@@ -122,7 +122,7 @@ void PinSystemLook(bool keepStyle)
     // With every role of every group set, a theme has nothing left to fill
     // in, and the class palettes a theme gave menus, buttons, labels or
     // fields give way to the application's.
-    KeepSystemLook::Apply();
+    KeepSystemLook::apply();
     static QPointer<KeepSystemLook> keeper;
     if (!keeper) {
         keeper = new KeepSystemLook(qApp);
@@ -130,20 +130,20 @@ void PinSystemLook(bool keepStyle)
     }
 }
 
-QColor TextColor(const QWidget *widget)
+QColor TextColour(const QWidget *widget)
 {
     const bool button = qobject_cast<const QPushButton *>(widget) != nullptr;
     return widget->palette().color(QPalette::Active, button ? QPalette::ButtonText : QPalette::WindowText);
 }
 
-void SetTextColor(QWidget *widget, const QColor &color)
+void SetTextColour(QWidget *widget, const QColor &colour)
 {
     // The disabled group keeps the style's grey, as a disabled caption should.
     QPalette palette = widget->palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, color);
-        palette.setColor(group, QPalette::ButtonText, color);
-        palette.setColor(group, QPalette::Text, color);
+        palette.setColor(group, QPalette::WindowText, colour);
+        palette.setColor(group, QPalette::ButtonText, colour);
+        palette.setColor(group, QPalette::Text, colour);
     }
     widget->setPalette(palette);
 }

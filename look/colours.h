@@ -30,9 +30,9 @@ void PinSystemLook(bool keepStyle = false);
 
 // A control's text colour (its palette's WindowText; a push button's
 // ButtonText).
-QColor TextColor(const QWidget *widget);
+QColor TextColour(const QWidget *widget);
 // Sets the text colour of the active and inactive states; a disabled
 // control keeps the style's grey.
-void SetTextColor(QWidget *widget, const QColor &color);
+void SetTextColour(QWidget *widget, const QColor &colour);
 
 } // namespace look

@@ -113,7 +113,7 @@ QString OneLine(const QString &text)
 // taken as it is.  Any other edit is refused, so that the field keeps its
 // text and its undo history as they were, and the edit that should have
 // been made instead is kept for the field to make through its own editing
-// (NameField::Edited): of what was put in, one line of the whole
+// (NameField::edited): of what was put in, one line of the whole
 // characters that fit.  It sees the text as the edit left it, and compares
 // it with the text before the edit to find what the edit put in.
 class NameCheck : public QValidator
@@ -131,14 +131,14 @@ public:
         connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { m_before = text; });
     }
 
-    bool Fits(const QString &text) const
+    bool fits(const QString &text) const
     {
         return OneLine(text) == text && Characters(text) <= m_limit && CharactersFit(text);
     }
 
     State validate(QString &input, int &) const override
     {
-        if (Fits(input))
+        if (fits(input))
             return Acceptable;
         // What makes the text shorter is taken even where it joins two
         // heaps of marks into one larger character: the text was held to
@@ -169,7 +169,7 @@ public:
         QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, added);
         qsizetype kept = 0;
         for (qsizetype next = characters.toNextBoundary(); next > 0; next = characters.toNextBoundary()) {
-            if (!Fits(left + added.left(next) + right))
+            if (!fits(left + added.left(next) + right))
                 break;
             kept = next;
         }
@@ -180,7 +180,7 @@ public:
     }
 
     // The edit to make instead of the one refused last, if there is one.
-    std::optional<Correction> TakeCorrection()
+    std::optional<Correction> takeCorrection()
     {
         std::optional<Correction> taken;
         taken.swap(m_correction);
@@ -201,32 +201,32 @@ NameField::NameField(QWidget *parent, int characters)
     // accessibility tool's) is made good once it has been refused.
     connect(this, &QLineEdit::inputRejected, this, [this] {
         if (!m_editing)
-            QTimer::singleShot(0, this, [this] { Correct(); });
+            QTimer::singleShot(0, this, [this] { correct(); });
     });
 }
 
-void NameField::Correct()
+void NameField::correct()
 {
-    const std::optional<NameCheck::Correction> correction = m_check->TakeCorrection();
+    const std::optional<NameCheck::Correction> correction = m_check->takeCorrection();
     if (!correction || text() != correction->before)
         return;
     setSelection(int(correction->from), int(correction->replaced));
     // The refused edit took the end of the step typed before it with it.
-    Separate();
+    separate();
     insert(correction->text);
 }
 
 template <typename Edit>
-void NameField::Edited(Edit edit)
+void NameField::edited(Edit edit)
 {
-    m_check->TakeCorrection();
+    m_check->takeCorrection();
     m_editing = true;
     edit();
     m_editing = false;
-    Correct();
+    correct();
 }
 
-void NameField::Insert(const QString &incoming)
+void NameField::pasteText(const QString &incoming)
 {
     if (isReadOnly())
         return;
@@ -246,12 +246,12 @@ void NameField::Insert(const QString &incoming)
     if (line.isEmpty())
         return;
     // A paste is one step of its own for undo, as Qt's own paste is.
-    Separate();
-    Edited([this, &line] { insert(line); });
-    Separate();
+    separate();
+    edited([this, &line] { insert(line); });
+    separate();
 }
 
-void NameField::Separate()
+void NameField::separate()
 {
     // Moving the cursor ends the step being typed; it comes back at once,
     // with the selection it had.
@@ -272,21 +272,21 @@ void NameField::Separate()
 void NameField::keyPressEvent(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Paste)) {
-        Insert(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+        pasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
         event->accept();
         return;
     }
-    Edited([this, event] { QLineEdit::keyPressEvent(event); });
+    edited([this, event] { QLineEdit::keyPressEvent(event); });
 }
 
 void NameField::inputMethodEvent(QInputMethodEvent *event)
 {
-    Edited([this, event] { QLineEdit::inputMethodEvent(event); });
+    edited([this, event] { QLineEdit::inputMethodEvent(event); });
 }
 
 void NameField::dropEvent(QDropEvent *event)
 {
-    Edited([this, event] { QLineEdit::dropEvent(event); });
+    edited([this, event] { QLineEdit::dropEvent(event); });
 }
 
 void NameField::mouseReleaseEvent(QMouseEvent *event)
@@ -295,7 +295,7 @@ void NameField::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()
         && rect().contains(event->position().toPoint())) {
         deselect();
-        Insert(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        pasteText(QGuiApplication::clipboard()->text(QClipboard::Selection));
         event->accept();
         return;
     }
@@ -312,7 +312,7 @@ void NameField::contextMenuEvent(QContextMenuEvent *event)
         if (!paste.isEmpty() && action->text().endsWith(paste)) {
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, this,
-                    [this] { Insert(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+                    [this] { pasteText(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -320,7 +320,7 @@ void NameField::contextMenuEvent(QContextMenuEvent *event)
 }
 
 QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text,
-                  const QFont &font, const QColor &color, int flags, const QColor &background)
+                  const QFont &font, const QColor &colour, int flags, const QColor &background)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -338,7 +338,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
         align |= Qt::AlignLeft;
     label->setAlignment(align);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
+    palette.setColor(QPalette::WindowText, colour);
     if (background.isValid())
         palette.setColor(QPalette::Window, background);
     label->setPalette(palette);
@@ -383,12 +383,12 @@ void Fit(QLabel *label)
 }
 
 QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption,
-                        const QFont &font, const QColor &color, Glyph glyph)
+                        const QFont &font, const QColor &colour, Glyph glyph)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setFont(font);
-    SetTextColor(button, color);
+    SetTextColour(button, colour);
     button->setGeometry(geometry);
     button->setAutoDefault(false);
     if (glyph != Glyph::None) {

@@ -30,7 +30,7 @@ enum LabelFlag {
 // A plain-text label at a client position.  `background` is the colour
 // painted while the label is opaque (SetOpaque); invalid = the parent's.
 QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text,
-                  const QFont &font, const QColor &color, int flags = Fixed,
+                  const QFont &font, const QColor &colour, int flags = Fixed,
                   const QColor &background = QColor());
 
 // Transparent labels let the parent show through; opaque ones fill their
@@ -43,7 +43,7 @@ void Fit(QLabel *label);
 // A push button with an optional glyph left of the caption.  Enter presses
 // it while it has the focus, as Space does.
 QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption,
-                        const QFont &font, const QColor &color, Glyph glyph = Glyph::None);
+                        const QFont &font, const QColor &colour, Glyph glyph = Glyph::None);
 
 class NameCheck;
 
@@ -71,12 +71,12 @@ private:
     // Runs `edit`, an edit of Qt's own, then makes the edit that the check
     // kept in place of one it refused.
     template <typename Edit>
-    void Edited(Edit edit);
-    void Correct();
+    void edited(Edit edit);
+    void correct();
     // Pastes `incoming` as far as it fits.
-    void Insert(const QString &incoming);
+    void pasteText(const QString &incoming);
     // What is typed next is a step of its own for undo.
-    void Separate();
+    void separate();
 
     NameCheck *m_check;
     const int m_characters;

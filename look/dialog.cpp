@@ -29,7 +29,7 @@ void FixedDialog::showEvent(QShowEvent *event)
     // A dialog restored from the task bar is not shown anew: it stays put
     // and keeps its focus.
     if (!event->spontaneous()) {
-        CenterOnFirstShow(this, m_everyShow ? nullptr : &m_centredOnce);
+        CentreOnFirstShow(this, m_everyShow ? nullptr : &m_centredOnce);
         FormShow();
     }
     QDialog::showEvent(event);

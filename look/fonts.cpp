@@ -29,7 +29,7 @@ constexpr StandIn StandIns[] = {
 // InstallFontSubstitutes() has looked; until then the designed name.
 QString askedFamily[std::size(StandIns)];
 
-QFont face(const char *family, int pixels, bool bold)
+QFont MakeFont(const char *family, int pixels, bool bold)
 {
     QFont font(Family(QString::fromLatin1(family)));
     font.setPixelSize(pixels);
@@ -49,14 +49,14 @@ QString Family(const QString &designed)
 
 QFont Sans(int pixels, bool bold, bool underline)
 {
-    QFont font = face("MS Sans Serif", pixels, bold);
+    QFont font = MakeFont("MS Sans Serif", pixels, bold);
     font.setUnderline(underline);
     return font;
 }
 
-QFont Times(int pixels, bool bold) { return face("Times New Roman", pixels, bold); }
+QFont Times(int pixels, bool bold) { return MakeFont("Times New Roman", pixels, bold); }
 
-QFont Arial(int pixels, bool bold) { return face("Arial", pixels, bold); }
+QFont Arial(int pixels, bool bold) { return MakeFont("Arial", pixels, bold); }
 
 void InstallFontSubstitutes()
 {

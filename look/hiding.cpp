@@ -29,7 +29,7 @@ public:
     ~FrameWait() override { m_window->removeEventFilter(this); }
 
     // Hides the window unless it is hidden already.
-    void Hide()
+    void hide()
     {
         if (!m_hidden) {
             m_hidden = true;
@@ -37,13 +37,13 @@ public:
         }
     }
 
-    bool Hidden() const { return m_hidden; }
+    bool hidden() const { return m_hidden; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == m_window && event->type() == QEvent::UpdateRequest && !m_hidden) {
-            Hide();
+            hide();
             return true;   // nothing is drawn: the window is gone
         }
         return QObject::eventFilter(watched, event);
@@ -90,9 +90,9 @@ void HideAfterFrame(QWidget *window, const std::function<void()> &hide)
     QTimer wake;
     wake.setSingleShot(true);
     wake.start(251);
-    while (!wait.Hidden() && !deadline.hasExpired())
+    while (!wait.hidden() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    wait.Hide();
+    wait.hide();
     window->setProperty(Hiding, QVariant());
 }
 

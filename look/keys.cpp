@@ -31,7 +31,7 @@ protected:
     }
 };
 
-EnterPresses *enterPresses()
+EnterPresses *EnterFilter()
 {
     static auto *filter = new EnterPresses(qApp);
     return filter;
@@ -56,6 +56,6 @@ QChar TypedChar(const QKeyEvent *key)
     }
 }
 
-void PressOnEnter(QPushButton *button) { button->installEventFilter(enterPresses()); }
+void PressOnEnter(QPushButton *button) { button->installEventFilter(EnterFilter()); }
 
 } // namespace look

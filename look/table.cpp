@@ -10,7 +10,7 @@ namespace look {
 
 namespace {
 
-QLabel *makePicture(QWidget *parent, const Control &row)
+QLabel *MakePicture(QWidget *parent, const Control &row)
 {
     auto *image = new QLabel(parent);
     image->setObjectName(QString::fromLatin1(row.name));
@@ -37,7 +37,7 @@ QLabel *makePicture(QWidget *parent, const Control &row)
     return image;
 }
 
-QLineEdit *makeNote(QWidget *parent, const Control &row, const QFont &font, const QString &hint)
+QLineEdit *MakeNote(QWidget *parent, const Control &row, const QFont &font, const QString &hint)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(QString::fromLatin1(row.name));
@@ -55,7 +55,7 @@ QLineEdit *makeNote(QWidget *parent, const Control &row, const QFont &font, cons
     return edit;
 }
 
-QFont fontOf(const Face &face)
+QFont FontOf(const Face &face)
 {
     switch (face.typeface) {
     case Typeface::Times:
@@ -70,7 +70,7 @@ QFont fontOf(const Face &face)
 
 // A Told label made without its text: the window tells of it, then it
 // shows its text.
-void showTold(QLabel *label, const Control &row, const QString &words, const Tell &tell)
+void ShowTold(QLabel *label, const Control &row, const QString &words, const Tell &tell)
 {
     tell(label, row.told);
     label->setText(words);
@@ -86,7 +86,7 @@ void Build(QWidget *parent, const char *window, std::span<const Control> table, 
         const bool needsText = row.kind == Kind::Label || row.kind == Kind::Button;
         if (needsText && words.isNull())
             qFatal("%s has no text for its %s", window, row.name);
-        const QFont font = fontOf(row.face);
+        const QFont font = FontOf(row.face);
         const QColor colour = row.colour.isValid() ? row.colour
                               : parent->palette().color(row.kind == Kind::Button ? QPalette::ButtonText
                                                                                  : QPalette::WindowText);
@@ -98,7 +98,7 @@ void Build(QWidget *parent, const char *window, std::span<const Control> table, 
             if (row.flags & Link)
                 label->setCursor(Qt::PointingHandCursor);
             if (told)
-                showTold(label, row, words, tell);
+                ShowTold(label, row, words, tell);
             break;
         }
         case Kind::Button:
@@ -111,7 +111,7 @@ void Build(QWidget *parent, const char *window, std::span<const Control> table, 
             MakeBevel(parent, row.name, row.box, Bevel::SunkenBox, words);
             break;
         case Kind::Note:
-            makeNote(parent, row, font, words);
+            MakeNote(parent, row, font, words);
             break;
         case Kind::TopLine:
             MakeBevel(parent, row.name, row.box, Bevel::TopLine, words);
@@ -119,7 +119,7 @@ void Build(QWidget *parent, const char *window, std::span<const Control> table, 
         case Kind::Picture:
         case Kind::Icon:
         case Kind::Drawn: {
-            QLabel *image = makePicture(parent, row);
+            QLabel *image = MakePicture(parent, row);
             if (!words.isNull())
                 image->setAccessibleName(words);
             break;

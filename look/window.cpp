@@ -32,17 +32,17 @@ void SetupWindow(QWidget *window, const char *name, const QString &caption, QSiz
         window->setFixedSize(client);
 }
 
-QPoint CenteredPosition(QSize outer, QSize screen)
+QPoint CentredPosition(QSize outer, QSize screen)
 {
     return QPoint(screen.width() / 2 - outer.width() / 2, screen.height() / 2 - outer.height() / 2);
 }
 
-void CenterOnFirstShow(QWidget *window, bool *centeredOnce)
+void CentreOnFirstShow(QWidget *window, bool *centredOnce)
 {
-    if (centeredOnce) {
-        if (*centeredOnce)
+    if (centredOnce) {
+        if (*centredOnce)
             return;
-        *centeredOnce = true;
+        *centredOnce = true;
     }
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
@@ -58,7 +58,7 @@ void CenterOnFirstShow(QWidget *window, bool *centeredOnce)
     constexpr int LargestScreen = 1 << 20;
     const bool screenKnown = screenSize.width() > 0 && screenSize.height() > 0
                              && screenSize.width() <= LargestScreen && screenSize.height() <= LargestScreen;
-    const QPoint topLeft = screenKnown ? CenteredPosition(window->size().grownBy(frame), screenSize) : QPoint();
+    const QPoint topLeft = screenKnown ? CentredPosition(window->size().grownBy(frame), screenSize) : QPoint();
     window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
@@ -77,7 +77,7 @@ void FixedWindow::setVisible(bool visible)
 
 void FixedWindow::showEvent(QShowEvent *event)
 {
-    CenterOnFirstShow(this, &m_centredOnce);
+    CentreOnFirstShow(this, &m_centredOnce);
     QWidget::showEvent(event);
 }
 
@@ -122,7 +122,7 @@ void ForgetFirstShows()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         if (auto *once = dynamic_cast<CentredOnce *>(window))
-            once->ForgetFirstShow();
+            once->forgetFirstShow();
 }
 
 } // namespace look

@@ -19,12 +19,12 @@ void SetupWindow(QWidget *window, const char *name, const QString &caption, QSiz
 
 // Where a window of outer size `outer` goes on a screen of size `screen`:
 // each half truncated toward zero before subtracting; not clamped.
-QPoint CenteredPosition(QSize outer, QSize screen);
+QPoint CentredPosition(QSize outer, QSize screen);
 
 // The placement rule, run from a window's show event.  With a flag it is
 // the first-show variant (centres once, then the window keeps its place);
 // with nullptr it centres at every show.
-void CenterOnFirstShow(QWidget *window, bool *centeredOnce);
+void CentreOnFirstShow(QWidget *window, bool *centredOnce);
 
 // What a window that centres itself at its first show only remembers of
 // that show: the fixed windows and the fixed dialogs.
@@ -34,7 +34,7 @@ public:
     virtual ~CentredOnce() = default;
 
     // The next show centres the window again, as its first did.
-    void ForgetFirstShow() { m_centredOnce = false; }
+    void forgetFirstShow() { m_centredOnce = false; }
 
 protected:
     bool m_centredOnce = false;

@@ -127,12 +127,12 @@ class DialogAnswerer : public harness::DialogAnswerer
 public:
     QStringList heard;
 
-    DialogAnswerer() : m_count(harness::Announcer().Count())
+    DialogAnswerer() : m_count(harness::Announcer().count())
     {
-        ready = [this](QDialog *) { return harness::Announcer().Count() != m_count; };
+        ready = [this](QDialog *) { return harness::Announcer().count() != m_count; };
         seen = [this](QDialog *dialog) {
-            heard << dialog->objectName() + QStringLiteral(": ") + harness::Announcer().Last();
-            m_count = harness::Announcer().Count();
+            heard << dialog->objectName() + QStringLiteral(": ") + harness::Announcer().last();
+            m_count = harness::Announcer().count();
         };
     }
 
@@ -189,16 +189,17 @@ void TestAnnounce::cleanupTestCase()
 void TestAnnounce::mainWindowSaysHowToBegin()
 {
     // The board's first showing, in init(), said it.
-    QCOMPARE(harness::Announcer().Count(), 1);
-    QCOMPARE(harness::Announcer().Last(), harness::StartMessage);
+    QCOMPARE(harness::Announcer().count(), 1);
+    QCOMPARE(harness::Announcer().last(), harness::StartMessage);
     // And so does every showing after.
     harness::Board()->hide();
-    const int before = harness::Announcer().Count();
+    const int before = harness::Announcer().count();
     harness::Board()->show();
-    AWAIT_COMPARE(harness::Announcer().Count(), before + 1);
-    QCOMPARE(harness::Announcer().Last(), harness::StartMessage);
+    AWAIT_COMPARE(harness::Announcer().count(), before + 1);
+    QCOMPARE(harness::Announcer().last(), harness::StartMessage);
 }
 
+// clang-format off
 void TestAnnounce::spokenForms_data()
 {
     QTest::addColumn<QString>("kind");
@@ -220,6 +221,7 @@ void TestAnnounce::spokenForms_data()
     QTest::newRow("score at start") << "score" << "0 : 0" << "у вас 0, у Мозга 0";
     QTest::newRow("score, two figures") << "score" << "12 : 3" << "у вас 12, у Мозга 3";
 }
+// clang-format on
 
 void TestAnnounce::spokenForms()
 {
@@ -240,6 +242,7 @@ void TestAnnounce::spokenForms()
     QCOMPARE(said, spoken);
 }
 
+// clang-format off
 void TestAnnounce::boardNames_data()
 {
     QTest::addColumn<QString>("label");
@@ -285,6 +288,7 @@ void TestAnnounce::boardNames_data()
     // The message line is read as it stands.
     QTest::newRow("message line") << "LabelTalker" << SumRefusal << false << SumRefusal << "";
 }
+// clang-format on
 
 void TestAnnounce::boardNames()
 {
@@ -329,7 +333,7 @@ void TestAnnounce::labelsAreSpokenAsTheyAreTold()
     auto *told = new QLabel(QStringLiteral("1 : 0"), &window);
     told->setObjectName(QStringLiteral("AnyName"));
     QCOMPARE(Name(told), QStringLiteral("1 : 0"));
-    harness::Announcer().Tell(told, Announce::Shows::Score);
+    harness::Announcer().tell(told, Announce::Shows::Score);
     QCOMPARE(Name(told), Texts::Spoken::ScoreName(Board()));
     QCOMPARE(Announce::NameOf(told), Texts::Spoken::ScoreName(Board()));
 
@@ -409,12 +413,12 @@ void TestAnnounce::announcerIsNeverSeen()
 void TestAnnounce::gameIsHeard()
 {
     harness::Game().random.setFixedSeed(20261216);
-    const int start = harness::Announcer().Count();
+    const int start = harness::Announcer().count();
     harness::Board()->MenuNewClick();
     Settle();
     // One announcement per event, whose move it is first.
-    QCOMPARE(harness::Announcer().Count(), start + 1);
-    QCOMPARE(harness::Announcer().Last(),
+    QCOMPARE(harness::Announcer().count(), start + 1);
+    QCOMPARE(harness::Announcer().last(),
              QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2").arg(Spaced(Board().brainGuess.text), BrainAsks));
     const QString asks = QStringLiteral("Вариант Мозга: %1. %2").arg(Spaced(Board().brainGuess.text), BrainAsks);
 
@@ -433,7 +437,7 @@ void TestAnnounce::gameIsHeard()
         {QStringLiteral("0"), QStringLiteral("0 быков, 0 коров. ") + Confirm},
     };
     for (const Step &step : answer) {
-        const int before = harness::Announcer().Count();
+        const int before = harness::Announcer().count();
         if (step.action == QStringLiteral("ok"))
             harness::Board()->BitBtnOKClick();
         else if (step.action == QStringLiteral("cancel"))
@@ -441,15 +445,15 @@ void TestAnnounce::gameIsHeard()
         else
             harness::Board()->MainKeyPress(step.action.at(0));
         Settle();
-        QCOMPARE(harness::Announcer().Count(), before + (step.heard.isEmpty() ? 0 : 1));
+        QCOMPARE(harness::Announcer().count(), before + (step.heard.isEmpty() ? 0 : 1));
         if (!step.heard.isEmpty())
-            QCOMPARE(harness::Announcer().Last(), step.heard);
+            QCOMPARE(harness::Announcer().last(), step.heard);
     }
 
     // 0 bulls and 0 cows always leaves candidates: the player's move.
     harness::Board()->BitBtnOKClick();
     Settle();
-    QCOMPARE(harness::Announcer().Last(), QStringLiteral("Ваш ход. ") + HumanPrompt);
+    QCOMPARE(harness::Announcer().last(), QStringLiteral("Ваш ход. ") + HumanPrompt);
 
     // The player hits the Brain's number and wins.
     const std::string secret = Board().brainSecret.text;
@@ -457,9 +461,9 @@ void TestAnnounce::gameIsHeard()
         harness::Board()->MainKeyPress(QChar::fromLatin1(c));
         Settle();
     }
-    QCOMPARE(harness::Announcer().Last(), QStringLiteral("Ваш вариант: %1.").arg(Spaced(secret)));
+    QCOMPARE(harness::Announcer().last(), QStringLiteral("Ваш вариант: %1.").arg(Spaced(secret)));
     DialogAnswerer answerer;
-    const int beforeWin = harness::Announcer().Count();
+    const int beforeWin = harness::Announcer().count();
     harness::Board()->BitBtnOKClick();
     Settle();
     // The outcome while its dialog stood open, then the next game: one
@@ -467,10 +471,10 @@ void TestAnnounce::gameIsHeard()
     QCOMPARE(answerer.heard,
              QStringList{QStringLiteral("FormWin: Ответ Мозга: %1: 4 быка, 0 коров. %2 Счёт: у вас 1, у Мозга 0.")
                              .arg(Spaced(secret), WonMessage)});
-    QCOMPARE(harness::Announcer().Count(), beforeWin + 2);
+    QCOMPARE(harness::Announcer().count(), beforeWin + 2);
     // The new game's first guess is drawn twice before the board is seen
     // again; the one heard is the one on the board.
-    QCOMPARE(harness::Announcer().Last(), QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2")
+    QCOMPARE(harness::Announcer().last(), QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2")
                                    .arg(Spaced(harness::Find<QLabel>(harness::Board(), "LabelComputerNumberValue")
                                                    ->text()
                                                    .toStdString()),
@@ -488,14 +492,14 @@ class ShownOrder : public QObject
 public:
     QStringList order;
 
-    ShownOrder() : m_count(harness::Announcer().Count()) { qApp->installEventFilter(this); }
+    ShownOrder() : m_count(harness::Announcer().count()) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (harness::Announcer().Count() != m_count) {
-            m_count = harness::Announcer().Count();
-            order << QStringLiteral("heard: ") + harness::Announcer().Last();
+        if (harness::Announcer().count() != m_count) {
+            m_count = harness::Announcer().count();
+            order << QStringLiteral("heard: ") + harness::Announcer().last();
         }
         if (event->type() == QEvent::ShowToParent && qobject_cast<QDialog *>(watched))
             order << QStringLiteral("dialog: ") + watched->objectName();
@@ -508,6 +512,7 @@ private:
 
 } // namespace
 
+// clang-format off
 void TestAnnounce::boardIsHeardBeforeItsDialog_data()
 {
     QTest::addColumn<QString>("outcome");
@@ -532,6 +537,7 @@ void TestAnnounce::boardIsHeardBeforeItsDialog_data()
         << QStringList{QStringLiteral("heard: ") + harness::ErrorMessage,
                        QStringLiteral("dialog: FormYourError")};
 }
+// clang-format on
 
 // The news on the board that leads to a dialog is heard before the dialog
 // opens over it, whatever the dialog's own event loop does first.

@@ -98,6 +98,7 @@ void TestBoard::window()
         QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
 }
 
+// clang-format off
 void TestBoard::controls_data()
 {
     QTest::addColumn<QString>("name");
@@ -106,7 +107,7 @@ void TestBoard::controls_data()
     QTest::addColumn<QString>("face");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("color");     // invalid: the window text colour
+    QTest::addColumn<QColor>("colour");     // invalid: the window text colour
     QTest::addColumn<QString>("hint");
 
     const QString sans = QStringLiteral("MS Sans Serif");
@@ -114,8 +115,8 @@ void TestBoard::controls_data()
     const QString bullsHint = QStringLiteral("Сюда вводите число быков в варианте Мозга");
     const QString cowsHint = QStringLiteral("Сюда вводите число коров в варианте Мозга");
     auto row = [](const char *name, QRect r, const QString &text, const QString &face, int px, bool bold,
-                  QColor color, const QString &hint) {
-        QTest::newRow(name) << QString::fromLatin1(name) << r << text << face << px << bold << color << hint;
+                  QColor colour, const QString &hint) {
+        QTest::newRow(name) << QString::fromLatin1(name) << r << text << face << px << bold << colour << hint;
     };
     row("LabelHuman", {8, 10, 77, 16}, QStringLiteral("Хочу Чаю"), sans, 13, true, look::Navy,
         QStringLiteral("Это ваше имя"));
@@ -143,6 +144,7 @@ void TestBoard::controls_data()
     row("BevelComputerBig", {192, 32, 151, 181}, QString(), QString(), 0, false, QColor(), QString());
     row("BevelTalker", {8, 220, 335, 42}, QString(), QString(), 0, false, QColor(), QString());
 }
+// clang-format on
 
 void TestBoard::controls()
 {
@@ -152,7 +154,7 @@ void TestBoard::controls()
     QFETCH(QString, face);
     QFETCH(int, pixels);
     QFETCH(bool, bold);
-    QFETCH(QColor, color);
+    QFETCH(QColor, colour);
     QFETCH(QString, hint);
 
     QWidget *control = harness::Find(Client(), name);
@@ -170,16 +172,17 @@ void TestBoard::controls()
     QCOMPARE(label->font().family(), look::Family(face));
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
-    QCOMPARE(look::TextColor(label), color.isValid() ? color : harness::Board()->palette().color(QPalette::WindowText));
+    QCOMPARE(look::TextColour(label), colour.isValid() ? colour : harness::Board()->palette().color(QPalette::WindowText));
 }
 
+// clang-format off
 void TestBoard::buttons_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("colour");
     QTest::addColumn<bool>("glyph");
 
     const QColor plain = QApplication::palette().color(QPalette::ButtonText);
@@ -194,6 +197,7 @@ void TestBoard::buttons_data()
                                << false;
     }
 }
+// clang-format on
 
 void TestBoard::buttons()
 {
@@ -201,7 +205,7 @@ void TestBoard::buttons()
     QFETCH(QRect, geometry);
     QFETCH(QString, caption);
     QFETCH(bool, bold);
-    QFETCH(QColor, color);
+    QFETCH(QColor, colour);
     QFETCH(bool, glyph);
 
     auto *button = harness::Find<QPushButton>(Client(), name);
@@ -210,7 +214,7 @@ void TestBoard::buttons()
     QCOMPARE(button->font().family(), look::Family(QStringLiteral("MS Sans Serif")));
     QCOMPARE(button->font().pixelSize(), 11);
     QCOMPARE(button->font().bold(), bold);
-    QCOMPARE(look::TextColor(button), color);
+    QCOMPARE(look::TextColour(button), colour);
     QCOMPARE(!button->icon().isNull(), glyph);
     QVERIFY(button->toolTip().isEmpty());
 }
@@ -270,7 +274,7 @@ void TestBoard::highlightPaintedOnlyWhenOpaque()
     struct Case {
         QLabel *label;
         QPoint blank;   // a point of the label's box with no text on it
-        QColor color;
+        QColor colour;
     };
     const Case cases[] = {
         {Label("LabelComputer"), {194, 12}, look::Lime},
@@ -279,9 +283,9 @@ void TestBoard::highlightPaintedOnlyWhenOpaque()
     };
     for (const Case &c : cases) {
         look::SetOpaque(c.label, false);
-        QVERIFY2(PaintedAt(c.blank) != c.color, qPrintable(c.label->objectName()));
+        QVERIFY2(PaintedAt(c.blank) != c.colour, qPrintable(c.label->objectName()));
         look::SetOpaque(c.label, true);
-        QCOMPARE(PaintedAt(c.blank), c.color);
+        QCOMPARE(PaintedAt(c.blank), c.colour);
         look::SetOpaque(c.label, false);
     }
 }

@@ -98,6 +98,7 @@ private slots:
     void inEveryLanguage();
 };
 
+// clang-format off
 void TestCommandLine::options_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -164,6 +165,7 @@ void TestCommandLine::options_data()
     QTest::newRow("-reverse -name -session") << QStringList{"-reverse", "-name", "x", "-session", "s", "-platform", "xcb"}
                                              << 1 << QString() << noWindow;
 }
+// clang-format on
 
 void TestCommandLine::options()
 {
@@ -192,6 +194,7 @@ void TestCommandLine::options()
 // A platform that Qt has no plugin for is named, with the ones there are,
 // in one line: the display is not to blame.  A list of platforms to try
 // (as QT_QPA_PLATFORM takes one) is refused only when none is there.
+// clang-format off
 void TestCommandLine::unknownPlatform_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -210,6 +213,7 @@ void TestCommandLine::unknownPlatform_data()
     QTest::newRow("a list with one there") << QStringList() << "bogus;xcb" << 1 << QString();
     QTest::newRow("in capitals") << QStringList() << "XCB" << 1 << QString();
 }
+// clang-format on
 
 void TestCommandLine::unknownPlatform()
 {
@@ -234,6 +238,7 @@ void TestCommandLine::unknownPlatform()
     QVERIFY2(there.contains(u"offscreen"_s) && there.contains(u"xcb"_s), qPrintable(lines.first()));
 }
 
+// clang-format off
 void TestCommandLine::longNames_data()
 {
     QTest::addColumn<QString>("typed");
@@ -251,6 +256,7 @@ void TestCommandLine::longNames_data()
     QTest::newRow("option of faces") << u"--"_s + faces << u"--"_s + faces.left(76);
     QTest::newRow("80 characters, whole") << u"--"_s + letters.left(78) << QString();
 }
+// clang-format on
 
 void TestCommandLine::longNames()
 {

@@ -95,6 +95,7 @@ private slots:
     void clearCandidatesZeroesAll();
 };
 
+// clang-format off
 void TestEngine::scoreGuess_data()
 {
     QTest::addColumn<QString>("guess");
@@ -109,6 +110,7 @@ void TestEngine::scoreGuess_data()
     QTest::newRow("one bull two cows") << "1234" << "2135" << 1 << 2;
     QTest::newRow("three bulls") << "1234" << "1235" << 3 << 0;
 }
+// clang-format on
 
 void TestEngine::scoreGuess()
 {
@@ -173,6 +175,7 @@ void TestEngine::answerDistributionForEveryGuess()
     }
 }
 
+// clang-format off
 void TestEngine::scoreText_data()
 {
     QTest::addColumn<QString>("guess");
@@ -188,6 +191,7 @@ void TestEngine::scoreText_data()
     QTest::newRow("empty number") << "4186" << "" << 0 << 0;
     QTest::newRow("marks only") << "4186" << "?!*?" << 0 << 0;
 }
+// clang-format on
 
 void TestEngine::scoreText()
 {
@@ -342,6 +346,7 @@ void TestEngine::firstAnswerLeaves()
         QCOMPARE(Text(table.entries[0]), guess);
 }
 
+// clang-format off
 void TestEngine::filterSeries_data()
 {
     QTest::addColumn<QString>("secret");
@@ -352,6 +357,7 @@ void TestEngine::filterSeries_data()
     QTest::newRow("repeated guess") << "7142" << "4712 4712 2147 7124";
     QTest::newRow("down to one") << "3958" << "1234 5678 9385 3985 3958";
 }
+// clang-format on
 
 // Several truthful filters in a row: after each one the table is exactly the
 // Numbers consistent with every answer so far, in ascending order, and it

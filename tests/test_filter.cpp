@@ -42,6 +42,7 @@ private slots:
 
 // Guesses that are Numbers and guesses that are not (repeated digits, a
 // zero, values beyond 9 and below 0), each with every answer it can get.
+// clang-format off
 void TestFilter::keepsWhatThePairCountKeeps_data()
 {
     QTest::addColumn<Digits>("guess");
@@ -54,6 +55,7 @@ void TestFilter::keepsWhatThePairCountKeeps_data()
     for (const auto &[name, guess] : guesses)
         QTest::newRow(name) << guess;
 }
+// clang-format on
 
 void TestFilter::keepsWhatThePairCountKeeps()
 {
@@ -118,6 +120,7 @@ void TestFilter::oddEntries()
 
 // Whole games, the player answering truthfully: the Brain's hidden number,
 // its guesses and the candidates left after each answer, for fixed seeds.
+// clang-format off
 void TestFilter::seededGamesUnchanged_data()
 {
     QTest::addColumn<quint64>("seed");
@@ -147,6 +150,7 @@ void TestFilter::seededGamesUnchanged_data()
                                "7352 6413: 8194 6753 6275 5732 7352 | 120 36 12 1",
                            };
 }
+// clang-format on
 
 void TestFilter::seededGamesUnchanged()
 {

@@ -168,10 +168,10 @@ int RussianWidth(const QWidget *window, const QLabel *label)
     const auto known = widths.constFind(key);
     if (known != widths.constEnd())
         return *known;
-    const QString language = harness::Translators().Current();
-    harness::Translators().Install(Language::Default);
+    const QString language = harness::Translators().current();
+    harness::Translators().install(Language::Default);
     const QString russian = Texts::Of(qPrintable(window->objectName()), qPrintable(label->objectName()));
-    harness::Translators().Install(language);
+    harness::Translators().install(language);
     const int width =
         label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, russian).width();
     widths.insert(key, width);
@@ -529,7 +529,7 @@ private slots:
             window->ensurePolished();
             return LoneLineEnds(window);
         });
-        if (harness::Translators().Current() == Language::Default) {
+        if (harness::Translators().current() == Language::Default) {
             qInfo("the design's Russian texts: %s", qPrintable(wrong.join(u"; "_s)));
             return;
         }
@@ -599,7 +599,7 @@ private slots:
         if (QGuiApplication::platformName() != u"xcb")
             QSKIP("the window manager's title bars are on an X server (the x11 run)");
         static const QStringList designedCut{u"FormWelcome"_s, u"FormYourNumber"_s, u"FormYourError"_s};
-        const bool russian = harness::Translators().Current() == Language::Default;
+        const bool russian = harness::Translators().current() == Language::Default;
         const QHash<QString, QString> cut = CaptionsCut();
         QStringList wrong, excused;
         for (auto it = cut.cbegin(); it != cut.cend(); ++it)

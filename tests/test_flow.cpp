@@ -258,6 +258,7 @@ void TestFlow::beforeFirstGame()
 // Each row is a game: answers "aBC" to the Brain, guesses "hit" (the
 // Brain's number) or "miss", from a board before its first game with the
 // score the row gives; the score after it shows what the game added.
+// clang-format off
 void TestFlow::outcomes_data()
 {
     QTest::addColumn<QString>("script");
@@ -286,6 +287,7 @@ void TestFlow::outcomes_data()
     QTest::newRow("contradiction on a later answer")
         << "a00 miss a00" << QStringList{"FormYourError"} << 1 << 1 << 1 << 1 << contradicted << "";
 }
+// clang-format on
 
 void TestFlow::outcomes()
 {
@@ -486,6 +488,7 @@ void TestFlow::wholeGameByMouse()
     VerifyBrainAsks();
 }
 
+// clang-format off
 void TestFlow::keyRouter_data()
 {
     QTest::addColumn<QString>("turn");     // "computer" or "human" (after answering 0 0)
@@ -506,6 +509,7 @@ void TestFlow::keyRouter_data()
     QTest::newRow("Backspace clears the whole guess") << "human" << "12B" << "" << "" << "";
     QTest::newRow("Esc clears the whole guess") << "human" << "123E" << "" << "" << "";
 }
+// clang-format on
 
 void TestFlow::keyRouter()
 {

@@ -45,29 +45,29 @@ public:
     }
     ~Server() { xcb_disconnect(m_connection); }
 
-    bool Connected() const { return m_root != XCB_WINDOW_NONE; }
-    QSize Screen() const { return m_screen; }
+    bool connected() const { return m_root != XCB_WINDOW_NONE; }
+    QSize screen() const { return m_screen; }
 
-    bool ManagerRunning()
+    bool managerRunning()
     {
         auto reply = OwnReply(xcb_get_property_reply(
             m_connection,
-            xcb_get_property(m_connection, 0, m_root, Atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
+            xcb_get_property(m_connection, 0, m_root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1),
             nullptr));
         return reply && xcb_get_property_value_length(reply.get()) == 4;
     }
 
     // The frame the stand-in window manager answers with from now on.
-    void AnswerWith(Extents frame)
+    void answerWith(Extents frame)
     {
         const std::array<std::uint32_t, 4> sides{frame.left, frame.right, frame.top, frame.bottom};
-        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, Atom("_VERDOLIN_FRAME_EXTENTS"),
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_root, atom("_VERDOLIN_FRAME_EXTENTS"),
                             XCB_ATOM_CARDINAL, 32, 4, sides.data());
         free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     }
 
     // Where the X server has the window, its client area's top left on the screen.
-    QPoint Position(xcb_window_t window)
+    QPoint position(xcb_window_t window)
     {
         auto reply = OwnReply(xcb_translate_coordinates_reply(
             m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr));
@@ -75,7 +75,7 @@ public:
     }
 
 private:
-    xcb_atom_t Atom(const char *name)
+    xcb_atom_t atom(const char *name)
     {
         auto reply = OwnReply(xcb_intern_atom_reply(
             m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(qstrlen(name)), name), nullptr));
@@ -109,8 +109,8 @@ void TestFrames::initTestCase()
     QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"),
              "needs an X server with the stand-in window manager: run it through x11_session.sh");
     m_server = std::make_unique<Server>();
-    QVERIFY(m_server->Connected());
-    QVERIFY2(m_server->ManagerRunning(), "no window manager runs on the display");
+    QVERIFY(m_server->connected());
+    QVERIFY2(m_server->managerRunning(), "no window manager runs on the display");
     harness::CreateProgramWindows();
 }
 
@@ -122,9 +122,10 @@ void TestFrames::init()
 void TestFrames::cleanup()
 {
     harness::HideAll();
-    m_server->AnswerWith({0, 0, 0, 0});
+    m_server->answerWith({0, 0, 0, 0});
 }
 
+// clang-format off
 void TestFrames::answeredFrame_data()
 {
     QTest::addColumn<QString>("window");
@@ -156,6 +157,7 @@ void TestFrames::answeredFrame_data()
                 << QString::fromLatin1(window) << uint(row.frame.left) << uint(row.frame.right)
                 << uint(row.frame.top) << uint(row.frame.bottom) << row.framed;
 }
+// clang-format on
 
 // The window appears where the frame puts it, both when it is first shown
 // (the frame asked for) and when it is shown again (the frame the window
@@ -169,23 +171,23 @@ void TestFrames::answeredFrame()
     QFETCH(uint, bottom);
     QFETCH(bool, framed);
 
-    m_server->AnswerWith({left, right, top, bottom});
+    m_server->answerWith({left, right, top, bottom});
     QWidget *shown = harness::Window(window);
     QVERIFY(shown);
     const QMargins frame = framed ? QMargins(int(left), int(top), int(right), int(bottom)) : QMargins();
-    const QRect screen(QPoint(0, 0), m_server->Screen());
+    const QRect screen(QPoint(0, 0), m_server->screen());
     for (int show = 1; show <= 2; ++show) {
         look::ForgetFirstShows();
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         // The main window has its size once its menu bar is laid out.
-        const QPoint expected = look::CenteredPosition(shown->size().grownBy(frame), m_server->Screen())
+        const QPoint expected = look::CentredPosition(shown->size().grownBy(frame), m_server->screen())
                                 + QPoint(frame.left(), frame.top());
         const auto client = xcb_window_t(shown->winId());
-        AWAIT_COMPARE(m_server->Position(client), expected, Patience);
-        QVERIFY2(screen.contains(QRect(m_server->Position(client), shown->size())),
-                 qPrintable(QStringLiteral("show %1 at %2, %3").arg(show).arg(m_server->Position(client).x())
-                                .arg(m_server->Position(client).y())));
+        AWAIT_COMPARE(m_server->position(client), expected, Patience);
+        QVERIFY2(screen.contains(QRect(m_server->position(client), shown->size())),
+                 qPrintable(QStringLiteral("show %1 at %2, %3").arg(show).arg(m_server->position(client).x())
+                                .arg(m_server->position(client).y())));
         shown->hide();
         QTest::qWait(10);
     }

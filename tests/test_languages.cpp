@@ -237,7 +237,7 @@ private slots:
     }
 
     // The desktop this run stands for gets its language.
-    void languageOfTheDesktop() { QCOMPARE(harness::Translators().Current(), Expected()); }
+    void languageOfTheDesktop() { QCOMPARE(harness::Translators().current(), Expected()); }
 
     // The fixed texts of every window, and the board's in typical states:
     // in Russian the row's text, in another language its translation.  A

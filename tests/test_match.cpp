@@ -298,6 +298,7 @@ void TestMatch::answerIsKeyedAndConfirmed()
     VerifyPlayerTurn(f.match.state(), false);
 }
 
+// clang-format off
 void TestMatch::playerOutcomes_data()
 {
     QTest::addColumn<QString>("guess");
@@ -312,6 +313,7 @@ void TestMatch::playerOutcomes_data()
     QTest::newRow("last chance hit: a draw") << "3915" << true << Outcome::Draw << Message::Draw << 0 << 0;
     QTest::newRow("last chance miss: the Brain wins") << "3951" << true << Outcome::BrainWon << Message::BrainWon << 0 << 1;
 }
+// clang-format on
 
 void TestMatch::playerOutcomes()
 {
@@ -370,6 +372,7 @@ void TestMatch::brainFindsByAnswer()
     VerifyPlayerTurn(f.match.state(), true);
 }
 
+// clang-format off
 void TestMatch::contradiction_data()
 {
     QTest::addColumn<QString>("answer");
@@ -379,6 +382,7 @@ void TestMatch::contradiction_data()
     QTest::newRow("four bulls: found, then the contradiction")
         << "40" << QList<int>{int(Outcome::BrainFound), int(Outcome::Contradiction)};
 }
+// clang-format on
 
 void TestMatch::contradiction()
 {
@@ -521,6 +525,7 @@ void TestMatch::nothingActsWhileAnOutcomeWaits()
     QCOMPARE(f.match.outcome(), Outcome::BrainFound);
 }
 
+// clang-format off
 void TestMatch::waitingOutcomeLoads_data()
 {
     QTest::addColumn<bool>("brainTurn");      // an answer to 1234, or the player's guess at 5678
@@ -544,6 +549,7 @@ void TestMatch::waitingOutcomeLoads_data()
     QTest::newRow("loss") << false << "1234" << true << true << false << Outcome::BrainWon
                           << Next::NewGameThenGuess;
 }
+// clang-format on
 
 // A match that waits for an outcome's dialog, copied into a new match with
 // load(), goes on exactly as the match that played to it: the outcome and
@@ -700,6 +706,7 @@ void TestMatch::changesInTheBoardsOrder()
     QCOMPARE(f.recorder.changes, won);
 }
 
+// clang-format off
 void TestMatch::autoAnswer_data()
 {
     QTest::addColumn<QString>("shown");
@@ -715,6 +722,7 @@ void TestMatch::autoAnswer_data()
     QTest::newRow("no number") << "4186" << "" << -1 << -1;
     QTest::newRow("no guess on the board") << "" << "6814" << -1 << -1;
 }
+// clang-format on
 
 void TestMatch::autoAnswer()
 {
@@ -756,6 +764,7 @@ void TestMatch::autoAnswer()
     QCOMPARE(f.opponent.heard, std::vector<std::string>{"4186:" + std::to_string(bulls) + "-" + std::to_string(cows)});
 }
 
+// clang-format off
 void TestMatch::notepad_data()
 {
     QTest::addColumn<int>("target");   // 0 the number, 1 to 4 a slot
@@ -769,6 +778,7 @@ void TestMatch::notepad_data()
     QTest::newRow("slot keeps the last") << 2 << "58!" << "" << "!";
     QTest::newRow("slot cleared") << 4 << "7-" << "" << "";
 }
+// clang-format on
 
 void TestMatch::notepad()
 {

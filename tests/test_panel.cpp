@@ -173,7 +173,7 @@ int FieldIndex(const QString &target)
 match::Mark MarkOf(const QColor &colour)
 {
     for (match::Mark mark : {match::Mark::Navy, match::Mark::Grey, match::Mark::Lime, match::Mark::Red})
-        if (Panel::MarkColor(mark) == colour)
+        if (Panel::MarkColour(mark) == colour)
             return mark;
     qFatal("no mark is drawn in %s", qPrintable(colour.name()));
 }
@@ -215,7 +215,7 @@ QSize TextRoom(const QLineEdit *edit)
 
 QColor Mark(int digit)
 {
-    return look::TextColor(MarkLabel(digit));
+    return look::TextColour(MarkLabel(digit));
 }
 
 
@@ -280,7 +280,7 @@ void TestPanel::firstShowAndFocus()
 
     QVERIFY(harness::Activate(harness::Panel()));
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    const QPoint centred = look::CenteredPosition(harness::Panel()->frameGeometry().size(), screen);
+    const QPoint centred = look::CentredPosition(harness::Panel()->frameGeometry().size(), screen);
     QCOMPARE(harness::Panel()->pos(), centred);
     QCOMPARE(QApplication::focusWidget(), SlotField(1));
     QCOMPARE(PanelTarget(), QStringLiteral("1"));
@@ -379,6 +379,7 @@ void TestPanel::window()
     }
 }
 
+// clang-format off
 void TestPanel::controls_data()
 {
     QTest::addColumn<QString>("name");
@@ -386,15 +387,15 @@ void TestPanel::controls_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("pixels");
     QTest::addColumn<bool>("bold");
-    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("colour");
     QTest::addColumn<bool>("tabStop");
     QTest::addColumn<QString>("hint");
 
     const QString numberHint = QStringLiteral("Сюда вы можете поместить ваше число");
     const QString slotHint = QStringLiteral("Сюда вы можете поместить одну цифру");
     auto row = [](const QString &name, QRect geometry, const QString &text, int pixels, bool bold,
-                  const QColor &color, bool tabStop, const QString &hint = QString()) {
-        QTest::newRow(qPrintable(name)) << name << geometry << text << pixels << bold << color << tabStop
+                  const QColor &colour, bool tabStop, const QString &hint = QString()) {
+        QTest::newRow(qPrintable(name)) << name << geometry << text << pixels << bold << colour << tabStop
                                         << hint;
     };
     row(QStringLiteral("EditPanelYour"), {12, 12, 47, 23}, QString(), 16, true, look::Black, false, numberHint);
@@ -416,6 +417,7 @@ void TestPanel::controls_data()
     row(QStringLiteral("BitBtnPanelClose"), {198, 102, 93, 25}, QStringLiteral("Закрыть"), 11, true,
         look::Maroon, false);
 }
+// clang-format on
 
 void TestPanel::controls()
 {
@@ -424,7 +426,7 @@ void TestPanel::controls()
     QFETCH(QString, text);
     QFETCH(int, pixels);
     QFETCH(bool, bold);
-    QFETCH(QColor, color);
+    QFETCH(QColor, colour);
     QFETCH(bool, tabStop);
     QFETCH(QString, hint);
 
@@ -436,10 +438,10 @@ void TestPanel::controls()
 
     if (auto *edit = qobject_cast<QLineEdit *>(control)) {
         QCOMPARE(edit->text(), text);
-        QCOMPARE(edit->palette().color(QPalette::Text), color);
+        QCOMPARE(edit->palette().color(QPalette::Text), colour);
     } else if (auto *button = qobject_cast<QPushButton *>(control)) {
         QCOMPARE(button->text(), text);
-        QCOMPARE(look::TextColor(button), color);
+        QCOMPARE(look::TextColour(button), colour);
         // Buttons that are no tab stop still take the focus when clicked.
         QVERIFY(button->focusPolicy() & Qt::ClickFocus);
     } else {
@@ -447,7 +449,7 @@ void TestPanel::controls()
         QVERIFY(label);
         QCOMPARE(label->text(), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QCOMPARE(look::TextColor(label), color);
+        QCOMPARE(look::TextColour(label), colour);
         QVERIFY(look::IsOpaque(label));
         QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
@@ -460,6 +462,7 @@ void TestPanel::controls()
     QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), tabStop);
 }
 
+// clang-format off
 void TestPanel::input_data()
 {
     QTest::addColumn<QString>("target");
@@ -477,6 +480,7 @@ void TestPanel::input_data()
     QTest::newRow("slot 4 keeps the last") << "4" << "||||" << "98*" << "|||| *";
     QTest::newRow("zero is no input") << "2" << "6|| 5||" << "0" << "6|| 5||";
 }
+// clang-format on
 
 void TestPanel::input()
 {
@@ -503,6 +507,7 @@ void TestPanel::input()
     QCOMPARE(Fields(), after);
 }
 
+// clang-format off
 void TestPanel::clearing_data()
 {
     QTest::addColumn<QString>("target");
@@ -534,6 +539,7 @@ void TestPanel::clearing_data()
     QTest::newRow("Backspace on Закрыть") << "1" << "BitBtnPanelClose" << int(Qt::Key_Backspace) << none << false;
     QTest::newRow("digit on Авто") << "1" << "BitBtnAuto" << int(Qt::Key_7) << none << false;
 }
+// clang-format on
 
 void TestPanel::clearing()
 {
@@ -559,6 +565,7 @@ void TestPanel::clearing()
     QCOMPARE(PanelTarget(), target);
 }
 
+// clang-format off
 void TestPanel::markCycle_data()
 {
     QTest::addColumn<int>("digit");
@@ -578,6 +585,7 @@ void TestPanel::markCycle_data()
     QTest::newRow("right double click from lime") << 7 << int(Qt::RightButton) << 2 << true << look::Lime
                                                   << look::Navy;
 }
+// clang-format on
 
 void TestPanel::markCycle()
 {
@@ -607,6 +615,7 @@ void TestPanel::markCycle()
             QCOMPARE(Mark(other), look::Navy);
 }
 
+// clang-format off
 void TestPanel::autoAnswer_data()
 {
     QTest::addColumn<QString>("guess");
@@ -622,6 +631,7 @@ void TestPanel::autoAnswer_data()
     QTest::newRow("no guess") << "" << "6814" << "" << "";
     QTest::newRow("no number") << "4186" << "" << "" << "";
 }
+// clang-format on
 
 void TestPanel::autoAnswer()
 {

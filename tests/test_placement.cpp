@@ -46,18 +46,18 @@ public:
     }
     ~Observer() { xcb_disconnect(m_connection); }
 
-    bool Connected() const { return m_root != XCB_WINDOW_NONE; }
+    bool connected() const { return m_root != XCB_WINDOW_NONE; }
 
     // Where a frame of size `outer` stands centred on the screen: half the
     // screen less half the frame, each half rounded down.
-    QPoint Centred(QSize outer) const
+    QPoint centred(QSize outer) const
     {
         return QPoint(m_screen.width() / 2 - outer.width() / 2, m_screen.height() / 2 - outer.height() / 2);
     }
 
-    bool ManagerRunning()
+    bool managerRunning()
     {
-        const xcb_atom_t check = Atom("_NET_SUPPORTING_WM_CHECK");
+        const xcb_atom_t check = atom("_NET_SUPPORTING_WM_CHECK");
         auto reply = OwnReply(xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, m_root, check, XCB_ATOM_WINDOW, 0, 1), nullptr));
         return reply && xcb_get_property_value_length(reply.get()) == 4;
@@ -65,7 +65,7 @@ public:
 
     // The top-level window that holds `client`: the window manager's frame,
     // or the client itself while it is not framed.
-    xcb_window_t Frame(xcb_window_t client)
+    xcb_window_t frame(xcb_window_t client)
     {
         xcb_window_t window = client;
         for (;;) {
@@ -77,7 +77,7 @@ public:
     }
 
     // Position and size of a top-level window on the screen.
-    QRect Geometry(xcb_window_t window)
+    QRect geometry(xcb_window_t window)
     {
         auto geometry = OwnReply(xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr));
         if (!geometry)
@@ -88,13 +88,13 @@ public:
 
     // Moves the frame of `client` to `position` as a pager would, through
     // the window manager (_NET_MOVERESIZE_WINDOW, by the frame's top left).
-    void MoveFrame(xcb_window_t client, QPoint position)
+    void moveFrame(xcb_window_t client, QPoint position)
     {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = client;
-        message.type = Atom("_NET_MOVERESIZE_WINDOW");
+        message.type = atom("_NET_MOVERESIZE_WINDOW");
         // North-west gravity, x and y given, asked for by a pager.
         message.data.data32[0] = XCB_GRAVITY_NORTH_WEST | 1U << 8 | 1U << 9 | 2U << 12;
         message.data.data32[1] = std::uint32_t(position.x());
@@ -106,7 +106,7 @@ public:
     }
 
     // The window that `client` says it belongs to (WM_TRANSIENT_FOR), or none.
-    xcb_window_t TransientFor(xcb_window_t client)
+    xcb_window_t transientFor(xcb_window_t client)
     {
         auto reply = OwnReply(xcb_get_property_reply(
             m_connection,
@@ -117,11 +117,11 @@ public:
     }
 
     // Whether the window manager keeps `client` above other windows.
-    bool KeptAbove(xcb_window_t client)
+    bool keptAbove(xcb_window_t client)
     {
-        const xcb_atom_t above = Atom("_NET_WM_STATE_ABOVE");
+        const xcb_atom_t above = atom("_NET_WM_STATE_ABOVE");
         auto reply = OwnReply(xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, client, Atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32),
+            m_connection, xcb_get_property(m_connection, 0, client, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 32),
             nullptr));
         if (!reply)
             return false;
@@ -132,11 +132,11 @@ public:
 
     // The sizes of the pictures in the icon that `client` hands the window
     // manager (_NET_WM_ICON: width, height and pixels, one after the other).
-    QList<QSize> IconSizes(xcb_window_t client)
+    QList<QSize> iconSizes(xcb_window_t client)
     {
         auto reply = OwnReply(xcb_get_property_reply(
             m_connection,
-            xcb_get_property(m_connection, 0, client, Atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1 << 20),
+            xcb_get_property(m_connection, 0, client, atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1 << 20),
             nullptr));
         QList<QSize> sizes;
         if (!reply || reply->format != 32)
@@ -144,7 +144,7 @@ public:
         const auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(reply.get()));
         const int count = xcb_get_property_value_length(reply.get()) / 4;
         for (int at = 0; at + 2 <= count;) {
-            const QSize size(int(data[at]), int(data[at + 1]));
+            const QSize size((int(data[at])), int(data[at + 1]));
             sizes << size;
             at += 2 + size.width() * size.height();
         }
@@ -152,13 +152,13 @@ public:
     }
 
     // Forgets what happened so far.
-    void Forget() { m_moves.clear(); Collect(); m_moves.clear(); }
+    void forget() { m_moves.clear(); collect(); m_moves.clear(); }
 
     // The positions `frame` took from the moment it was mapped on, in order,
     // the position it was mapped at first.
-    QList<QPoint> PositionsWhileVisible(xcb_window_t frame)
+    QList<QPoint> positionsWhileVisible(xcb_window_t frame)
     {
-        Collect();
+        collect();
         QList<QPoint> seen;
         QPoint last;
         bool known = false, mapped = false;
@@ -186,14 +186,14 @@ private:
         QPoint position;
     };
 
-    xcb_atom_t Atom(const char *name)
+    xcb_atom_t atom(const char *name)
     {
         auto reply = OwnReply(xcb_intern_atom_reply(
             m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(qstrlen(name)), name), nullptr));
         return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
 
-    void Collect()
+    void collect()
     {
         // A round trip: every event the server sent before it has arrived.
         free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
@@ -254,8 +254,8 @@ void TestPlacement::initTestCase()
     QVERIFY2(QGuiApplication::platformName() == QStringLiteral("xcb"),
              "needs an X server with a window manager: run it through x11_session.sh");
     m_observer = std::make_unique<Observer>();
-    QVERIFY(m_observer->Connected());
-    QVERIFY2(m_observer->ManagerRunning(), "no window manager runs on the display");
+    QVERIFY(m_observer->connected());
+    QVERIFY2(m_observer->managerRunning(), "no window manager runs on the display");
     harness::CreateProgramWindows();
 }
 
@@ -270,6 +270,7 @@ void TestPlacement::cleanup()
     harness::HideAll();
 }
 
+// clang-format off
 void TestPlacement::firstShow_data()
 {
     QTest::addColumn<QString>("name");
@@ -277,6 +278,7 @@ void TestPlacement::firstShow_data()
                              "FormCompromis", "FormOver", "FormHelp", "FormExample", "FormAbout", "FormPanel"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
+// clang-format on
 
 // Centred by the frame's outer size, title bar included.
 void TestPlacement::firstShow()
@@ -285,22 +287,22 @@ void TestPlacement::firstShow()
     QWidget *window = harness::Window(name);
     QVERIFY(window);
 
-    m_observer->Forget();
+    m_observer->forget();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
     // The window manager frames the window when it maps it.
-    AWAIT(m_observer->Frame(client) != client, Patience);
-    const xcb_window_t frame = m_observer->Frame(client);
-    const QSize outer = m_observer->Geometry(frame).size();
+    AWAIT(m_observer->frame(client) != client, Patience);
+    const xcb_window_t frame = m_observer->frame(client);
+    const QSize outer = m_observer->geometry(frame).size();
     QVERIFY2(outer.height() > window->height(), "the window has no title bar");
-    const QPoint centred = m_observer->Centred(outer);
+    const QPoint centred = m_observer->centred(outer);
 
-    AWAIT_COMPARE(m_observer->Geometry(frame).topLeft(), centred, Patience);
+    AWAIT_COMPARE(m_observer->geometry(frame).topLeft(), centred, Patience);
     qInfo("%s: frame %dx%d at %d,%d", qPrintable(name), outer.width(), outer.height(), centred.x(),
           centred.y());
     // From the moment it is mapped the frame stands where it ends up.
-    const QList<QPoint> positions = m_observer->PositionsWhileVisible(frame);
+    const QList<QPoint> positions = m_observer->positionsWhileVisible(frame);
     QVERIFY(!positions.isEmpty());
     for (const QPoint &position : positions)
         QCOMPARE(position, centred);
@@ -329,24 +331,24 @@ void TestPlacement::laterShow()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
-    AWAIT(m_observer->Frame(client) != client, Patience);
+    AWAIT(m_observer->frame(client) != client, Patience);
     // Every window stands centred at its first show.
-    const QPoint centred = m_observer->Centred(m_observer->Geometry(m_observer->Frame(client)).size());
-    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), centred, Patience);
+    const QPoint centred = m_observer->centred(m_observer->geometry(m_observer->frame(client)).size());
+    AWAIT_COMPARE(m_observer->geometry(m_observer->frame(client)).topLeft(), centred, Patience);
 
     // Qt moves a window by its frame once it has learnt the frame's size.
     AWAIT(window->frameGeometry() != window->geometry(), Patience);
     const QPoint dragged = centred + QPoint(-57, 41);
     window->move(dragged);
-    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), dragged, Patience);
+    AWAIT_COMPARE(m_observer->geometry(m_observer->frame(client)).topLeft(), dragged, Patience);
     window->hide();
     // The window manager lets go of the hidden window and drops its frame.
-    AWAIT(m_observer->Frame(client) == client, Patience);
+    AWAIT(m_observer->frame(client) == client, Patience);
 
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    AWAIT(m_observer->Frame(client) != client, Patience);
-    AWAIT_COMPARE(m_observer->Geometry(m_observer->Frame(client)).topLeft(), everyShow ? centred : dragged,
+    AWAIT(m_observer->frame(client) != client, Patience);
+    AWAIT_COMPARE(m_observer->geometry(m_observer->frame(client)).topLeft(), everyShow ? centred : dragged,
                   Patience);
 }
 
@@ -374,29 +376,29 @@ void TestPlacement::overTheBoard()
 
     // The board, never shown yet, is no window the window manager holds.
     const auto board = xcb_window_t(harness::Board()->winId());
-    AWAIT(m_observer->Frame(board) == board, Patience);
+    AWAIT(m_observer->frame(board) == board, Patience);
     harness::Board()->show();
     QVERIFY(QTest::qWaitForWindowExposed(harness::Board()));
-    AWAIT(m_observer->Frame(board) != board, Patience);
+    AWAIT(m_observer->frame(board) != board, Patience);
     // Dragged off the centre, so that a dialog centred on the board would show.
-    m_observer->MoveFrame(board, QPoint(40, 30));
-    AWAIT(m_observer->Geometry(m_observer->Frame(board)).topLeft() == QPoint(40, 30), Patience);
+    m_observer->moveFrame(board, QPoint(40, 30));
+    AWAIT(m_observer->geometry(m_observer->frame(board)).topLeft() == QPoint(40, 30), Patience);
 
     // The window's first show, in this fresh world.
-    m_observer->Forget();
+    m_observer->forget();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     const auto client = xcb_window_t(window->winId());
-    AWAIT(m_observer->Frame(client) != client, Patience);
-    const xcb_window_t owner = m_observer->TransientFor(client);
+    AWAIT(m_observer->frame(client) != client, Patience);
+    const xcb_window_t owner = m_observer->transientFor(client);
     QVERIFY(owner != board);
     QCOMPARE(owner != XCB_WINDOW_NONE, dialog);
-    QCOMPARE(m_observer->KeptAbove(client), !dialog);
+    QCOMPARE(m_observer->keptAbove(client), !dialog);
 
-    const xcb_window_t frame = m_observer->Frame(client);
-    const QPoint centred = m_observer->Centred(m_observer->Geometry(frame).size());
-    AWAIT_COMPARE(m_observer->Geometry(frame).topLeft(), centred, Patience);
-    for (const QPoint &position : m_observer->PositionsWhileVisible(frame))
+    const xcb_window_t frame = m_observer->frame(client);
+    const QPoint centred = m_observer->centred(m_observer->geometry(frame).size());
+    AWAIT_COMPARE(m_observer->geometry(frame).topLeft(), centred, Patience);
+    for (const QPoint &position : m_observer->positionsWhileVisible(frame))
         QCOMPARE(position, centred);
 }
 
@@ -406,7 +408,7 @@ void TestPlacement::windowIcon()
 {
     harness::Welcome()->show();
     QVERIFY(QTest::qWaitForWindowExposed(harness::Welcome()));
-    QCOMPARE(m_observer->IconSizes(xcb_window_t(harness::Welcome()->winId())),
+    QCOMPARE(m_observer->iconSizes(xcb_window_t(harness::Welcome()->winId())),
              (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
 }
 

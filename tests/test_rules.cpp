@@ -119,6 +119,7 @@ private slots:
         // pixels wider than designed so that their one-line texts stay on one
         // line in the substitute face (LabelHelpMain4 in every language, the
         // longest Ukrainian «Рахунок»).
+    // clang-format off
     row("LabelHelpRules", "FormHelp", {220, 64, 105, 16}, "green 13px bold opaque",
         u"Правила игры"_s);
     row("LabelHelpLabelExample", "FormHelp", {50, 340, 295, 16}, "black 13px opaque",
@@ -195,6 +196,7 @@ private slots:
         u"1742 - 1б.2к."_s);
     row("Label12", "FormExample", {96, 230, 199, 26}, "windowtext 11px",
         u"1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует."_s);
+    // clang-format on
     }
 
     void labels()
@@ -213,7 +215,7 @@ private slots:
         QCOMPARE(label->textFormat(), Qt::PlainText);
 
         const QStringList traits = style.split(u' ');
-        QCOMPARE(look::TextColor(label), Named(traits[0]));
+        QCOMPARE(look::TextColour(label), Named(traits[0]));
         QCOMPARE(label->font().pixelSize(), traits[1].chopped(2).toInt());
         QCOMPARE(label->font().bold(), traits.contains(u"bold"_s));
         QCOMPARE(label->font().underline(), traits.contains(u"underline"_s));
@@ -497,7 +499,7 @@ private slots:
             const char *main;
             const char *panel;
         } russian[] = {{1.0, "209cf8cf846480b3", "cd994c850fec67ad"}, {2.0, "d4fe42130eaaae34", "5177ec4c70f70984"}};
-        const bool inRussian = harness::Translators().Current() == Language::Default;
+        const bool inRussian = harness::Translators().current() == Language::Default;
 #endif
         const Annotated::Pictures drawn = Annotated::Draw(harness::Help(), ratio);
         const Annotated::Pictures plain = Annotated::Draw(harness::Help(), 1.0);
@@ -555,7 +557,7 @@ private slots:
         window->move(before);
         window->show();
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-        QCOMPARE(window->pos(), look::CenteredPosition(window->frameGeometry().size(), screen));
+        QCOMPARE(window->pos(), look::CentredPosition(window->frameGeometry().size(), screen));
 
         window->move(40, 30);
         window->hide();

@@ -35,11 +35,11 @@ namespace {
 const QString SuggestedName = QStringLiteral("Хочу Чаю");
 
 // The colour a control draws its text in.
-QColor ShownColor(const QWidget *widget)
+QColor ShownColour(const QWidget *widget)
 {
     if (qobject_cast<const QLineEdit *>(widget))
         return widget->palette().color(QPalette::Text);
-    return look::TextColor(widget);
+    return look::TextColour(widget);
 }
 
 QString ShownText(const QWidget *widget)
@@ -76,12 +76,14 @@ void Type(QWidget *widget, const QString &text)
 // Ctrl+Z and Ctrl+Shift+Z there, "close" uses the close box.
 void Perform(QDialog *dialog, const QString &steps)
 {
+    // clang-format off
     static const QHash<QString, Qt::Key> keys = {
         {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Enter"), Qt::Key_Enter},
         {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("Tab"), Qt::Key_Tab},
         {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Home"), Qt::Key_Home},
         {QStringLiteral("Backspace"), Qt::Key_Backspace},
     };
+    // clang-format on
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
         if (step == QStringLiteral("close"))
             dialog->close();
@@ -155,7 +157,7 @@ Showing RunModal(QDialog *dialog, const QString &steps)
     // An outcome dialog is shown as the board shows it, and reports the
     // player's answer.
     if (auto *outcome = dynamic_cast<TOutcomeDialog *>(dialog)) {
-        showing.answeredNo = outcome->Ask() == TOutcomeDialog::Answer::No;
+        showing.answeredNo = outcome->ask() == TOutcomeDialog::Answer::No;
         showing.result = outcome->result();
     } else {
         showing.result = dialog->exec();
@@ -256,7 +258,7 @@ void TestShell::controls_data()
     QTest::addColumn<bool>("autoSize");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("font");     // pixel height, then "bold" and "underline" if so
-    QTest::addColumn<QColor>("color");     // invalid: the system's window-text colour
+    QTest::addColumn<QColor>("colour");     // invalid: the system's window-text colour
 
     const QString label = QStringLiteral("QLabel");
     const QString button = QStringLiteral("QPushButton");
@@ -269,6 +271,7 @@ void TestShell::controls_data()
     const QColor windowText;
     auto row = [](const char *name) { return &QTest::newRow(name); };
 
+    // clang-format off
     *row("FormWelcome/LabelWellcome") << label << QRect(56, 12, 119, 16) << true
         << QStringLiteral("Введите ваше имя") << QStringLiteral("13") << look::Black;
     *row("FormWelcome/EditWelcome") << edit << QRect(56, 32, 121, 24) << false << SuggestedName
@@ -366,12 +369,13 @@ void TestShell::controls_data()
         << QStringLiteral("OK   ") << bold11 << look::Navy;
     *row("FormAbout/LabelAboutFree") << label << QRect(280, 348, 77, 29) << false
         << QStringLiteral("Freeware   Open Source") << bold11 << look::Lime;
+    // clang-format on
 }
 
 // Every control as laid out: kind, place, text, face and colour, and its
 // text held whole inside its box and the box inside the window.  The
 // windows are as start-up builds them: the number rows show the number
-// they were built with, which every Ask() replaces with its own, and the
+// they were built with, which every ask() replaces with its own, and the
 // name field the suggested name, which typing replaces.
 void TestShell::controls()
 {
@@ -380,7 +384,7 @@ void TestShell::controls()
     QFETCH(bool, autoSize);
     QFETCH(QString, text);
     QFETCH(QString, font);
-    QFETCH(QColor, color);
+    QFETCH(QColor, colour);
 
     const QStringList path = QString::fromLatin1(QTest::currentDataTag()).split(u'/');
     QDialog *dialog = harness::Window<QDialog>(path[0]);
@@ -400,7 +404,7 @@ void TestShell::controls()
     QCOMPARE(control->font().pixelSize(), face[0].toInt());
     QCOMPARE(control->font().bold(), face.contains(QStringLiteral("bold")));
     QCOMPARE(control->font().underline(), face.contains(QStringLiteral("underline")));
-    QCOMPARE(ShownColor(control), color.isValid() ? color : qApp->palette().color(QPalette::WindowText));
+    QCOMPARE(ShownColour(control), colour.isValid() ? colour : qApp->palette().color(QPalette::WindowText));
     QVERIFY(control->toolTip().isEmpty());
 
     if (auto *label = qobject_cast<QLabel *>(control)) {
@@ -417,7 +421,7 @@ void TestShell::controls()
     }
     if (auto *button = qobject_cast<QPushButton *>(control)) {
         // No buttons carry the cross, Yes and OK buttons the tick.
-        const bool cross = color == look::Maroon;
+        const bool cross = colour == look::Maroon;
         QVERIFY(!button->icon().isNull());
         QCOMPARE(button->icon().pixmap(16).toImage(),
                  look::GlyphIcon(cross ? look::Glyph::Cross : look::Glyph::Tick).pixmap(16).toImage());
@@ -488,6 +492,7 @@ void TestShell::tables()
     }
 }
 
+// clang-format off
 void TestShell::buttonsAndKeys_data()
 {
     QTest::addColumn<QString>("dialog");
@@ -549,6 +554,7 @@ void TestShell::buttonsAndKeys_data()
     add(welcome, edit, QStringLiteral("close box"), QStringLiteral("close"), true, closed, false);
     add(welcome, edit, QStringLiteral("Escape ignored"), QStringLiteral("Escape"), false, closed, false);
 }
+// clang-format on
 
 // How each dialog opens and ends: modal, with its first control focused at
 // every show, ended by its buttons, Enter, Space and the close box; an
@@ -577,6 +583,7 @@ void TestShell::buttonsAndKeys()
     QVERIFY(harness::Board()->isVisible());
 }
 
+// clang-format off
 void TestShell::playerName_data()
 {
     QTest::addColumn<QString>("typed");   // typed into the field; "\b" is Backspace
@@ -686,6 +693,7 @@ void TestShell::playerName_data()
     QTest::newRow("close box keeps the suggested name") << QStringLiteral("Петя")
                                                      << QStringLiteral("close") << SuggestedName;
 }
+// clang-format on
 
 // The name reaches the board exactly as typed, and only through OK.
 void TestShell::playerName()
@@ -714,6 +722,7 @@ void TestShell::playerName()
     QCOMPARE(shown->textFormat(), Qt::PlainText);
 }
 
+// clang-format off
 void TestShell::typedChar_data()
 {
     QTest::addColumn<int>("key");
@@ -743,6 +752,7 @@ void TestShell::typedChar_data()
     QTest::newRow("function key") << int(Qt::Key_F2) << QString() << none << 0;
     QTest::newRow("two characters at once") << int(Qt::Key_unknown) << QStringLiteral("12") << none << 0;
 }
+// clang-format on
 
 // The one reading of a key press that every window's key router takes.
 void TestShell::typedChar()
@@ -756,6 +766,7 @@ void TestShell::typedChar()
     QCOMPARE(int(look::TypedChar(&event).unicode()), typed);
 }
 
+// clang-format off
 void TestShell::enterPressesButtons_data()
 {
     QTest::addColumn<int>("key");
@@ -780,6 +791,7 @@ void TestShell::enterPressesButtons_data()
     QTest::newRow("Return on a disabled button") << int(Qt::Key_Return) << QStringLiteral("\r") << none << false
                                                  << 0;
 }
+// clang-format on
 
 // Enter presses the focused button of any window; held with Ctrl or Alt it
 // is a command and presses nothing.
@@ -802,6 +814,7 @@ void TestShell::enterPressesButtons()
     QCOMPARE(clicked, clicks);
 }
 
+// clang-format off
 void TestShell::centredPosition_data()
 {
     QTest::addColumn<QSize>("outer");
@@ -814,6 +827,7 @@ void TestShell::centredPosition_data()
     QTest::newRow("larger than the screen, not clamped") << QSize(1001, 700) << QSize(800, 600)
                                                          << QPoint(-100, -50);
 }
+// clang-format on
 
 void TestShell::centredPosition()
 {
@@ -821,9 +835,10 @@ void TestShell::centredPosition()
     QFETCH(QSize, screen);
     QFETCH(QPoint, position);
 
-    QCOMPARE(look::CenteredPosition(outer, screen), position);
+    QCOMPARE(look::CentredPosition(outer, screen), position);
 }
 
+// clang-format off
 void TestShell::placement_data()
 {
     QTest::addColumn<bool>("everyShow");
@@ -833,6 +848,7 @@ void TestShell::placement_data()
                              "FormYourError", "FormAbout"})
         QTest::newRow(name) << false;
 }
+// clang-format on
 
 // The first show centres every window; a window of the first-show kind then
 // keeps wherever it was moved to, the welcome dialog is centred again.
@@ -847,7 +863,7 @@ void TestShell::placement()
     dialog->move(3, 4);
 
     dialog->show();
-    const QPoint centred = look::CenteredPosition(dialog->frameGeometry().size(),
+    const QPoint centred = look::CentredPosition(dialog->frameGeometry().size(),
                                                   QGuiApplication::primaryScreen()->geometry().size());
     QCOMPARE(dialog->pos(), centred);
 
@@ -928,7 +944,7 @@ void TestShell::startUp()
     QCOMPARE(visibleWithWelcome, QStringList());
     QVERIFY(mainShown);
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(mainAt, look::CenteredPosition(harness::Board()->frameGeometry().size(), screen));
+    QCOMPARE(mainAt, look::CentredPosition(harness::Board()->frameGeometry().size(), screen));
     QVERIFY(!harness::Board()->isVisible());
 }
 
@@ -944,6 +960,7 @@ void TestShell::noDisplay()
     QVERIFY(run.out.isEmpty());
 }
 
+// clang-format off
 void TestShell::impossibleScale_data()
 {
     QTest::addColumn<QString>("variable");
@@ -981,6 +998,7 @@ void TestShell::impossibleScale_data()
     QTest::newRow("screen by name") << "QT_SCREEN_SCALE_FACTORS=HDMI-1=2;DP-1=INF " << "offscreen";
     QTest::newRow("screen by name, zero") << "QT_SCREEN_SCALE_FACTORS=HDMI-1=0" << "offscreen";
 }
+// clang-format on
 
 // A scale factor that no window can be drawn at is refused in one line,
 // with the status of a bad command line, before any window or display:

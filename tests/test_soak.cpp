@@ -302,7 +302,7 @@ Board Snap()
     for (int slot = 1; slot <= 4; ++slot)
         b.panelSlots[slot] = ui.fields[slot]->text();
     for (int d = 1; d <= 9; ++d)
-        b.marks[d] = look::TextColor(ui.marks[d]).rgb();
+        b.marks[d] = look::TextColour(ui.marks[d]).rgb();
     return b;
 }
 
@@ -465,16 +465,16 @@ public:
 
     // Every control of every window, by name: the names, once, for the
     // digest to start with.
-    QString Inventory() const;
+    QString inventory() const;
     // The state of the windows now, in one line.
-    QString State() const;
+    QString state() const;
     // What was announced, and which dialogs opened, since the last call,
     // in the order it happened.
-    QString Heard();
+    QString heard();
     // A dialog opening, in its place among the announcements.
-    void Opened(const QDialog *dialog);
+    void opened(const QDialog *dialog);
     // Takes in a new announcement, if one was made since the last call.
-    void Listen();
+    void listen();
 
 private:
     struct Control {
@@ -546,11 +546,11 @@ Outside::Outside()
                 m_marks << harness::Find<QLabel>(window, QStringLiteral("LabelPanel%1").arg(d));
         }
     }
-    Listen();
+    listen();
     m_heard.clear();   // what was said before the run
 }
 
-void Outside::Listen()
+void Outside::listen()
 {
     if (!m_announcer) {
         for (QWidget *window : std::as_const(m_windows))
@@ -568,21 +568,21 @@ void Outside::Listen()
     }
 }
 
-void Outside::Opened(const QDialog *dialog)
+void Outside::opened(const QDialog *dialog)
 {
-    Listen();
+    listen();
     m_heard << QStringLiteral("<%1>").arg(dialog->objectName());
 }
 
-QString Outside::Heard()
+QString Outside::heard()
 {
-    Listen();
+    listen();
     const QString heard = m_heard.join(u' ');
     m_heard.clear();
     return heard;
 }
 
-QString Outside::Inventory() const
+QString Outside::inventory() const
 {
     QStringList names;
     for (const Control &c : m_controls)
@@ -590,7 +590,7 @@ QString Outside::Inventory() const
     return names.join(u' ');
 }
 
-QString Outside::State() const
+QString Outside::state() const
 {
     QString line;
     line.reserve(1024);
@@ -642,11 +642,11 @@ public:
     explicit Soak(quint64 seed);
 
     // Runs `events` events; an empty text when all went well.
-    QString Run(qint64 events);
+    QString run(qint64 events);
     // The last event: No in an outcome dialog ends the program.
-    QString EndWithNo();
-    QString Summary(double seconds) const;
-    QString Recent() const;
+    QString endWithNo();
+    QString summary(double seconds) const;
+    QString recent() const;
 
     qint64 done = 0;
     Digest digest;
@@ -660,50 +660,50 @@ private:
     static const EventKind Events[];
 
     // Events.
-    Action Advance();
-    Action DigitKey();
-    Action CancelKey();
-    Action PressKey();
-    Action OtherKey();
-    Action ClickMain();
-    Action NewGame();
-    Action TogglePanel();
-    Action ShowPanel();
-    Action PanelKey();
-    Action PanelClick();
-    Action AutoAnswer();
+    Action advance();
+    Action digitKey();
+    Action cancelKey();
+    Action pressKey();
+    Action otherKey();
+    Action clickMain();
+    Action newGame();
+    Action togglePanel();
+    Action showPanel();
+    Action panelKey();
+    Action panelClick();
+    Action autoAnswer();
 
     // Means.
-    Action TypeMain(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = {});
-    Action ClickMainButton(QPushButton *button);
-    Action PressDigit(int digit);
-    Action ConfirmEntry();
-    void ClickPanel(QWidget *control, Qt::MouseButton button = Qt::LeftButton);
+    Action typeMain(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers = {});
+    Action clickMainButton(QPushButton *button);
+    Action pressDigit(int digit);
+    Action confirmEntry();
+    void clickPanel(QWidget *control, Qt::MouseButton button = Qt::LeftButton);
 
     // The simulated player.
-    void Plan(const Board &b);
-    QString RandomNumber();
+    void plan(const Board &b);
+    QString randomNumber();
 
     // Checks.
-    QString Check(const Board &before, const Action &action, const Board &after);
-    QString CheckBoard(const Board &x);
-    QString CheckSubmit(const Board &before, const Board &after);
-    QString CheckGuess(const Board &before, const Board &after);
-    QString CheckFresh(const Board &after);
-    QString CheckDialog(const Seen &seen);
-    const std::vector<Code> &Survivors(const QString &c1, const QList<Entry> &entries);
+    QString check(const Board &before, const Action &action, const Board &after);
+    QString checkBoard(const Board &x);
+    QString checkSubmit(const Board &before, const Board &after);
+    QString checkGuess(const Board &before, const Board &after);
+    QString checkFresh(const Board &after);
+    QString checkDialog(const Seen &seen);
+    const std::vector<Code> &survivors(const QString &c1, const QList<Entry> &entries);
 
     // Dialogs.
-    void Poll();
+    void poll();
     // Runs what the event queued, as the idle event loop between two acts
     // of a player does: what is to be announced, and an outcome's dialog,
     // which the board opens once the act is done.  A dialog's answer may
     // queue the next outcome's dialog and the next game's announcement,
     // which take another round each.
-    void Settle();
+    void settle();
 
-    int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
-    bool Chance(int percent) { return Below(100) < percent; }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    bool chance(int percent) { return below(100) < percent; }
 
     std::mt19937_64 m_random;
     Outside m_outside;
@@ -742,17 +742,17 @@ private:
 };
 
 const Soak::EventKind Soak::Events[] = {
-    {"advance", 340, &Soak::Advance},          // the next key of a planned answer or guess
-    {"digit-key", 90, &Soak::DigitKey},        // any digit typed on the board
-    {"cancel-key", 30, &Soak::CancelKey},      // Esc or Backspace on the board
-    {"press-key", 40, &Soak::PressKey},        // Enter or Space on the board's focused control
-    {"other-key", 30, &Soak::OtherKey},        // characters the board ignores
-    {"click-main", 90, &Soak::ClickMain},      // any of the board's twelve buttons, enabled or not
-    {"new-game", 3, &Soak::NewGame},           // menu or Ctrl+N, at any moment
-    {"toggle-panel", 10, &Soak::TogglePanel},  // F2, the menu, the panel's close button or box
-    {"panel-key", 40, &Soak::PanelKey},        // characters typed on the panel
-    {"panel-click", 50, &Soak::PanelClick},    // any control of the panel, the marks included
-    {"auto", 25, &Soak::AutoAnswer},           // a number into the panel, then Auto
+    {"advance", 340, &Soak::advance},          // the next key of a planned answer or guess
+    {"digit-key", 90, &Soak::digitKey},        // any digit typed on the board
+    {"cancel-key", 30, &Soak::cancelKey},      // Esc or Backspace on the board
+    {"press-key", 40, &Soak::pressKey},        // Enter or Space on the board's focused control
+    {"other-key", 30, &Soak::otherKey},        // characters the board ignores
+    {"click-main", 90, &Soak::clickMain},      // any of the board's twelve buttons, enabled or not
+    {"new-game", 3, &Soak::newGame},           // menu or Ctrl+N, at any moment
+    {"toggle-panel", 10, &Soak::togglePanel},  // F2, the menu, the panel's close button or box
+    {"panel-key", 40, &Soak::panelKey},        // characters typed on the panel
+    {"panel-click", 50, &Soak::panelClick},    // any control of the panel, the marks included
+    {"auto", 25, &Soak::autoAnswer},           // a number into the panel, then Auto
 };
 
 Soak::Soak(quint64 seed)
@@ -762,30 +762,30 @@ Soak::Soak(quint64 seed)
     harness::Game().random.setFixedSeed(seed);
     m_survivors = AllCodes();
     m_poll.setInterval(0);
-    QObject::connect(&m_poll, &QTimer::timeout, [this] { Poll(); });
+    QObject::connect(&m_poll, &QTimer::timeout, [this] { poll(); });
     m_poll.start();
 }
 
-QString Soak::Run(qint64 events)
+QString Soak::run(qint64 events)
 {
     int total = 0;
     for (const EventKind &kind : Events)
         total += kind.weight;
     SetPainting(false);
     Board before = Snap();
-    if (const QString error = CheckBoard(before); !error.isEmpty())
+    if (const QString error = checkBoard(before); !error.isEmpty())
         return error;
-    digest.add(m_outside.Inventory());
-    digest.add(m_outside.State());
+    digest.add(m_outside.inventory());
+    digest.add(m_outside.state());
     for (; done < events; ++done) {
-        int pick = Below(total);
+        int pick = below(total);
         const EventKind *kind = Events;
         while (pick >= kind->weight)
             pick -= (kind++)->weight;
 
         m_seen.clear();
         m_detail.clear();
-        Plan(before);
+        plan(before);
         const Action action = (this->*kind->run)();
         // Let queued work (activation, what is to be announced, an outcome's
         // dialog) run, as the idle event loop between two acts of a player
@@ -794,10 +794,10 @@ QString Soak::Run(qint64 events)
         // every 256 events instead.
         if (done % 256 == 255) {
             SetPainting(true);
-            Settle();
+            settle();
             SetPainting(false);
         } else {
-            Settle();
+            settle();
         }
         const Board after = Snap();
 
@@ -807,8 +807,8 @@ QString Soak::Run(qint64 events)
             line += QStringLiteral(" <%1>").arg(DialogName(s.dialog));
             seen += QStringLiteral(" <%1 %2> %3").arg(DialogName(s.dialog), s.shown, s.outside);
         }
-        digest.add(line + seen + QStringLiteral(" -> ") + m_outside.State() + QStringLiteral(" heard: ")
-                   + m_outside.Heard());
+        digest.add(line + seen + QStringLiteral(" -> ") + m_outside.state() + QStringLiteral(" heard: ")
+                   + m_outside.heard());
         line += QStringLiteral("\n      -> ") + Brief(after);
         m_recent.push_back(line);
         if (m_recent.size() > 20)
@@ -816,7 +816,7 @@ QString Soak::Run(qint64 events)
 
         QString error = m_pendingError;
         if (error.isEmpty())
-            error = Check(before, action, after);
+            error = check(before, action, after);
         if (!error.isEmpty())
             return error + QStringLiteral("\n  before: ") + Dump(before) + QStringLiteral("\n  after:  ")
                    + Dump(after);
@@ -829,12 +829,12 @@ QString Soak::Run(qint64 events)
 // ---------------------------------------------------------------------------
 // The simulated player.
 
-QString Soak::RandomNumber()
+QString Soak::randomNumber()
 {
     QString digits = QStringLiteral("123456789");
     QString number;
     while (number.size() < 4) {
-        const QChar c = digits.at(Below(int(digits.size())));
+        const QChar c = digits.at(below(int(digits.size())));
         number += c;
         digits.remove(c);
     }
@@ -844,25 +844,25 @@ QString Soak::RandomNumber()
 // Makes the player's plan for the move on the board: a number of their own
 // for each game, an answer to the Brain's guess that is mostly the truth,
 // and a guess that is sometimes the Brain's hidden number.
-void Soak::Plan(const Board &b)
+void Soak::plan(const Board &b)
 {
     if (m_plannedGame != m_game) {
         m_plannedGame = m_game;
-        m_mine = RandomNumber();
+        m_mine = randomNumber();
     }
     const QString key = QString::number(m_game) + b.turn + b.shown + b.c1 + u'|' + b.h1;
     if (key == m_planKey)
         return;
     m_planKey = key;
     if (b.turn == Computer) {
-        if (Chance(95) && IsNumber(b.shown)) {
+        if (chance(95) && IsNumber(b.shown)) {
             const Counts truth = Score(b.shown, m_mine);
             m_answer = QString::number(truth.bulls) + QString::number(truth.cows);
         } else {
-            m_answer = QString::number(Below(5)) + QString::number(Below(5));
+            m_answer = QString::number(below(5)) + QString::number(below(5));
         }
     } else if (b.turn == Human) {
-        m_guessPlan = Chance(b.lastChance == Yes ? 40 : 12) ? b.secret : RandomNumber();
+        m_guessPlan = chance(b.lastChance == Yes ? 40 : 12) ? b.secret : randomNumber();
     }
 }
 
@@ -914,7 +914,7 @@ Action ButtonAction(const QWidget *w)
     return {};
 }
 
-Action Soak::TypeMain(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
+Action Soak::typeMain(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers)
 {
     harness::FocusWindow(harness::Board());
     QWidget *focus = MainFocus();
@@ -931,7 +931,7 @@ Action Soak::TypeMain(Qt::Key key, const QString &text, Qt::KeyboardModifiers mo
     return action;
 }
 
-Action Soak::ClickMainButton(QPushButton *button)
+Action Soak::clickMainButton(QPushButton *button)
 {
     harness::FocusWindow(harness::Board());
     const Action action = ButtonAction(button);
@@ -941,24 +941,24 @@ Action Soak::ClickMainButton(QPushButton *button)
     return action;
 }
 
-Action Soak::PressDigit(int digit)
+Action Soak::pressDigit(int digit)
 {
-    if (Chance(75))
-        return TypeMain(Qt::Key(Qt::Key_0 + digit), QString::number(digit));
-    return ClickMainButton(Ui().digits[digit]);
+    if (chance(75))
+        return typeMain(Qt::Key(Qt::Key_0 + digit), QString::number(digit));
+    return clickMainButton(Ui().digits[digit]);
 }
 
-Action Soak::ConfirmEntry()
+Action Soak::confirmEntry()
 {
-    const int how = Below(100);
+    const int how = below(100);
     if (how < 45)
-        return TypeMain(Chance(50) ? Qt::Key_Return : Qt::Key_Enter, QStringLiteral("\r"));
+        return typeMain(chance(50) ? Qt::Key_Return : Qt::Key_Enter, QStringLiteral("\r"));
     if (how < 65)
-        return TypeMain(Qt::Key_Space, QStringLiteral(" "));
-    return ClickMainButton(Ui().ok);
+        return typeMain(Qt::Key_Space, QStringLiteral(" "));
+    return clickMainButton(Ui().ok);
 }
 
-void Soak::ClickPanel(QWidget *control, Qt::MouseButton button)
+void Soak::clickPanel(QWidget *control, Qt::MouseButton button)
 {
     harness::FocusWindow(harness::Panel());
     QTest::mouseClick(control, button);
@@ -969,30 +969,30 @@ void Soak::ClickPanel(QWidget *control, Qt::MouseButton button)
 
 // The player's next step: the next digit of the planned answer or guess,
 // or confirming a complete entry.
-Action Soak::Advance()
+Action Soak::advance()
 {
     const QString turn = Snap().turn;
     if (turn.isEmpty())
-        return Chance(30) ? NewGame() : DigitKey();
+        return chance(30) ? newGame() : digitKey();
     if (turn == Computer) {
         const QString bulls = Ui().bulls->text();
         const QString cows = Ui().cows->text();
         if (!bulls.isEmpty() && !cows.isEmpty()) {
             // Other keys got in between: mostly the player notices.
-            if (bulls + cows != m_answer && Chance(70))
-                return TypeMain(Qt::Key_Escape, QStringLiteral("\x1b"));
-            return ConfirmEntry();
+            if (bulls + cows != m_answer && chance(70))
+                return typeMain(Qt::Key_Escape, QStringLiteral("\x1b"));
+            return confirmEntry();
         }
         if (bulls.isEmpty())
-            return PressDigit(m_answer[0].digitValue());
+            return pressDigit(m_answer[0].digitValue());
         // A slip of the finger: mostly start the answer again.
-        if (bulls != m_answer.left(1) && Chance(50))
-            return TypeMain(Qt::Key_Escape, QStringLiteral("\x1b"));
-        return PressDigit(m_answer[1].digitValue());
+        if (bulls != m_answer.left(1) && chance(50))
+            return typeMain(Qt::Key_Escape, QStringLiteral("\x1b"));
+        return pressDigit(m_answer[1].digitValue());
     }
     const QString guess = Ui().guess->text();
     if (guess.size() == 4)
-        return ConfirmEntry();
+        return confirmEntry();
     if (!m_guessPlan.startsWith(guess)) {
         // Other keys got in between: the player goes on from what stands.
         QString rest = QStringLiteral("123456789");
@@ -1000,63 +1000,63 @@ Action Soak::Advance()
             rest.remove(c);
         m_guessPlan = guess;
         while (m_guessPlan.size() < 4) {
-            const QChar c = rest.at(Below(int(rest.size())));
+            const QChar c = rest.at(below(int(rest.size())));
             m_guessPlan += c;
             rest.remove(c);
         }
     }
-    return PressDigit(m_guessPlan.at(guess.size()).digitValue());
+    return pressDigit(m_guessPlan.at(guess.size()).digitValue());
 }
 
-Action Soak::DigitKey()
+Action Soak::digitKey()
 {
-    const int d = Below(10);
-    return TypeMain(Qt::Key(Qt::Key_0 + d), QString::number(d));
+    const int d = below(10);
+    return typeMain(Qt::Key(Qt::Key_0 + d), QString::number(d));
 }
 
-Action Soak::CancelKey()
+Action Soak::cancelKey()
 {
-    return Chance(50) ? TypeMain(Qt::Key_Escape, QStringLiteral("\x1b"))
-                      : TypeMain(Qt::Key_Backspace, QStringLiteral("\b"));
+    return chance(50) ? typeMain(Qt::Key_Escape, QStringLiteral("\x1b"))
+                      : typeMain(Qt::Key_Backspace, QStringLiteral("\b"));
 }
 
-Action Soak::PressKey()
+Action Soak::pressKey()
 {
-    switch (Below(3)) {
+    switch (below(3)) {
     case 0:
-        return TypeMain(Qt::Key_Return, QStringLiteral("\r"));
+        return typeMain(Qt::Key_Return, QStringLiteral("\r"));
     case 1:
-        return TypeMain(Qt::Key_Enter, QStringLiteral("\r"));
+        return typeMain(Qt::Key_Enter, QStringLiteral("\r"));
     default:
-        return TypeMain(Qt::Key_Space, QStringLiteral(" "));
+        return typeMain(Qt::Key_Space, QStringLiteral(" "));
     }
 }
 
 // Characters that are no answer and no guess: letters, marks, digits of
 // other scripts, and digits with Ctrl held.
-Action Soak::OtherKey()
+Action Soak::otherKey()
 {
     static const QString others = QStringLiteral("aZжЯ?*!-+.,/=é٣５²");
-    const int pick = Below(int(others.size()) + 2);
+    const int pick = below(int(others.size()) + 2);
     if (pick == others.size()) {
-        const int d = Below(10);
-        return TypeMain(Qt::Key(Qt::Key_0 + d), QString::number(d), Qt::ControlModifier);
+        const int d = below(10);
+        return typeMain(Qt::Key(Qt::Key_0 + d), QString::number(d), Qt::ControlModifier);
     }
     if (pick > others.size())
-        return TypeMain(Qt::Key_Delete, QString(QChar(127)));
-    return TypeMain(Qt::Key_unknown, QString(others.at(pick)));
+        return typeMain(Qt::Key_Delete, QString(QChar(127)));
+    return typeMain(Qt::Key_unknown, QString(others.at(pick)));
 }
 
-Action Soak::ClickMain()
+Action Soak::clickMain()
 {
-    const int pick = Below(12);
+    const int pick = below(12);
     QPushButton *button = pick < 10 ? Ui().digits[pick] : pick == 10 ? Ui().ok : Ui().cancel;
-    return ClickMainButton(button);
+    return clickMainButton(button);
 }
 
-Action Soak::NewGame()
+Action Soak::newGame()
 {
-    const int how = Below(3);
+    const int how = below(3);
     if (how == 0 || (how == 2 && !harness::Panel()->isVisible())) {
         harness::FocusWindow(harness::Board());
         m_detail = QStringLiteral("Ctrl+N on %1").arg(Name(MainFocus()));
@@ -1073,17 +1073,17 @@ Action Soak::NewGame()
 }
 
 // A panel event while the panel is hidden: the player opens it first.
-Action Soak::ShowPanel()
+Action Soak::showPanel()
 {
-    const Action action = TogglePanel();
+    const Action action = togglePanel();
     m_detail.prepend(QStringLiteral("(panel hidden) "));
     return action;
 }
 
-Action Soak::TogglePanel()
+Action Soak::togglePanel()
 {
     const bool shown = harness::Panel()->isVisible();
-    switch (Below(4)) {
+    switch (below(4)) {
     case 0:
         harness::FocusWindow(harness::Board());
         m_detail = QStringLiteral("F2 on %1").arg(Name(MainFocus()));
@@ -1097,13 +1097,13 @@ Action Soak::TogglePanel()
         if (!shown) {
             m_detail = QStringLiteral("MenuPanelClick");
             harness::Board()->MenuPanelClick();
-        } else if (Chance(50)) {
+        } else if (chance(50)) {
             m_detail = QStringLiteral("F2 on the panel's %1").arg(Name(PanelFocus()));
             harness::FocusWindow(harness::Panel());
             QTest::keyClick(PanelFocus(), Qt::Key_F2);
-        } else if (Chance(50)) {
+        } else if (chance(50)) {
             m_detail = QStringLiteral("click BitBtnPanelClose");
-            ClickPanel(Ui().close);
+            clickPanel(Ui().close);
         } else {
             m_detail = QStringLiteral("the panel's close box");
             harness::Panel()->close();
@@ -1113,14 +1113,14 @@ Action Soak::TogglePanel()
     return {Act::TogglePanel};
 }
 
-Action Soak::PanelKey()
+Action Soak::panelKey()
 {
     if (!harness::Panel()->isVisible())
-        return ShowPanel();
+        return showPanel();
     harness::FocusWindow(harness::Panel());
     QWidget *focus = PanelFocus();
     static const QString typed = QStringLiteral("0123456789?!*a ж");
-    const int pick = Below(int(typed.size()) + 6);
+    const int pick = below(int(typed.size()) + 6);
     Qt::Key key = Qt::Key_unknown;
     QString text;
     if (pick < typed.size()) {
@@ -1150,12 +1150,12 @@ Action Soak::PanelKey()
     return action;
 }
 
-Action Soak::PanelClick()
+Action Soak::panelClick()
 {
     if (!harness::Panel()->isVisible())
-        return ShowPanel();
+        return showPanel();
     const Controls &p = Ui();
-    const int pick = Below(27);
+    const int pick = below(27);
     QWidget *control = nullptr;
     Action action{Act::PanelOnly};
     Qt::MouseButton button = Qt::LeftButton;
@@ -1163,7 +1163,7 @@ Action Soak::PanelClick()
         control = p.marks[pick + 1];
         action = {Act::Mark, pick + 1};
         const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
-        button = buttons[Below(3)];
+        button = buttons[below(3)];
     } else if (pick < 18) {
         control = p.panelDigits[pick - 8];
     } else {
@@ -1171,49 +1171,49 @@ Action Soak::PanelClick()
                              p.question, p.oh,        p.point,     p.erase};
         control = others[pick - 18];
     }
-    if (Chance(6)) {
+    if (chance(6)) {
         control = p.autoAnswer;
         button = Qt::LeftButton;
         action = {Act::Auto, -1, false, p.number->text()};
-    } else if (Chance(2)) {
+    } else if (chance(2)) {
         control = p.close;
         button = Qt::LeftButton;
         action = {Act::TogglePanel};
     }
     m_detail = QStringLiteral("click%1 the panel's %2")
                    .arg(button == Qt::LeftButton ? QString() : QStringLiteral(" (other button)"), Name(control));
-    ClickPanel(control, button);
+    clickPanel(control, button);
     return action;
 }
 
 // Puts a number into the panel with its own buttons, then presses Auto:
 // mostly the player's real number, sometimes any four characters.
-Action Soak::AutoAnswer()
+Action Soak::autoAnswer()
 {
     if (!harness::Panel()->isVisible())
-        return ShowPanel();
+        return showPanel();
     QString number = m_mine;
-    if (Chance(15)) {
+    if (chance(15)) {
         number.clear();
-        const int length = 1 + Below(4);
+        const int length = 1 + below(4);
         while (number.size() < length)
-            number += PanelChars.at(Below(int(PanelChars.size())));
+            number += PanelChars.at(below(int(PanelChars.size())));
     }
-    ClickPanel(Ui().number);
-    ClickPanel(Ui().erase);
+    clickPanel(Ui().number);
+    clickPanel(Ui().erase);
     for (QChar c : number) {
         QWidget *button = c == u'?'   ? Ui().question
                           : c == u'!' ? Ui().oh
                           : c == u'*' ? Ui().point
                                       : Ui().panelDigits[c.digitValue()];
-        ClickPanel(button);
+        clickPanel(button);
     }
     m_detail = QStringLiteral("number %1, then Auto").arg(number);
     if (Ui().number->text() != number) {
         m_pendingError = QStringLiteral("the panel's number reads \"%1\" after keying \"%2\" with its buttons")
                             .arg(Ui().number->text(), number);
     }
-    ClickPanel(Ui().autoAnswer);
+    clickPanel(Ui().autoAnswer);
     ++m_autos;
     return {Act::Auto, -1, false, number};
 }
@@ -1222,7 +1222,7 @@ Action Soak::AutoAnswer()
 // Outcome dialogs: answered Yes (by click, Enter or Space) or closed with
 // the close box; Escape first now and then, which must leave them open.
 
-void Soak::Settle()
+void Soak::settle()
 {
     qsizetype dialogs = -1;
     while (dialogs != m_seen.size()) {
@@ -1231,16 +1231,16 @@ void Soak::Settle()
     }
 }
 
-void Soak::Poll()
+void Soak::poll()
 {
-    m_outside.Listen();
+    m_outside.listen();
     auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible())
         return;
     if (m_open != dialog) {
         m_open = dialog;
-        m_outside.Opened(dialog);
-        Seen seen{dialog, Snap(), QString(), m_outside.State()};
+        m_outside.opened(dialog);
+        Seen seen{dialog, Snap(), QString(), m_outside.state()};
         if (IsDialog(dialog, "FormYourNumber"))
             seen.shown = harness::Find<QLabel>(dialog, "LabelYourNumber")->text();
         else if (IsDialog(dialog, "FormOver"))
@@ -1262,7 +1262,7 @@ void Soak::Poll()
         if (!IsDialog(dialog, "FormYourNumber"))
             ++m_game;   // the next game is set up as soon as this one closes
         if (m_pendingError.isEmpty())
-            m_pendingError = CheckDialog(seen);
+            m_pendingError = checkDialog(seen);
     }
 
     struct Buttons {
@@ -1298,7 +1298,7 @@ void Soak::Poll()
         return;
     }
 
-    const int how = Below(100);
+    const int how = below(100);
     if (how < 10) {
         ++m_dialogEscapes;
         QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
@@ -1312,7 +1312,7 @@ void Soak::Poll()
         QWidget *focus = dialog->focusWidget();
         if (focus != yes && m_pendingError.isEmpty())
             m_pendingError = QStringLiteral("%1 opened with the focus on %2").arg(DialogName(dialog), Name(focus));
-        QTest::keyClick(focus ? focus : dialog, Chance(50) ? Qt::Key_Return : Qt::Key_Space);
+        QTest::keyClick(focus ? focus : dialog, chance(50) ? Qt::Key_Return : Qt::Key_Space);
     } else {
         dialog->close();
     }
@@ -1327,7 +1327,7 @@ void Soak::Poll()
 // ---------------------------------------------------------------------------
 // Checks.
 
-const std::vector<Code> &Soak::Survivors(const QString &c1, const QList<Entry> &entries)
+const std::vector<Code> &Soak::survivors(const QString &c1, const QList<Entry> &entries)
 {
     constexpr qsizetype EntryLength = 14;
     if (!c1.startsWith(m_survivorsFor)) {
@@ -1343,7 +1343,7 @@ const std::vector<Code> &Soak::Survivors(const QString &c1, const QList<Entry> &
 }
 
 // What must hold of the board at rest, whatever came before.
-QString Soak::CheckBoard(const Board &x)
+QString Soak::checkBoard(const Board &x)
 {
     EXPECT(x.humanWins == m_humanWins && x.brainWins == m_brainWins, "the score counts every win and loss once");
     EXPECT(x.score == QStringLiteral("%1 : %2").arg(x.humanWins).arg(x.brainWins), "the score shows the counts");
@@ -1405,7 +1405,7 @@ QString Soak::CheckBoard(const Board &x)
                "the player's column scores each guess against the Brain's number");
         EXPECT(e.counts.bulls < 4, "a hit never stays in the player's column");
     }
-    const std::vector<Code> &fit = Survivors(x.c1, m_c1Entries);
+    const std::vector<Code> &fit = survivors(x.c1, m_c1Entries);
     EXPECT(x.candidates == int(fit.size()), "the Brain keeps exactly the numbers that fit its column");
     EXPECT(!fit.empty(), "a game in play has a number that fits every answer");
 
@@ -1461,7 +1461,7 @@ QString Soak::CheckBoard(const Board &x)
 }
 
 // A new game on the board, the Brain to move.
-QString Soak::CheckFresh(const Board &a)
+QString Soak::checkFresh(const Board &a)
 {
     EXPECT(a.turn == Computer && a.lastChance == No, "a new game starts with the Brain to move");
     EXPECT(a.c1.isEmpty() && a.h1.isEmpty(), "a new game starts with empty columns");
@@ -1477,7 +1477,7 @@ QString Soak::CheckFresh(const Board &a)
 }
 
 // An answer handed to the match flow.
-QString Soak::CheckSubmit(const Board &b, const Board &a)
+QString Soak::checkSubmit(const Board &b, const Board &a)
 {
     ++m_answers;
     const QString entry =
@@ -1488,7 +1488,7 @@ QString Soak::CheckSubmit(const Board &b, const Board &a)
     const QString why = ParseHistory(c1, 3, entries);
     if (!why.isEmpty())
         return QStringLiteral("the Brain's column: ") + why;
-    const qsizetype left = qsizetype(Survivors(c1, entries).size());
+    const qsizetype left = qsizetype(survivors(c1, entries).size());
     const QDialog *first = m_seen.isEmpty() ? nullptr : m_seen.first().dialog;
     if (b.bulls == QLatin1String("4") && b.cows == QLatin1String("0")) {
         EXPECT(m_seen.size() == 1 && IsDialog(first, "FormYourNumber"), "4 bulls 0 cows: the Brain announces its find");
@@ -1497,7 +1497,7 @@ QString Soak::CheckSubmit(const Board &b, const Board &a)
         EXPECT(a.c1 == c1 && a.h1 == b.h1, "the columns stand after the find");
     } else if (left == 0) {
         EXPECT(m_seen.size() == 1 && IsDialog(first, "FormYourError"), "answers that fit no number end the game");
-        return CheckFresh(a);
+        return checkFresh(a);
     } else {
         EXPECT(m_seen.isEmpty(), "an answer that some number fits shows no dialog");
         EXPECT(a.turn == Human && a.lastChance == No, "after the answer the player guesses");
@@ -1509,7 +1509,7 @@ QString Soak::CheckSubmit(const Board &b, const Board &a)
 }
 
 // A guess handed to the match flow.
-QString Soak::CheckGuess(const Board &b, const Board &a)
+QString Soak::checkGuess(const Board &b, const Board &a)
 {
     ++m_guesses;
     EXPECT(IsNumber(b.guess), "OK takes four different digits");
@@ -1527,17 +1527,17 @@ QString Soak::CheckGuess(const Board &b, const Board &a)
             EXPECT(IsDialog(first, "FormOver"), "a miss in the last move loses");
             EXPECT(m_seen.first().shown == b.secret, "the loss shows the Brain's number");
         }
-        return CheckFresh(a);
+        return checkFresh(a);
     }
     if (score.bulls == 4) {
         EXPECT(m_seen.size() == 1 && IsDialog(first, "FormWin"), "a hit wins");
-        return CheckFresh(a);
+        return checkFresh(a);
     }
     QList<Entry> entries;
     const QString why = ParseHistory(b.c1, 3, entries);
     if (!why.isEmpty())
         return QStringLiteral("the Brain's column: ") + why;
-    const std::vector<Code> &fit = Survivors(b.c1, entries);
+    const std::vector<Code> &fit = survivors(b.c1, entries);
     if (fit.size() == 1) {
         const QString only = TextOf(fit.front());
         EXPECT(m_seen.size() == 1 && IsDialog(first, "FormYourNumber"), "one number left: the Brain claims it");
@@ -1557,7 +1557,7 @@ QString Soak::CheckGuess(const Board &b, const Board &a)
 }
 
 // The board while a dialog is open.
-QString Soak::CheckDialog(const Seen &s)
+QString Soak::checkDialog(const Seen &s)
 {
     const Board &x = s.board;
     QList<Entry> c1, h1;
@@ -1577,7 +1577,7 @@ QString Soak::CheckDialog(const Seen &s)
     }
     if (IsDialog(s.dialog, "FormYourError")) {
         EXPECT(x.talker == ErrorMessage, "contradictory answers come with their message");
-        EXPECT(Survivors(x.c1, c1).empty(), "contradictory answers fit no number");
+        EXPECT(survivors(x.c1, c1).empty(), "contradictory answers fit no number");
         return QString();
     }
     EXPECT(!x.humanLit && !x.computerLit, "an ended game lights no name");
@@ -1600,9 +1600,9 @@ QString Soak::CheckDialog(const Seen &s)
 
 // The one check after every event: the board at rest, then what this event
 // must have done to it.
-QString Soak::Check(const Board &b, const Action &action, const Board &a)
+QString Soak::check(const Board &b, const Action &action, const Board &a)
 {
-    QString error = CheckBoard(a);
+    QString error = checkBoard(a);
     if (!error.isEmpty())
         return error;
     EXPECT(a.humanWins >= b.humanWins && a.brainWins >= b.brainWins, "the score never decreases");
@@ -1633,7 +1633,7 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
         EXPECT(m_seen.isEmpty(), "a new game asks nothing");
         EXPECT(a.score == b.score, "a new game keeps the score");
         EXPECT(a.panelNumber == b.panelNumber, "a new game keeps the panel's number");
-        return CheckFresh(a);
+        return checkFresh(a);
     case Act::Auto: {
         EXPECT(m_seen.isEmpty(), "Auto shows no dialog");
         if (b.turn != Computer || action.number.isEmpty()) {
@@ -1694,9 +1694,9 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
                 EXPECT(a.focus == Ui().cancel, "a refused answer puts the focus on Cancel");
                 return QString();
             }
-            return CheckSubmit(b, a);
+            return checkSubmit(b, a);
         }
-        return CheckGuess(b, a);
+        return checkGuess(b, a);
     }
     return QString();
 }
@@ -1704,7 +1704,7 @@ QString Soak::Check(const Board &b, const Action &action, const Board &a)
 // ---------------------------------------------------------------------------
 // The last event, and the report.
 
-QString Soak::EndWithNo()
+QString Soak::endWithNo()
 {
     m_seen.clear();
     m_answerNo = true;
@@ -1714,10 +1714,10 @@ QString Soak::EndWithNo()
         harness::Board()->MenuNewClick();
         QTest::keyClicks(MainFocus(), QStringLiteral("40"));
         QTest::keyClick(MainFocus(), Qt::Key_Return);   // the Brain has found it: the last move
-        Settle();
+        settle();
         QTest::keyClicks(MainFocus(), QString::fromStdString(Match().brainSecret.text));
         QTest::keyClick(MainFocus(), Qt::Key_Return);   // a draw, answered No
-        Settle();
+        settle();
         if (harness::Board()->isVisible())
             error = QStringLiteral("No in the outcome dialog left the main window open");
     });
@@ -1731,7 +1731,7 @@ QString Soak::EndWithNo()
         names << DialogName(s.dialog);
         seen += QStringLiteral(" <%1 %2> %3").arg(DialogName(s.dialog), s.shown, s.outside);
     }
-    digest.add(QStringLiteral("#%1 end%2 -> %3 heard: %4").arg(done).arg(seen, m_outside.State(), m_outside.Heard()));
+    digest.add(QStringLiteral("#%1 end%2 -> %3 heard: %4").arg(done).arg(seen, m_outside.state(), m_outside.heard()));
     if (!error.isEmpty())
         return error;
     if (!m_pendingError.isEmpty())
@@ -1745,7 +1745,7 @@ QString Soak::EndWithNo()
     return QString();
 }
 
-QString Soak::Summary(double seconds) const
+QString Soak::summary(double seconds) const
 {
     return QStringLiteral("%1 events in %2 s (%3 events/s); games ended: %4 won, %5 lost, %6 drawn, %7 contradicted, "
                           "%8 abandoned by a new game; %9 finds by the Brain")
@@ -1767,7 +1767,7 @@ QString Soak::Summary(double seconds) const
                  .arg(m_dialogEscapes);
 }
 
-QString Soak::Recent() const
+QString Soak::recent() const
 {
     QStringList lines(m_recent.begin(), m_recent.end());
     return lines.join(u'\n');
@@ -1835,16 +1835,16 @@ void TestSoak::soak()
     }
     QElapsedTimer clock;
     clock.start();
-    QString error = soak.Run(events);
+    QString error = soak.run(events);
     const double seconds = double(clock.elapsed()) / 1000.0;
     if (error.isEmpty())
-        error = soak.EndWithNo();
-    qInfo("soak: %s", qPrintable(soak.Summary(seconds)));
+        error = soak.endWithNo();
+    qInfo("soak: %s", qPrintable(soak.summary(seconds)));
     const QString digest = QStringLiteral("%1").arg(soak.digest.value, 16, 16, QLatin1Char('0'));
     qInfo("soak: digest %s", qPrintable(digest));
     if (!error.isEmpty()) {
         qInfo("soak: FAILED with seed %llu at event #%lld: %s", seed, soak.done, qPrintable(error));
-        qInfo("soak: the last events:\n%s", qPrintable(soak.Recent()));
+        qInfo("soak: the last events:\n%s", qPrintable(soak.recent()));
         qInfo("soak: replay with VERDOLIN_SOAK_SEED=%llu VERDOLIN_SOAK_EVENTS=%lld", seed, soak.done + 1);
         QFAIL(qPrintable(error.section(u'\n', 0, 0)));
     }

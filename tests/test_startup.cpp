@@ -156,17 +156,17 @@ void TestStartup::welcomeFirstTheRestAfterItsFirstFrame()
             return false;
         }
     } firstFrame;
-    windows.Welcome().installEventFilter(&firstFrame);
+    windows.welcome().installEventFilter(&firstFrame);
     QStringList afterIt;
     QTimer answer;
     answer.setInterval(0);
-    connect(&answer, &QTimer::timeout, &windows.Welcome(), [&] {
-        if (firstFrame.made.isEmpty() || !windows.Welcome().isVisible())
+    connect(&answer, &QTimer::timeout, &windows.welcome(), [&] {
+        if (firstFrame.made.isEmpty() || !windows.welcome().isVisible())
             return;
         afterIt = ProgramWindows();
         answer.stop();
-        harness::Find<QPushButton>(&windows.Welcome(), "BitBtnWelcomeOK")->click();
-        QTimer::singleShot(0, &windows.Board(), [&windows] { windows.Board().close(); });
+        harness::Find<QPushButton>(&windows.welcome(), "BitBtnWelcomeOK")->click();
+        QTimer::singleShot(0, &windows.board(), [&windows] { windows.board().close(); });
     });
     answer.start();
     QTimer timeLimit;
@@ -453,6 +453,7 @@ void TestStartup::fitMatchesQtSizing()
 
 // The faces on the screen: each designed face is asked for by its
 // installed stand-in of the same metrics, which the text is set in.
+// clang-format off
 void TestStartup::designedFacesComeOutInTheirStandIns_data()
 {
     QTest::addColumn<QFont>("font");
@@ -464,6 +465,7 @@ void TestStartup::designedFacesComeOutInTheirStandIns_data()
     QTest::newRow("times 19") << look::Times(19) << "Times New Roman" << "Liberation Serif";
     QTest::newRow("arial 16 bold") << look::Arial(16, true) << "Arial" << "Liberation Sans";
 }
+// clang-format on
 
 void TestStartup::designedFacesComeOutInTheirStandIns()
 {

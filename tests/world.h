@@ -34,38 +34,38 @@ class World
 {
 public:
     explicit World(const std::string &playerName = {})
-        : windows(Named(models, playerName))
+        : windows(named(models, playerName))
     {
-        windows.Board().Prepare();
+        windows.board().prepare();
     }
 
     Startup::Models models;
     Startup::Windows windows;
 
-    TFormMain *Board() { return &windows.Board(); }
-    TFormWelcome *Welcome() { return &windows.Welcome(); }
+    TFormMain *board() { return &windows.board(); }
+    TFormWelcome *welcome() { return &windows.welcome(); }
     // The windows the board opens (the rules open the example).
-    TFormPanel *Panel() { return &windows.Board().Panel(); }
-    TFormHelp *Help() { return &windows.Board().Help(); }
-    TFormExample *Example() { return &Help()->Example(); }
-    TFormAbout *About() { return &windows.Board().About(); }
+    TFormPanel *panel() { return &windows.board().panel(); }
+    TFormHelp *help() { return &windows.board().help(); }
+    TFormExample *example() { return &help()->example(); }
+    TFormAbout *about() { return &windows.board().about(); }
     // What a screen reader hears of them.
-    Announce::Announcer &Announcer() { return windows.Announcer(); }
+    Announce::Announcer &announcer() { return windows.announcer(); }
 
     // Every window: the board, the welcome dialog, the panel, the rules,
     // the example, the about window and the outcome dialogs.
-    QList<QWidget *> All()
+    QList<QWidget *> all()
     {
-        QList<QWidget *> all{Board(), Welcome(), Panel(), Help(), Example(), About()};
-        all << Board()->OutcomeDialogs();
+        QList<QWidget *> all{board(), welcome(), panel(), help(), example(), about()};
+        all << board()->outcomeDialogs();
         return all;
     }
 
     // The window with the given object name, or nullptr.
     template <typename T = QWidget>
-    T *Window(const QString &name)
+    T *window(const QString &name)
     {
-        for (QWidget *window : All())
+        for (QWidget *window : all())
             if (window->objectName() == name)
                 return qobject_cast<T *>(window);
         return nullptr;
@@ -73,7 +73,7 @@ public:
 
 private:
     // The models with the player's name given, for the windows to draw.
-    static Startup::Models &Named(Startup::Models &models, const std::string &playerName)
+    static Startup::Models &named(Startup::Models &models, const std::string &playerName)
     {
         if (!playerName.empty())
             models.match.setPlayerName(playerName);
@@ -121,18 +121,18 @@ inline World &Current()
 
 // The models and the windows of the world in use.
 inline Startup::Models &Game() { return Current().models; }
-inline TFormMain *Board() { return Current().Board(); }
-inline TFormWelcome *Welcome() { return Current().Welcome(); }
-inline TFormPanel *Panel() { return Current().Panel(); }
-inline TFormHelp *Help() { return Current().Help(); }
-inline TFormExample *Example() { return Current().Example(); }
-inline TFormAbout *About() { return Current().About(); }
-inline Announce::Announcer &Announcer() { return Current().Announcer(); }
-inline QList<QWidget *> Windows() { return Current().All(); }
+inline TFormMain *Board() { return Current().board(); }
+inline TFormWelcome *Welcome() { return Current().welcome(); }
+inline TFormPanel *Panel() { return Current().panel(); }
+inline TFormHelp *Help() { return Current().help(); }
+inline TFormExample *Example() { return Current().example(); }
+inline TFormAbout *About() { return Current().about(); }
+inline Announce::Announcer &Announcer() { return Current().announcer(); }
+inline QList<QWidget *> Windows() { return Current().all(); }
 template <typename T = QWidget>
 T *Window(const QString &name)
 {
-    return Current().Window<T>(name);
+    return Current().window<T>(name);
 }
 
 // Lets the event loop run what the acts before queued, as it runs between

@@ -37,7 +37,7 @@ namespace {
 // ---------------------------------------------------------------------------
 // Shared helpers
 
-QImage transparentImage(int width, int height)
+QImage TransparentImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -47,7 +47,7 @@ QImage transparentImage(int width, int height)
 // Blurs an image in place with three passes of a box blur, which comes close
 // to a Gaussian of the same radius.  Works on premultiplied pixels so that
 // transparent surroundings do not darken the edges.
-void blur(QImage& image, int radius)
+void Blur(QImage& image, int radius)
 {
     if (radius < 1)
         return;
@@ -100,23 +100,24 @@ void blur(QImage& image, int radius)
 // clouds on every machine.
 class Lcg {
 public:
-    explicit Lcg(std::uint32_t seed) : state(seed) {}
+    explicit Lcg(std::uint32_t seed) : m_state(seed) {}
 
     // A number in [low, high).
     qreal uniform(qreal low, qreal high)
     {
-        state = state * 1664525u + 1013904223u;
-        return low + (high - low) * static_cast<qreal>(state >> 8) / 16777216.0;
+        m_state = m_state * 1664525u + 1013904223u;
+        return low + (high - low) * static_cast<qreal>(m_state >> 8) / 16777216.0;
     }
 
 private:
-    std::uint32_t state;
+    std::uint32_t m_state;
 };
 
 // The sixteen colours of the classic palette, by the letter that stands for
 // each in the pixel maps below.
-QRgb classicColour(char letter)
+QRgb ClassicColour(char letter)
 {
+    // clang-format off
     switch (letter) {
     case 'k': return qRgb(0, 0, 0);         // black
     case 'm': return qRgb(128, 0, 0);       // maroon
@@ -136,10 +137,11 @@ QRgb classicColour(char letter)
     case 'w': return qRgb(255, 255, 255);   // white
     default: return qRgba(0, 0, 0, 0);      // '.' and anything else: transparent
     }
+    // clang-format on
 }
 
 // Plots a picture from a map of palette letters, one string per row.
-QImage pixelMap(const std::vector<std::string_view>& rows)
+QImage PixelMap(const std::vector<std::string_view>& rows)
 {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows.front().size());
@@ -147,7 +149,7 @@ QImage pixelMap(const std::vector<std::string_view>& rows)
     for (int y = 0; y < height; ++y) {
         const std::string_view row = rows[static_cast<std::size_t>(y)];
         for (int x = 0; x < width; ++x)
-            image.setPixel(x, y, classicColour(row[static_cast<std::size_t>(x)]));
+            image.setPixel(x, y, ClassicColour(row[static_cast<std::size_t>(x)]));
     }
     return image;
 }
@@ -157,7 +159,7 @@ QImage pixelMap(const std::vector<std::string_view>& rows)
 
 // The head's outline in a 100 x 100 box: muzzle at the left, neck cut off at
 // the bottom right.
-QPainterPath headPath()
+QPainterPath HeadPath()
 {
     QPainterPath p;
     p.moveTo(68, 100);                                  // neck, front, at the bottom
@@ -173,7 +175,7 @@ QPainterPath headPath()
 }
 
 // The broad, lighter muzzle that caps the front of the face.
-QPainterPath muzzlePath()
+QPainterPath MuzzlePath()
 {
     QPainterPath p;
     p.moveTo(26, 56);
@@ -185,7 +187,7 @@ QPainterPath muzzlePath()
     return p;
 }
 
-QPainterPath hornPath()
+QPainterPath HornPath()
 {
     QPainterPath p;
     p.moveTo(73, 34);
@@ -195,7 +197,7 @@ QPainterPath hornPath()
     return p;
 }
 
-QPainterPath earPath()
+QPainterPath EarPath()
 {
     QPainterPath p;
     p.moveTo(74, 34);
@@ -207,9 +209,9 @@ QPainterPath earPath()
 
 // Draws the head smoothly at any size from 22 pixels up; below 40 pixels the
 // eye is larger and the fine details are left out.
-QImage drawnIcon(int size)
+QImage DrawnIcon(int size)
 {
-    QImage image = transparentImage(size, size);
+    QImage image = TransparentImage(size, size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal unit = size / 100.0;
@@ -227,20 +229,20 @@ QImage drawnIcon(int size)
         bone.setColorAt(1, QColor(118, 118, 118));
         painter.setBrush(bone);
         painter.setPen(QPen(QColor(56, 56, 56), line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(hornPath());
+        painter.drawPath(HornPath());
     }
     {
         QLinearGradient skin(76, 32, 90, 48);
         skin.setColorAt(0, QColor(40, 170, 40));
         skin.setColorAt(1, QColor(0, 100, 10));
-        painter.fillPath(earPath(), skin);
+        painter.fillPath(EarPath(), skin);
         painter.save();
-        painter.setClipPath(earPath());
+        painter.setClipPath(EarPath());
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(110, 120, 20));
         painter.drawEllipse(QPointF(89, 42), 8, 3);
         painter.restore();
-        painter.strokePath(earPath(), outlinePen);
+        painter.strokePath(EarPath(), outlinePen);
     }
 
     // Head and neck.
@@ -251,7 +253,7 @@ QImage drawnIcon(int size)
         skin.setColorAt(1, QColor(0, 88, 10));
         painter.setPen(outlinePen);
         painter.setBrush(skin);
-        painter.drawPath(headPath());
+        painter.drawPath(HeadPath());
     }
 
     // Muzzle.
@@ -262,7 +264,7 @@ QImage drawnIcon(int size)
         skin.setColorAt(1, QColor(60, 170, 50));
         painter.setPen(outlinePen);
         painter.setBrush(skin);
-        painter.drawPath(muzzlePath());
+        painter.drawPath(MuzzlePath());
     }
 
     // Eye: white, a black pupil looking ahead, a glint, a brow above.
@@ -304,9 +306,9 @@ QImage drawnIcon(int size)
 // The 32 x 32 icon, plotted pixel by pixel in the sixteen classic colours:
 // black outline, green skin with a lime muzzle and forehead, silver and grey
 // horn, white eye, olive inside the ear.
-QImage pixelIcon32()
+QImage PixelIcon32()
 {
-    return pixelMap({
+    return PixelMap({
         "................................",
         "................................",
         "..............kkkkk.............",
@@ -343,9 +345,9 @@ QImage pixelIcon32()
 }
 
 // The 16 x 16 icon in the same colours, simplified to read at that size.
-QImage pixelIcon16()
+QImage PixelIcon16()
 {
-    return pixelMap({
+    return PixelMap({
         "................",
         "......kkkk......",
         ".....kwsssk.....",
@@ -372,9 +374,9 @@ QImage pixelIcon16()
 // Draws `shape` (in a 16 x 16 box) twice: at the left in `face` over a dark
 // shadow, at the right in grey over a white highlight.  Hard pixels only:
 // every pixel is either fully drawn or left transparent.
-QImage glyphStrip(const QPainterPath& shape, const QBrush& face, const QColor& shadow, int scale)
+QImage GlyphStrip(const QPainterPath& shape, const QBrush& face, const QColor& shadow, int scale)
 {
-    QImage image = transparentImage(32 * scale, 16 * scale);
+    QImage image = TransparentImage(32 * scale, 16 * scale);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
@@ -394,7 +396,7 @@ QImage glyphStrip(const QPainterPath& shape, const QBrush& face, const QColor& s
 // pixels, cut off square by the edges of `box` (pixels, inclusive).  The
 // tiny nudge keeps every pixel centre off the outline, so that hard-edged
 // filling gives even stairs at any scale.
-QPainterPath glyphStroke(const std::vector<QPoint>& pixels, const QRect& box)
+QPainterPath GlyphStroke(const std::vector<QPoint>& pixels, const QRect& box)
 {
     const QPointF centre(0.51, 0.503);
     QPainterPath line;
@@ -410,31 +412,31 @@ QPainterPath glyphStroke(const std::vector<QPoint>& pixels, const QRect& box)
     return stroker.createStroke(line).intersected(cut);
 }
 
-QImage tickGlyph(int scale)
+QImage TickGlyph(int scale)
 {
-    const QPainterPath tick = glyphStroke({{0, 5}, {6, 11}, {15, 2}}, QRect(2, 4, 13, 11));
+    const QPainterPath tick = GlyphStroke({{0, 5}, {6, 11}, {15, 2}}, QRect(2, 4, 13, 11));
     QLinearGradient face(0, 4, 0, 13);
     face.setColorAt(0, QColor(60, 220, 60));
     face.setColorAt(1, QColor(0, 140, 0));
-    return glyphStrip(tick, face, QColor(0, 48, 0), scale);
+    return GlyphStrip(tick, face, QColor(0, 48, 0), scale);
 }
 
-QImage crossGlyph(int scale)
+QImage CrossGlyph(int scale)
 {
     const QRect box(2, 2, 12, 12);
     const QPainterPath cross =
-        glyphStroke({{1, 1}, {14, 14}}, box).united(glyphStroke({{14, 1}, {1, 14}}, box));
+        GlyphStroke({{1, 1}, {14, 14}}, box).united(GlyphStroke({{14, 1}, {1, 14}}, box));
     QLinearGradient face(0, 2, 0, 13);
     face.setColorAt(0, QColor(255, 60, 40));
     face.setColorAt(1, QColor(200, 0, 0));
-    return glyphStrip(cross, face, QColor(72, 0, 0), scale);
+    return GlyphStrip(cross, face, QColor(72, 0, 0), scale);
 }
 
 // ---------------------------------------------------------------------------
 // The clouds behind the game board: 400 x 300 at scale 1
 
 // A soft round puff: solid out to `core` of its radius, fading out beyond.
-void drawPuff(QPainter& painter, QPointF centre, qreal radius, const QColor& colour,
+void DrawPuff(QPainter& painter, QPointF centre, qreal radius, const QColor& colour,
               qreal core = 0.5)
 {
     QColor clear = colour;
@@ -451,7 +453,7 @@ void drawPuff(QPainter& painter, QPointF centre, qreal radius, const QColor& col
     painter.drawEllipse(centre, radius, radius);
 }
 
-QImage clouds(int scale)
+QImage Clouds(int scale)
 {
     QImage image(400 * scale, 300 * scale, QImage::Format_RGB32);
     QPainter painter(&image);
@@ -473,7 +475,7 @@ QImage clouds(int scale)
         painter.save();
         painter.translate(s.center());
         painter.scale(s.width() / 2, s.height() / 2);
-        drawPuff(painter, QPointF(0, 0), 1, QColor(255, 255, 255, 110), 0);
+        DrawPuff(painter, QPointF(0, 0), 1, QColor(255, 255, 255, 110), 0);
         painter.restore();
     }
 
@@ -501,10 +503,10 @@ QImage clouds(int scale)
                                radius);
         }
         for (const auto& [centre, radius] : puffs)
-            drawPuff(painter, centre + QPointF(0, radius * 0.22), radius * 1.05,
+            DrawPuff(painter, centre + QPointF(0, radius * 0.22), radius * 1.05,
                      QColor(176, 192, 222, 120));
         for (const auto& [centre, radius] : puffs)
-            drawPuff(painter, centre, radius, QColor(255, 255, 255, 190));
+            DrawPuff(painter, centre, radius, QColor(255, 255, 255, 190));
     }
     return image;
 }
@@ -512,7 +514,7 @@ QImage clouds(int scale)
 // ---------------------------------------------------------------------------
 // The about window's logo: green strokes on black, 100 x 100 at scale 1
 
-QImage logo(int scale)
+QImage Logo(int scale)
 {
     // The sweep tapers at both ends: the area between two curves that meet
     // there.  The bars are short slanted strokes beneath its right half.
@@ -541,12 +543,12 @@ QImage logo(int scale)
     };
 
     // A green glow: the strokes blurred.
-    QImage glow = transparentImage(100 * scale, 100 * scale);
+    QImage glow = TransparentImage(100 * scale, 100 * scale);
     {
         QPainter painter(&glow);
         drawStrokes(painter);
     }
-    blur(glow, 3 * scale);
+    Blur(glow, 3 * scale);
 
     QImage image(100 * scale, 100 * scale, QImage::Format_RGB32);
     image.fill(Qt::black);
@@ -572,7 +574,7 @@ QImage logo(int scale)
 // ---------------------------------------------------------------------------
 // The rules window's title: the program's name on white, 229 x 43 at scale 1
 
-QImage title(int scale)
+QImage Title(int scale)
 {
     const int width = 229 * scale;
     const int height = 43 * scale;
@@ -599,7 +601,7 @@ QImage title(int scale)
     fit.translate(-bounds.center().x(), -bounds.center().y());
     word = fit.map(word);
 
-    QImage glow = transparentImage(width, height);
+    QImage glow = TransparentImage(width, height);
     {
         QPainter painter(&glow);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -607,7 +609,7 @@ QImage title(int scale)
         painter.setBrush(QColor(120, 190, 255));
         painter.drawPath(word);
     }
-    blur(glow, 2 * scale);
+    Blur(glow, 2 * scale);
 
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -629,7 +631,7 @@ QImage title(int scale)
 
 // ---------------------------------------------------------------------------
 
-bool save(const QImage& image, const QDir& folder, const QString& name)
+bool Save(const QImage& image, const QDir& folder, const QString& name)
 {
     const QString path = folder.filePath(name);
     if (!image.save(path, "PNG")) {
@@ -640,7 +642,7 @@ bool save(const QImage& image, const QDir& folder, const QString& name)
 }
 
 // One PNG chunk: its length, type, data and CRC.
-QByteArray chunk(const char* type, const QByteArray& data)
+QByteArray Chunk(const char* type, const QByteArray& data)
 {
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
@@ -668,7 +670,7 @@ QByteArray chunk(const char* type, const QByteArray& data)
 // The icons and the button glyphs are read as the first window appears, so
 // they are written to be quick to read: every row unfiltered, the whole
 // image deflated once.  The pixels are the same as Qt's own writer gives.
-bool saveQuickToRead(const QImage& image, const QDir& folder, const QString& name)
+bool SaveQuickToRead(const QImage& image, const QDir& folder, const QString& name)
 {
     // Unpremultiplied as Qt's own writer does it.
     const QImage rgba = image.convertToFormat(QImage::Format_ARGB32);
@@ -689,8 +691,8 @@ bool saveQuickToRead(const QImage& image, const QDir& folder, const QString& nam
     }
     // qCompress puts the length in front of the zlib stream.
     const QByteArray deflated = qCompress(rows, 9).mid(4);
-    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("pHYs", density)
-                           + chunk("IDAT", deflated) + chunk("IEND", QByteArray());
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) + Chunk("pHYs", density)
+                           + Chunk("IDAT", deflated) + Chunk("IEND", QByteArray());
     const QString path = folder.filePath(name);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size()) {
@@ -718,19 +720,19 @@ int main(int argc, char* argv[])
     bool ok = true;
     // The two smallest sizes are plotted pixel by pixel, the others drawn.
     for (int size : {VERDOLIN_ICON_SIZES}) {
-        const QImage icon = size == 16 ? pixelIcon16() : size == 32 ? pixelIcon32() : drawnIcon(size);
-        ok &= saveQuickToRead(icon, folder, QStringLiteral("icon-%1.png").arg(size));
+        const QImage icon = size == 16 ? PixelIcon16() : size == 32 ? PixelIcon32() : DrawnIcon(size);
+        ok &= SaveQuickToRead(icon, folder, QStringLiteral("icon-%1.png").arg(size));
     }
 
-    ok &= saveQuickToRead(tickGlyph(1), folder, QStringLiteral("tick.png"));
-    ok &= saveQuickToRead(tickGlyph(2), folder, QStringLiteral("tick@2x.png"));
-    ok &= saveQuickToRead(crossGlyph(1), folder, QStringLiteral("cross.png"));
-    ok &= saveQuickToRead(crossGlyph(2), folder, QStringLiteral("cross@2x.png"));
-    ok &= save(clouds(1), folder, QStringLiteral("clouds.png"));
-    ok &= save(clouds(2), folder, QStringLiteral("clouds@2x.png"));
-    ok &= save(logo(1), folder, QStringLiteral("logo.png"));
-    ok &= save(logo(2), folder, QStringLiteral("logo@2x.png"));
-    ok &= save(title(1), folder, QStringLiteral("title.png"));
-    ok &= save(title(2), folder, QStringLiteral("title@2x.png"));
+    ok &= SaveQuickToRead(TickGlyph(1), folder, QStringLiteral("tick.png"));
+    ok &= SaveQuickToRead(TickGlyph(2), folder, QStringLiteral("tick@2x.png"));
+    ok &= SaveQuickToRead(CrossGlyph(1), folder, QStringLiteral("cross.png"));
+    ok &= SaveQuickToRead(CrossGlyph(2), folder, QStringLiteral("cross@2x.png"));
+    ok &= Save(Clouds(1), folder, QStringLiteral("clouds.png"));
+    ok &= Save(Clouds(2), folder, QStringLiteral("clouds@2x.png"));
+    ok &= Save(Logo(1), folder, QStringLiteral("logo.png"));
+    ok &= Save(Logo(2), folder, QStringLiteral("logo@2x.png"));
+    ok &= Save(Title(1), folder, QStringLiteral("title.png"));
+    ok &= Save(Title(2), folder, QStringLiteral("title@2x.png"));
     return ok ? 0 : 1;
 }

@@ -86,7 +86,7 @@ void ShootWindows()
     Save(Board()->grab(), QStringLiteral("FormMain-guess"));
     Board()->hide();
 
-    for (QWidget *dialog : Board()->OutcomeDialogs())
+    for (QWidget *dialog : Board()->outcomeDialogs())
         Shoot(dialog, dialog->objectName());
     Shoot(Welcome(), QStringLiteral("FormWelcome"));
 
