@@ -29,9 +29,10 @@ PACKAGE_PACKAGES := file
 # bus and the accessibility bus a screen reader listens on, and the screen
 # reader itself (orca); a Wayland compositor (weston) and Qt's Wayland
 # platform; python3 runs the desktop games, which press keys through the X
-# and XTEST libraries that come with xdotool.
+# and XTEST libraries that come with xdotool, on keyboard layouts that
+# setxkbmap (x11-xkb-utils) sets.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream man-db lintian devscripts \
-                 qt6-gtk-platformtheme xvfb openbox x11-utils xdotool dbus-daemon at-spi2-core python3 python3-pyatspi \
+                 qt6-gtk-platformtheme xvfb openbox x11-utils x11-xkb-utils xdotool dbus-daemon at-spi2-core python3 python3-pyatspi \
                  orca weston qt6-wayland
 # The benchmarks: Google Benchmark for the engine's, valgrind to count
 # instructions, xvfb-run (with xauth) for start-up on an X server.

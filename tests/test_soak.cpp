@@ -922,8 +922,9 @@ Action Soak::TypeMain(Qt::Key key, const QString &text, Qt::KeyboardModifiers mo
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
     if (plain && (key == Qt::Key_Escape || key == Qt::Key_Backspace))
         action = {Act::Cancel};
-    else if (plain && text.size() == 1 && text[0] >= u'0' && text[0] <= u'9')
-        action = {Act::Digit, text[0].digitValue(), true};
+    else if (plain && text.size() == 1 && harness::WesternDigits(text)[0] >= u'0'
+             && harness::WesternDigits(text)[0] <= u'9')
+        action = {Act::Digit, harness::WesternDigits(text)[0].digitValue(), true};
     else if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space))
         action = ButtonAction(focus);
     m_detail = QStringLiteral("%1 on %2").arg(KeyName(key, text, modifiers), Name(focus));
@@ -943,8 +944,18 @@ Action Soak::ClickMainButton(QPushButton *button)
 
 Action Soak::PressDigit(int digit)
 {
-    if (Chance(75))
-        return TypeMain(Qt::Key(Qt::Key_0 + digit), QString::number(digit));
+    if (Chance(75)) {
+        // One typed digit in eight comes from an Arabic keyboard, one from
+        // a Persian one.
+        switch (Below(8)) {
+        case 0:
+            return TypeMain(Qt::Key(0x0660 + digit), QString(QChar(char16_t(0x0660 + digit))));
+        case 1:
+            return TypeMain(Qt::Key(0x06F0 + digit), QString(QChar(char16_t(0x06F0 + digit))));
+        default:
+            return TypeMain(Qt::Key(Qt::Key_0 + digit), QString::number(digit));
+        }
+    }
     return ClickMainButton(Ui().digits[digit]);
 }
 
@@ -1033,10 +1044,10 @@ Action Soak::PressKey()
 }
 
 // Characters that are no answer and no guess: letters, marks, digits of
-// other scripts, and digits with Ctrl held.
+// scripts whose keyboards type Western digits, and digits with Ctrl held.
 Action Soak::OtherKey()
 {
-    static const QString others = QStringLiteral("aZжЯ?*!-+.,/=é٣５²");
+    static const QString others = QStringLiteral("aZжЯ?*!-+.,/=é३５²");
     const int pick = Below(int(others.size()) + 2);
     if (pick == others.size()) {
         const int d = Below(10);
@@ -1119,14 +1130,17 @@ Action Soak::PanelKey()
         return ShowPanel();
     harness::FocusWindow(harness::Panel());
     QWidget *focus = PanelFocus();
-    static const QString typed = QStringLiteral("0123456789?!*a ж");
+    static const QString typed = QStringLiteral("0123456789?!*a ж\u0663\u06F7");
     const int pick = Below(int(typed.size()) + 6);
     Qt::Key key = Qt::Key_unknown;
     QString text;
     if (pick < typed.size()) {
         text = typed.at(pick);
         const QChar c = text[0];
-        key = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+        key = c.unicode() >= 0x80 ? Qt::Key(c.unicode())
+              : c.isDigit()       ? Qt::Key(Qt::Key_0 + c.digitValue())
+              : c == u' '         ? Qt::Key_Space
+                                  : Qt::Key_unknown;
     } else {
         switch (pick - typed.size()) {
         case 0: key = Qt::Key_Escape; text = QStringLiteral("\x1b"); break;
