@@ -232,7 +232,7 @@ void TFormMain::buildBoard(QWidget *c)
     auto *ImageClouds = new QLabel(c);
     ImageClouds->setObjectName(QStringLiteral("ImageClouds"));
     ImageClouds->setTextFormat(Qt::PlainText);
-    ImageClouds->setGeometry(-2, -8, 400, 300);
+    ImageClouds->setGeometry(Placed(c, {-2, -8, 400, 300}));
     SetPicture(ImageClouds, QStringLiteral("clouds"));
 
     Build(c, "FormMain", boardControls().first(7), Texts::Of);
@@ -240,59 +240,62 @@ void TFormMain::buildBoard(QWidget *c)
     // A spoken label is told of before it shows any text: a screen reader
     // may ask for it as soon as its text is set, and should meet the
     // spoken name from the first.
-    LabelHuman = MakeLabel(c, "LabelHuman", {8, 10, 77, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
+    LabelHuman = MakeLabel(c, "LabelHuman", Placed(c, {8, 10, 77, 16}), QString(), Sans(13, true), Navy, Centred, Lime);
     m_announcer.Tell(LabelHuman, Announce::Shows::PlayerName);
     LabelHuman->setText(QString::fromStdString(state.playerName));
     LabelHuman->setToolTip(Texts::Board::HintName());
-    LabelScore = MakeLabel(c, "LabelScore", {112, 8, 57, 21}, QString(), Times(19), Maroon, Centred);
+    LabelScore = MakeLabel(c, "LabelScore", Placed(c, {112, 8, 57, 21}), QString(), Times(19), Maroon, Centred);
     m_announcer.Tell(LabelScore, Announce::Shows::Score);
     LabelScore->setText(Texts::Score(state.playerWins, state.brainWins));
     LabelScore->setToolTip(Texts::Board::HintScore());
     // The spaces around the name make the bar as wide as the Brain's column;
     // the box is held at that width so the bar spans it in any face.
-    LabelComputer = MakeLabel(c, "LabelComputer", {192, 10, 150, 16}, QString(), Sans(13, true), Navy, Centred, Lime);
+    LabelComputer = MakeLabel(c, "LabelComputer", Placed(c, {192, 10, 150, 16}), QString(), Sans(13, true), Navy, Centred, Lime);
     m_announcer.Tell(LabelComputer, Announce::Shows::BrainName);
     LabelComputer->setText(Texts::Board::BrainName());
-    MakeLabel(c, "LabelComputerBC", {262, 34, 68, 13}, Texts::Board::BullsCows(),
+    MakeLabel(c, "LabelComputerBC", Placed(c, {262, 34, 68, 13}), Texts::Board::BullsCows(),
               Sans(11), Navy, AutoSize);
-    MakeLabel(c, "LabelCompuerNumber", {204, 54, 39, 15}, Texts::Board::Number(),
+    MakeLabel(c, "LabelCompuerNumber", Placed(c, {204, 54, 39, 15}), Texts::Board::Number(),
               Sans(11), palette().color(QPalette::WindowText), WordWrap);
-    LabelComputerNumberValue = MakeLabel(c, "LabelComputerNumberValue", {246, 54, 0, 13}, QString(),
+    LabelComputerNumberValue = MakeLabel(c, "LabelComputerNumberValue", Placed(c, {246, 54, 0, 13}), QString(),
                                          Sans(11, true), Black, AutoSize);
     m_announcer.Tell(LabelComputerNumberValue, Announce::Shows::BrainGuess);
     LabelComputerNumberValue->setToolTip(Texts::Board::HintBrainGuess());
-    LabelEditComputer1 = MakeLabel(c, "LabelEditComputer1", {284, 54, 0, 13}, QString(),
+    LabelEditComputer1 = MakeLabel(c, "LabelEditComputer1", Placed(c, {284, 54, 0, 13}), QString(),
                                    Sans(11, true), Black, AutoSize);
     m_announcer.Tell(LabelEditComputer1, Announce::Shows::Bulls);
     LabelEditComputer1->setToolTip(Texts::Board::HintBulls());
-    LabelEditComputer2 = MakeLabel(c, "LabelEditComputer2", {302, 54, 0, 13}, QString(),
+    LabelEditComputer2 = MakeLabel(c, "LabelEditComputer2", Placed(c, {302, 54, 0, 13}), QString(),
                                    Sans(11, true), Black, AutoSize);
     m_announcer.Tell(LabelEditComputer2, Announce::Shows::Cows);
     LabelEditComputer2->setToolTip(Texts::Board::HintCows());
-    LabelC1 = MakeLabel(c, "LabelC1", {236, 78, 63, 129}, QString(), Sans(11),
+    LabelC1 = MakeLabel(c, "LabelC1", Placed(c, {236, 78, 63, 129}), QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
     m_announcer.Tell(LabelC1, Announce::Shows::BrainHistory);
     LabelC1->setToolTip(Texts::Board::HintBrainHistory());
-    LabelEditHuman = MakeLabel(c, "LabelEditHuman", {28, 44, 37, 19}, QString(), Arial(16, true), Black);
+    LabelEditHuman = MakeLabel(c, "LabelEditHuman", Placed(c, {28, 44, 37, 19}), QString(), Arial(16, true), Black);
     m_announcer.Tell(LabelEditHuman, Announce::Shows::Guess);
     LabelEditHuman->setToolTip(Texts::Board::HintGuess());
-    LabelH1 = MakeLabel(c, "LabelH1", {16, 72, 63, 134}, QString(), Sans(11),
+    LabelH1 = MakeLabel(c, "LabelH1", Placed(c, {16, 72, 63, 134}), QString(), Sans(11),
                         palette().color(QPalette::WindowText), WordWrap);
     m_announcer.Tell(LabelH1, Announce::Shows::PlayerHistory);
     LabelH1->setToolTip(Texts::Board::HintPlayerHistory());
-    LabelTalker = MakeLabel(c, "LabelTalker", {12, 224, 325, 33}, Texts::Of(state.message),
+    LabelTalker = MakeLabel(c, "LabelTalker", Placed(c, {12, 224, 325, 33}), Texts::Of(state.message),
                             Sans(13, true), Navy, WordWrap, Red);
 
     Build(c, "FormMain", boardControls().subspan(7), Texts::Of);
     BitBtnOK = Find<QPushButton>(c, "BitBtnOK");
     BitBtnNo = Find<QPushButton>(c, "BitBtnNo");
-    Button[0] = MakeButton(c, "Button0", {94, 100, 89, 23}, QStringLiteral("0"), Sans(11),
+    // The keypad keeps its order from left to right in either direction,
+    // as keypads do; only the whole of it takes its mirrored place.
+    const QRect keypad(94, 100, 89, 113);
+    Button[0] = MakeButton(c, "Button0", PlacedIn(c, keypad, {94, 100, 89, 23}), QStringLiteral("0"), Sans(11),
                            palette().color(QPalette::ButtonText));
     for (int d = 1; d <= 9; ++d) {
         const int column = (d - 1) % 3;
         const int row = (d - 1) / 3;
         const QByteArray name = "Button" + QByteArray::number(d);
-        Button[d] = MakeButton(c, name.constData(), {94 + 30 * column, 124 + 30 * row, 29, 29},
+        Button[d] = MakeButton(c, name.constData(), PlacedIn(c, keypad, {94 + 30 * column, 124 + 30 * row, 29, 29}),
                                QString::number(d), Sans(11), palette().color(QPalette::ButtonText));
     }
 

@@ -13,6 +13,7 @@
 #include "look/controls.h"
 #include "look/fonts.h"
 #include "look/pictures.h"
+#include "look/table.h"
 
 // One row of bold text; it sizes itself to its text.
 struct OutcomeRow {
@@ -135,7 +136,7 @@ TOutcomeDialog::TOutcomeDialog(const Shape &shape, Announce::Announcer &announce
     using namespace look;
     for (const OutcomeRow &row : shape.rows) {
         const QColor colour = row.colour.isValid() ? row.colour : palette().color(QPalette::WindowText);
-        QLabel *label = MakeLabel(this, row.name, row.geometry, row.text ? row.text() : QString(),
+        QLabel *label = MakeLabel(this, row.name, Placed(this, row.geometry), row.text ? row.text() : QString(),
                                   Sans(row.pixels, true), colour, AutoSize);
         if (!row.text) {
             // Told of before it shows a number, so that a screen reader
@@ -146,11 +147,11 @@ TOutcomeDialog::TOutcomeDialog(const Shape &shape, Announce::Announcer &announce
             look::Fit(label);
         }
     }
-    m_yes = MakeButton(this, shape.yes.name, shape.yes.geometry, shape.yes.text(), Sans(11, true),
+    m_yes = MakeButton(this, shape.yes.name, Placed(this, shape.yes.geometry), shape.yes.text(), Sans(11, true),
                        Navy, Glyph::Tick);
     connect(m_yes, &QPushButton::clicked, this, &TOutcomeDialog::BitBtnYesClick);
     if (shape.no.name) {
-        QPushButton *no = MakeButton(this, shape.no.name, shape.no.geometry, shape.no.text(),
+        QPushButton *no = MakeButton(this, shape.no.name, Placed(this, shape.no.geometry), shape.no.text(),
                                      Sans(11, true), Maroon, Glyph::Cross);
         setTabOrder(m_yes, no);
         connect(no, &QPushButton::clicked, this, &TOutcomeDialog::BitBtnNoClick);

@@ -365,6 +365,9 @@ void Fit(QLabel *label)
     if (!label->property("autoSize").toBool())
         return;
     const QPoint topLeft = label->pos();
+    // A label placed in a right-to-left window keeps its right edge
+    // instead, as its mirror image would keep the left one.
+    const int rightEdge = label->x() + label->width();
     if (label->wordWrap()) {
         // Keeps its width and takes the height the text needs.
         label->resize(label->width(), label->heightForWidth(label->width()));
@@ -383,7 +386,10 @@ void Fit(QLabel *label)
         const QRect box = label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text);
         label->resize(box.size().expandedTo(label->minimumSize()));
     }
-    label->move(topLeft);
+    if (label->parentWidget() && label->parentWidget()->isRightToLeft())
+        label->move(rightEdge - label->width(), topLeft.y());
+    else
+        label->move(topLeft);
 }
 
 QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption,

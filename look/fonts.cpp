@@ -29,9 +29,15 @@ constexpr StandIn StandIns[] = {
 // InstallFontSubstitutes() has looked; until then the designed name.
 QString askedFamily[std::size(StandIns)];
 
+// The family tried after the stand-in for the letters the stand-ins lack,
+// as DrawScript() chose it; none while it is empty.
+QString scriptFamily;
+
 QFont face(const char *family, int pixels, bool bold)
 {
     QFont font(Family(QString::fromLatin1(family)));
+    if (!scriptFamily.isEmpty())
+        font.setFamilies({font.family(), scriptFamily});
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -83,6 +89,18 @@ void SetFieldFont(QLineEdit *field, const QFont &font)
 {
     new AtFirstShow(field, nullptr, AtFirstShow::Hold::FontChanges);
     field->setFont(font);
+}
+
+} // namespace look
+
+namespace look {
+
+void DrawScript(QLocale::Script script)
+{
+    // Liberation draws Latin, Cyrillic, Greek and Hebrew.  Arabic's letters
+    // (Persian's too) would otherwise come from whatever fontconfig sorts
+    // first, as often as not one too wide for the boxes.
+    scriptFamily = script == QLocale::ArabicScript ? QStringLiteral("Noto Naskh Arabic UI") : QString();
 }
 
 } // namespace look

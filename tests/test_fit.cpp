@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTextLayout>
 #include <QWindow>
 #include <QtTest>
@@ -56,13 +57,17 @@ struct Line {
 // text (QPainter::drawText in the label's font, on the label's screen):
 // wrapped at its width where it wraps, each line placed by the label's
 // alignment, the block of lines placed in the label by its vertical
-// alignment.
+// alignment.  A label of a right-to-left window lays its lines out from
+// right to left, and its alignment is mirrored (left stands for right).
 QList<Line> LinesOf(const QLabel *label)
 {
     const QString text = label->text();
     QTextLayout layout(text, label->font(), const_cast<QLabel *>(label));
     QTextOption option;
     option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setTextDirection(label->layoutDirection());
+    // Each line from its own left end; the lines are placed below.
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     layout.setTextOption(option);
     const QRect box = label->contentsRect();
     const QFontMetricsF metrics(label->font(), const_cast<QLabel *>(label));
@@ -75,7 +80,7 @@ QList<Line> LinesOf(const QLabel *label)
     }
     layout.endLayout();
 
-    const Qt::Alignment align = label->alignment();
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
     qreal top = box.top();
     if (align & Qt::AlignBottom)
         top = box.bottom() + 1 - height;
@@ -101,8 +106,9 @@ QList<Line> LinesOf(const QLabel *label)
             int after = at;
             while (after < end && !text.at(after).isSpace())
                 ++after;
-            const qreal x0 = line.cursorToX(at);
-            const qreal x1 = line.cursorToX(after);
+            // A word of a right-to-left line ends left of where it starts.
+            const qreal x0 = std::min(line.cursorToX(at), line.cursorToX(after));
+            const qreal x1 = std::max(line.cursorToX(at), line.cursorToX(after));
             shown.words << QRectF(left + x0, top + line.y(), x1 - x0, metrics.height());
             const qreal base = top + line.y() + line.ascent();
             shown.bodies << QRectF(left + x0, base - metrics.capHeight(), x1 - x0, metrics.capHeight());
