@@ -13,15 +13,15 @@ JOBS     ?= $(shell nproc)
 # Building and running the game: the compiler, CMake, Debian's build flags
 # (dpkg-dev), Qt's development packages, the xcb library through which the
 # windows ask an X11 window manager for their frames (found by pkgconf), the
-# fonts that stand in for the designed faces (and the one that draws Arabic
-# and Persian letters in their boxes, Noto Naskh Arabic UI), Qt's
+# fonts that stand in for the designed faces (and DejaVu Sans, which draws
+# the Arabic and Persian letters in their boxes), Qt's
 # translation tools (CMake's LinguistTools, lupdate, lrelease and lconvert)
 # and Qt's own texts in every
 # language (its menus in Russian), gettext, whose msgfmt merges the
 # translations into the desktop entry and the metainfo, and appstream,
 # which gives msgfmt the metainfo's rules (metainfo.its, keywords too).
 RUN_PACKAGES := cmake make g++ dpkg-dev pkgconf libxcb1-dev qt6-base-dev qt6-base-dev-tools \
-                fonts-liberation2 fonts-noto-ui-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
+                fonts-liberation2 fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
 # The Debian package: cpack works out its dependencies with dpkg-shlibdeps,
 # which needs file.
 PACKAGE_PACKAGES := file

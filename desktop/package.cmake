@@ -32,7 +32,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 # Qt's own texts in the game's languages (a text field's context menu, a
 # scroll bar's menu); without them those menus stay in English.
 # The Arabic letters of the Arabic and Persian texts, drawn to fit their
-# boxes (Noto Naskh Arabic UI); without it another font draws them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-noto-ui-core")
+# boxes (DejaVu Sans); without it another font draws them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
 
 include(CPack)

@@ -99,8 +99,10 @@ void DrawScript(QLocale::Script script)
 {
     // Liberation draws Latin, Cyrillic, Greek and Hebrew.  Arabic's letters
     // (Persian's too) would otherwise come from whatever fontconfig sorts
-    // first, as often as not one too wide for the boxes.
-    scriptFamily = script == QLocale::ArabicScript ? QStringLiteral("Noto Naskh Arabic UI") : QString();
+    // first.  DejaVu Sans's lines are as high as Liberation's, so that the
+    // page's paragraphs go on from line to line as designed; the Arabic
+    // faces made for screens (Noto's, KACST's) are a third higher.
+    scriptFamily = script == QLocale::ArabicScript ? QStringLiteral("DejaVu Sans") : QString();
 }
 
 } // namespace look

@@ -15,8 +15,8 @@ QFont Times(int pixels, bool bold = false);                          // "Times N
 QFont Arial(int pixels, bool bold = false);                          // "Arial"
 void InstallFontSubstitutes();
 // Gives every face made from now on the installed family that draws the
-// letters of `script` which the stand-ins lack (Arabic: Noto Naskh Arabic
-// UI, whose letters keep the design's boxes), tried after the stand-in;
+// letters of `script` which the stand-ins lack (Arabic: DejaVu Sans, whose
+// lines keep the design's height), tried after the stand-in;
 // a script the stand-ins draw, or none, gives none.  The language's
 // translation sets it before any text is made.
 void DrawScript(QLocale::Script script);

@@ -137,7 +137,8 @@ QString ForeignLetters(const QString &text, QChar::Script own)
 {
     QString foreign;
     for (QChar c : text)
-        if (c.isLetter() && c.script() != own && c.script() != QChar::Script_Latin)
+        if (c.isLetter() && c.script() != own && c.script() != QChar::Script_Latin
+            && c.script() != QChar::Script_Common)
             foreign += c;
     return foreign;
 }

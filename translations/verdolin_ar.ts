@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>для Microsoft Windows 9x/Me/NT/2000/XP</source>
-        <translation>لنظام Microsoft Windows 9x/Me/NT/2000/XP</translation>
+        <translation>لـ Microsoft Windows 9x/Me/NT/2000/XP</translation>
     </message>
     <message>
         <source>Версия 1.03</source>
@@ -49,7 +49,7 @@
     <message>
         <source>%1б.%2к.</source>
         <extracomment>A history entry&apos;s answer, bulls then cows, abbreviated to fit the history&apos;s column: 4186 0б.4к.</extracomment>
-        <translation>%1ث%2ب</translation>
+        <translation>%1ثـ%2بـ</translation>
     </message>
     <message>
         <source>Хочу Чаю</source>
@@ -269,23 +269,23 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     </message>
     <message>
         <source>Пусть Мозг загадал число &quot;1234&quot;.</source>
-        <translation>لنفترض أن عدد الدماغ هو 1234.</translation>
+        <translation>لنقل إن عدد الدماغ 1234.</translation>
     </message>
     <message>
         <source>Вот таблица соответствий вариантов чисел  количеству быков  и  коров :</source>
-        <translation>إليك ما تحرزه بعض التخمينات من ثيران وأبقار:</translation>
+        <translation>ما تحرزه بعض التخمينات من ثيران وأبقار:</translation>
     </message>
     <message>
         <source>5678 - 0б.0к. 9856 - 0б.0к.</source>
-        <translation>5678 – 0ث0ب 9856 – 0ث0ب</translation>
+        <translation>5678 – 0ثـ0بـ 9856 – 0ثـ0بـ</translation>
     </message>
     <message>
         <source>здесь вообще нет цифр 1,2,3 или 4.</source>
-        <translation>ليس في أيٍّ منهما 1 أو 2 أو 3 أو&#xa0;4.</translation>
+        <translation>ليس في أيٍّ منهما 1&#xa0;أو 2&#xa0;أو 3&#xa0;أو&#xa0;4.</translation>
     </message>
     <message>
         <source>1234 - 4б.0к.</source>
-        <translation>1234 – 4ث0ب</translation>
+        <translation>1234 – 4ثـ0بـ</translation>
     </message>
     <message>
         <source>число совпадает с загаданным.</source>
@@ -293,7 +293,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     </message>
     <message>
         <source>4321 - 0б.4к. 3412 - 0б.4к.</source>
-        <translation>4321 – 0ث4ب 3412 – 0ث4ب</translation>
+        <translation>4321 – 0ثـ4بـ 3412 – 0ثـ4بـ</translation>
     </message>
     <message>
         <source>все цифры данного числа присутствуют в загаданном,  но  ни одна не совпадает по местоположению.</source>
@@ -301,7 +301,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     </message>
     <message>
         <source>1268 - 2б.0к.</source>
-        <translation>1268 – 2ث0ب</translation>
+        <translation>1268 – 2ثـ0بـ</translation>
     </message>
     <message>
         <source>1 и 2 совпадают по местоположению, а 6 и 8 отсутствуют в загаданном.</source>
@@ -309,7 +309,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     </message>
     <message>
         <source>1742 - 1б.2к.</source>
-        <translation>1742 – 1ث2ب</translation>
+        <translation>1742 – 1ثـ2بـ</translation>
     </message>
     <message>
         <source>1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует.</source>
@@ -514,7 +514,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     </message>
     <message>
         <source>Вы проиграли</source>
-        <translation>ليس هذه المرة!</translation>
+        <translation>خسرت!</translation>
     </message>
     <message>
         <source>Число Мозга:</source>
@@ -731,7 +731,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>أخطأت في مكان ما!</translation>
+        <translation>أخطأت!</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>

@@ -259,7 +259,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <name>Compromis</name>
     <message>
         <source>Ничья!</source>
-        <translation>مساوی!</translation>
+        <translation>مساوی</translation>
     </message>
 </context>
 <context>
@@ -282,7 +282,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     </message>
     <message>
         <source>здесь вообще нет цифр 1,2,3 или 4.</source>
-        <translation>در هیچ‌کدام 1، 2، 3 یا&#xa0;4 نیست.</translation>
+        <translation>در هیچ‌کدام 1، 2،&#xa0;3&#xa0;یا&#xa0;4 نیست.</translation>
     </message>
     <message>
         <source>1234 - 4б.0к.</source>
@@ -361,7 +361,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     </message>
     <message>
         <source>Это окно дает подсказки и комментарии</source>
-        <translation>این کادر راهنمایی و توضیح می‌دهد</translation>
+        <translation>این کادر راهنمایی و&#xa0;توضیح می‌دهد</translation>
     </message>
     <message>
         <source>Сюда я ввел загаданное мной число</source>
@@ -442,7 +442,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>با زدن این دکمه، رایانه            عدد شما را              با حدس   مغز مقایسه می‌کند، گاوهای نر و ماده را می‌شمارد و در خانه‌هایشان می‌نویسد.</translation>
+        <translation>با زدن این دکمه، رایانه            عدد شما را              با حدس   مغز مقایسه می‌کند، گاوهای نر و&#xa0;ماده را می‌شمارد و&#xa0;در خانه‌هایشان می‌نویسد.</translation>
     </message>
 </context>
 <context>
@@ -465,7 +465,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     </message>
     <message>
         <source>Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.</source>
-        <translation>حدس خود را وارد کنید. مغز می‌گوید چند گاو نر و چند گاو ماده دارد.</translation>
+        <translation>حدس خود را وارد کنید. مغز می‌گوید چند گاو نر و&#xa0;چند گاو ماده دارد.</translation>
     </message>
     <message>
         <source>Цифры не должны повторяться!</source>

@@ -441,7 +441,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>בלחיצה על הכפתור הזה המחשב משווה            את המספר שלכם              לניחוש   של המוח, סופר את הבולים והפגיעות וכותב אותם בשדות שלהם.</translation>
+        <translation>בלחיצה על הכפתור הזה המחשב משווה את המספר            שלכם                    לניחוש של            המוח,                        סופר את הבולים והפגיעות וכותב אותם בשדות שלהם.</translation>
     </message>
 </context>
 <context>
@@ -518,7 +518,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     </message>
     <message>
         <source>Число Мозга:</source>
-        <translation>המספר של המוח:</translation>
+        <translation>מספר המוח:</translation>
     </message>
 </context>
 <context>
@@ -738,7 +738,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <name>YourNumber</name>
     <message>
         <source>Мозг отгадал число!</source>
-        <translation>המוח גילה את המספר!</translation>
+        <translation>נתפסתם!</translation>
     </message>
     <message>
         <source>Ваше число :  </source>
