@@ -242,7 +242,7 @@ void TFormMain::buildBoard(QWidget *c)
     // spoken name from the first.
     LabelHuman = MakeLabel(c, "LabelHuman", Placed(c, {8, 10, 77, 16}), QString(), Sans(13, true), Navy, Centred, Lime);
     m_announcer.Tell(LabelHuman, Announce::Shows::PlayerName);
-    LabelHuman->setText(QString::fromStdString(state.playerName));
+    LabelHuman->setText(Isolated(QString::fromStdString(state.playerName)));
     LabelHuman->setToolTip(Texts::Board::HintName());
     LabelScore = MakeLabel(c, "LabelScore", Placed(c, {112, 8, 57, 21}), QString(), Times(19), Maroon, Centred);
     m_announcer.Tell(LabelScore, Announce::Shows::Score);
@@ -381,7 +381,7 @@ void TFormMain::matchChanged(match::Change change)
         SetText(LabelScore, Texts::Score(state.playerWins, state.brainWins));
         break;
     case Change::PlayerName:
-        SetText(LabelHuman, QString::fromStdString(state.playerName));
+        SetText(LabelHuman, look::Isolated(QString::fromStdString(state.playerName)));
         break;
     case Change::Outcome:
         // The match reports an outcome as the last step of the act that led

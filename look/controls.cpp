@@ -439,4 +439,11 @@ QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape
     return frame;
 }
 
+QString Isolated(const QString &text)
+{
+    if (!QGuiApplication::isRightToLeft())
+        return text;
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
 } // namespace look

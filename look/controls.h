@@ -111,4 +111,11 @@ T *Find(const QObject *window, const char *name)
     return Find<T>(window, QString::fromLatin1(name));
 }
 
+// A text the player wrote (a name), shown as a run of its own direction:
+// in a right-to-left program it stands between the bidi isolates FSI and
+// PDI (U+2068, U+2069), so that a Latin name, or one that starts or ends
+// with a digit or a mark, keeps its order inside the right-to-left
+// window; a left-to-right program shows it as it is.
+QString Isolated(const QString &text);
+
 } // namespace look

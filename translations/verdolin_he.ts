@@ -207,23 +207,23 @@
     <message>
         <source>Справка: verdolin --help.</source>
         <extracomment>After the reason the command line was refused, on the same line.</extracomment>
-        <translation>לפרטים נוספים: &apos;verdolin --help&apos;.</translation>
+        <translation>לפרטים נוספים: “verdolin --help”.</translation>
     </message>
     <message>
         <source>Неизвестный параметр «%1».</source>
-        <translation>אפשרות לא מוכרת &apos;%1&apos;.</translation>
+        <translation>אפשרות לא מוכרת “%1”.</translation>
     </message>
     <message>
         <source>Лишний аргумент «%1»: игра не принимает аргументов.</source>
-        <translation>ארגומנט לא צפוי &apos;%1&apos;: המשחק אינו מקבל ארגומנטים.</translation>
+        <translation>ארגומנט לא צפוי “%1”: המשחק אינו מקבל ארגומנטים.</translation>
     </message>
     <message>
         <source>Нет значения после «%1».</source>
-        <translation>חסר ערך אחרי &apos;%1&apos;.</translation>
+        <translation>חסר ערך אחרי “%1”.</translation>
     </message>
     <message>
         <source>Лишнее значение после «%1».</source>
-        <translation>ערך לא צפוי אחרי &apos;%1&apos;.</translation>
+        <translation>ערך לא צפוי אחרי “%1”.</translation>
     </message>
     <message>
         <source>не удаётся открыть окно: нет графического дисплея (заданы ли DISPLAY или WAYLAND_DISPLAY?)</source>
@@ -251,7 +251,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <message>
         <source>нет платформы Qt «%1»; есть платформы: %2.</source>
         <extracomment>%1: the platform asked for with -platform or QT_QPA_PLATFORM; %2: the platforms there are, by their names (offscreen, wayland, xcb).</extracomment>
-        <translation>אין פלטפורמת Qt בשם &apos;%1&apos;; הפלטפורמות הקיימות: %2.</translation>
+        <translation>אין פלטפורמת Qt בשם “%1”; הפלטפורמות הקיימות: %2.</translation>
     </message>
 </context>
 <context>
@@ -779,7 +779,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <message>
         <source>bulls;cows;number;guess;logic;</source>
         <extracomment>Words a player may look for the game by, each ended by a semicolon; as many as the language needs.</extracomment>
-        <translation>בול;פגיעה;מספר;ניחוש;היגיון;</translation>
+        <translation>בולים;פגיעות;מספר;ניחוש;היגיון;</translation>
     </message>
     <message>
         <source>Bulls and cows against the computer</source>
