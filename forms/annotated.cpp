@@ -85,7 +85,8 @@ QPoint WithFrame(QPainter &painter, QWidget *window, QPoint at, qreal ratio)
     const auto side = [&title, mirrored](QRect box) {
         return mirrored ? QRect(title.left() + title.right() - box.right(), box.top(), box.width(), box.height()) : box;
     };
-    QLinearGradient gradient(mirrored ? title.topRight() : title.topLeft(), mirrored ? title.topLeft() : title.topRight());
+    QLinearGradient gradient(mirrored ? title.topRight() : title.topLeft(),
+                             mirrored ? title.topLeft() : title.topRight());
     gradient.setColorAt(0, look::Navy);
     gradient.setColorAt(1, QColor(16, 132, 208));
     painter.fillRect(title, gradient);
@@ -93,8 +94,8 @@ QPoint WithFrame(QPainter &painter, QWidget *window, QPoint at, qreal ratio)
                        window->windowIcon().pixmap(QSize(16, 16), ratio));
     painter.setPen(look::White);
     painter.setFont(look::Sans(11, true));
-    painter.drawText(side(title.adjusted(21, 0, -40, 0)), (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                     window->windowTitle());
+    painter.drawText(side(title.adjusted(21, 0, -40, 0)),
+                     (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, window->windowTitle());
 
     // Close box at the right, minimise box left of it.
     const QRect close = side(QRect(title.right() - 17, title.top() + 2, 16, 14));
@@ -375,7 +376,8 @@ QPixmap HelpPanel(const QWidget *help, TFormPanel *panel, qreal ratio)
     const auto control = [panel](const char *name) { return Find(panel, name); };
 
     const QRect number = placed.rect(control("EditPanelYour"));
-    Leader(painter, BesideLine(note(1), toPicture), placed.on(number, QPoint(number.left() + 2, number.center().y() - 2)));
+    Leader(painter, BesideLine(note(1), toPicture),
+           placed.on(number, QPoint(number.left() + 2, number.center().y() - 2)));
     const QRect fields = placed.rect(control("EditPanel1")).united(placed.rect(control("EditPanel4")));
     // From its last line, so that the line passes right of the close box.
     Leader(painter, BesideLine(note(2), toPicture, int(LineWidths(note(2)).size()) - 1),
@@ -387,7 +389,8 @@ QPixmap HelpPanel(const QWidget *help, TFormPanel *panel, qreal ratio)
     const QRect button = placed.rect(control("BitBtnAuto"));
     Leader(painter, BesideLine(note(4), toPicture, 2) + QPoint(0, 2),
            placed.on(number, QPoint(number.left() + 8, number.bottom())));
-    Leader(painter, BesideLine(note(4), toPicture, 4), placed.on(button, QPoint(button.left() + 4, button.center().y())));
+    Leader(painter, BesideLine(note(4), toPicture, 4),
+           placed.on(button, QPoint(button.left() + 4, button.center().y())));
     return picture;
 }
 

@@ -250,7 +250,8 @@ void TFormMain::buildBoard(QWidget *c)
     LabelScore->setToolTip(Texts::Board::HintScore());
     // The spaces around the name make the bar as wide as the Brain's column;
     // the box is held at that width so the bar spans it in any face.
-    LabelComputer = MakeLabel(c, "LabelComputer", Placed(c, {192, 10, 150, 16}), QString(), Sans(13, true), Navy, Centred, Lime);
+    LabelComputer = MakeLabel(c, "LabelComputer", Placed(c, {192, 10, 150, 16}), QString(), Sans(13, true), Navy,
+                              Centred, Lime);
     m_announcer.Tell(LabelComputer, Announce::Shows::BrainName);
     LabelComputer->setText(Texts::Board::BrainName());
     MakeLabel(c, "LabelComputerBC", Placed(c, {262, 34, 68, 13}), Texts::Board::BullsCows(),

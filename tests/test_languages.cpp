@@ -656,8 +656,9 @@ private slots:
                                           label(history));
             QVERIFY2(shown.contains(number), qPrintable(shown));
             QVERIFY2(shown.contains(answer), qPrintable(shown));
-            QVERIFY2(mirrored ? shown.indexOf(number) > shown.indexOf(answer) : shown.indexOf(number) < shown.indexOf(answer),
-                     qPrintable(shown));
+            const bool numberFirst = mirrored ? shown.indexOf(number) > shown.indexOf(answer)
+                                              : shown.indexOf(number) < shown.indexOf(answer);
+            QVERIFY2(numberFirst, qPrintable(shown));
         }
         const QString score = Visual(label("LabelScore"));
         QCOMPARE(score, mirrored ? u"7 : 2"_s : u"2 : 7"_s);
