@@ -37,6 +37,14 @@ bool Run(const QString &program, const QStringList &arguments)
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// Lets the keys pressed reach the windows until `holds` does, for at most
+// ten seconds.
+template <typename Condition>
+void Await(Condition holds)
+{
+    (void)QTest::qWaitFor(holds, 10000);
+}
+
 bool SetLayout(const QString &layout)
 {
     return Run(QStringLiteral("setxkbmap"), layout.split(u' '));
@@ -107,13 +115,16 @@ void TestKeyboards::board()
     QVERIFY(SetLayout(layout));
     harness::Board()->MenuNewClick();
     QVERIFY(Press(answer.split(u' ')));
-    QTRY_COMPARE(Label("LabelEditComputer2")->text(), QStringLiteral("0"));
+    Await([] { return !Label("LabelEditComputer2")->text().isEmpty(); });
+    QCOMPARE(Label("LabelEditComputer2")->text(), QStringLiteral("0"));
     QCOMPARE(Label("LabelEditComputer1")->text(), QStringLiteral("0"));
     QVERIFY(Press({QStringLiteral("Return")}));
     // The answer went into the Brain's history: the player's turn.
-    QTRY_VERIFY(!Label("LabelC1")->text().isEmpty());
+    Await([] { return !Label("LabelC1")->text().isEmpty(); });
+    QVERIFY(!Label("LabelC1")->text().isEmpty());
     QVERIFY(Press(guess.split(u' ')));
-    QTRY_COMPARE(Label("LabelEditHuman")->text(), shown);
+    Await([&shown] { return Label("LabelEditHuman")->text().size() == shown.size(); });
+    QCOMPARE(Label("LabelEditHuman")->text(), shown);
 }
 
 // The panel's number from a Persian keyboard, the focus in its field.
@@ -124,7 +135,8 @@ void TestKeyboards::panel()
     auto *number = harness::Find<QLineEdit>(harness::Panel(), "EditPanelYour");
     number->setFocus();
     QVERIFY(Press({QStringLiteral("Farsi_4"), QStringLiteral("Farsi_7"), QStringLiteral("Farsi_1")}));
-    QTRY_COMPARE(number->text(), QStringLiteral("471"));
+    Await([number] { return number->text().size() == 3; });
+    QCOMPARE(number->text(), QStringLiteral("471"));
 }
 
 QTEST_MAIN(TestKeyboards)
