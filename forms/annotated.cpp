@@ -175,7 +175,9 @@ QPoint BesideLine(const QLabel *note, QPoint pageToPicture, int line = -1)
     const int width = widths.empty() ? 0 : widths[std::size_t(line)];
     const int pitch = note->fontMetrics().height();
     const int y = box.top() + line * pitch + pitch / 2;
-    if (QStyle::visualAlignment(note->layoutDirection(), note->alignment()) & Qt::AlignRight)
+    // Aligned as QLabel aligns it: mirrored for a right-to-left text.
+    const Qt::LayoutDirection direction = note->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (QStyle::visualAlignment(direction, note->alignment()) & Qt::AlignRight)
         return QPoint(box.right() - width - 3, y);
     return QPoint(box.left() + width + 3, y);
 }

@@ -59,7 +59,9 @@ struct Line {
 // wrapped at its width where it wraps, each line placed by the label's
 // alignment, the block of lines placed in the label by its vertical
 // alignment.  A label of a right-to-left window lays its lines out from
-// right to left, and its alignment is mirrored (left stands for right).
+// right to left; as QLabel does, it mirrors its alignment (left stands for
+// right) for a text that is itself right-to-left, a text of digits and
+// Latin letters keeping it.
 QList<Line> LinesOf(const QLabel *label)
 {
     const QString text = label->text();
@@ -81,7 +83,8 @@ QList<Line> LinesOf(const QLabel *label)
     }
     layout.endLayout();
 
-    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const Qt::Alignment align =
+        QStyle::visualAlignment(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label->alignment());
     qreal top = box.top();
     if (align & Qt::AlignBottom)
         top = box.bottom() + 1 - height;
