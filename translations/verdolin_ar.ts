@@ -344,7 +344,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     </message>
     <message>
         <source>Кто зеленый - тому и принадлежит ход </source>
-        <translation>الدور لمن لونه أخضر </translation>
+        <translation>الدور لمن لونه أخضر</translation>
     </message>
     <message>
         <source>Вариант числа - его дает Мозг, пытаясь отгадать ваше число</source>
@@ -416,7 +416,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <message>
         <source>Помимо  всего прочего,  в  программе  предусмотрена  панель.  Она предназначена  исключительно  для  вашего  удобства   и  никак  не  влияет на  ход  игры.  Сюда  вы  можете поместить загаданное  вами </source>
         <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
-        <translation>وفوق ذلك كله، في اللعبة لوحة. وُضعت لراحتك فقط ولا تؤثر في سير اللعبة. يمكنك أن تضع فيها عددك (لن يراه الدماغ هناك)، وأن تجعل إجاباتك عن تخمينات الدماغ آلية (الزر «تلقائي»)، </translation>
+        <translation>وفوق ذلك كله، في اللعبة لوحة. وُضعت لراحتك فقط ولا تؤثر في سير اللعبة. يمكنك أن تضع فيها عددك (لن يراه الدماغ هناك)، وأن تجعل إجاباتك عن تخمينات الدماغ آلية (الزر «تلقائي»)،</translation>
     </message>
     <message>
         <source>число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка &quot;Авто&quot;),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно.</source>
@@ -441,7 +441,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>عند الضغط على هذا الزر، يقارن الحاسوب            عددك              بتخمين   الدماغ، ويعدّ الثيران والأبقار، ويكتبها في حقولها.</translation>
+        <translation>عند الضغط على هذا&#x2028;الزر، يقارن الحاسوب&#x2028;عددك&#x2028;بتخمين&#x2028;الدماغ، ويعدّ&#x2028;الثيران&#x2028;والأبقار، ويكتبها&#x2028;في حقولها.</translation>
     </message>
 </context>
 <context>

@@ -344,7 +344,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     </message>
     <message>
         <source>Кто зеленый - тому и принадлежит ход </source>
-        <translation>מי שירוק – תורו לשחק </translation>
+        <translation>מי שירוק – תורו לשחק</translation>
     </message>
     <message>
         <source>Вариант числа - его дает Мозг, пытаясь отгадать ваше число</source>
@@ -416,7 +416,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <message>
         <source>Помимо  всего прочего,  в  программе  предусмотрена  панель.  Она предназначена  исключительно  для  вашего  удобства   и  никак  не  влияет на  ход  игры.  Сюда  вы  можете поместить загаданное  вами </source>
         <extracomment>Exactly three lines on the page; the next text goes on from the fourth.</extracomment>
-        <translation>מלבד כל זה, יש במשחק לוח. הוא נועד אך ורק לנוחותכם ואינו משפיע על מהלך המשחק. אפשר לשים בו את המספר שלכם (המוח לא יראה אותו שם), לתת למחשב לענות במקומכם על ניחושי המוח (הכפתור &quot;אוטו&quot;) </translation>
+        <translation>מלבד כל זה, יש במשחק לוח. הוא נועד אך ורק לנוחותכם ואינו משפיע על מהלך המשחק. אפשר לשים בו את המספר שלכם (המוח לא יראה אותו שם), לתת למחשב לענות במקומכם על ניחושי המוח (הכפתור &quot;אוטו&quot;)</translation>
     </message>
     <message>
         <source>число (Мозг его там не увидит), автоматизировать ваши ответы на варианты мозга (кнопка &quot;Авто&quot;),  а так-же помечать цифры,  которые вы  уже  отгадали,  отсутствующие цифры  и  т.д.    А  вообще,  панель вы  можете  использовать  как  вам  угодно.</source>
@@ -441,7 +441,7 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>בלחיצה על הכפתור הזה המחשב משווה את המספר            שלכם                    לניחוש של            המוח,                        סופר את הבולים והפגיעות וכותב אותם בשדות שלהם.</translation>
+        <translation>בלחיצה על הכפתור&#x2028;הזה המחשב משווה&#x2028;את המספר&#x2028;שלכם&#x2028;לניחוש של&#x2028;המוח,&#x2028;סופר את הבולים&#x2028;והפגיעות וכותב אותם&#x2028;בשדות שלהם.</translation>
     </message>
 </context>
 <context>
