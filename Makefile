@@ -13,13 +13,15 @@ JOBS     ?= $(shell nproc)
 # Building and running the game: the compiler, CMake, Debian's build flags
 # (dpkg-dev), Qt's development packages, the xcb library through which the
 # windows ask an X11 window manager for their frames (found by pkgconf), the
-# fonts that stand in for the designed faces, Qt's translation tools (CMake's
-# LinguistTools, lupdate, lrelease and lconvert) and Qt's own texts in every
+# fonts that stand in for the designed faces (and DejaVu Sans, which draws
+# the Arabic and Persian letters in their boxes), Qt's
+# translation tools (CMake's LinguistTools, lupdate, lrelease and lconvert)
+# and Qt's own texts in every
 # language (its menus in Russian), gettext, whose msgfmt merges the
 # translations into the desktop entry and the metainfo, and appstream,
 # which gives msgfmt the metainfo's rules (metainfo.its, keywords too).
 RUN_PACKAGES := cmake make g++ dpkg-dev pkgconf libxcb1-dev qt6-base-dev qt6-base-dev-tools \
-                fonts-liberation2 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
+                fonts-liberation2 fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
 # The Debian package: cpack works out its dependencies with dpkg-shlibdeps,
 # which needs file.
 PACKAGE_PACKAGES := file
@@ -29,9 +31,10 @@ PACKAGE_PACKAGES := file
 # bus and the accessibility bus a screen reader listens on, and the screen
 # reader itself (orca); a Wayland compositor (weston) and Qt's Wayland
 # platform; python3 runs the desktop games, which press keys through the X
-# and XTEST libraries that come with xdotool.
+# and XTEST libraries that come with xdotool, on keyboard layouts that
+# setxkbmap (x11-xkb-utils) sets.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream man-db lintian devscripts \
-                 qt6-gtk-platformtheme xvfb openbox x11-utils xdotool dbus-daemon at-spi2-core python3 python3-pyatspi \
+                 qt6-gtk-platformtheme xvfb openbox x11-utils x11-xkb-utils xdotool dbus-daemon at-spi2-core python3 python3-pyatspi \
                  orca weston qt6-wayland
 # The benchmarks: Google Benchmark for the engine's, valgrind to count
 # instructions, xvfb-run (with xauth) for start-up on an X server.

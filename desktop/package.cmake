@@ -31,6 +31,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 # Qt's own texts in the game's languages (a text field's context menu, a
 # scroll bar's menu); without them those menus stay in English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The Arabic letters of the Arabic and Persian texts, drawn to fit their
+# boxes (DejaVu Sans); without it another font draws them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
 
 include(CPack)

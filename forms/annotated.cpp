@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
@@ -78,18 +79,27 @@ QPoint WithFrame(QPainter &painter, QWidget *window, QPoint at, qreal ratio)
     qDrawWinPanel(&painter, outline, palette, false);
 
     const QRect title(outline.left() + Border, outline.top() + Border, outline.width() - 2 * Border, Title);
-    QLinearGradient gradient(title.topLeft(), title.topRight());
+    // A right-to-left desktop mirrors the title bar as it mirrors the
+    // window: the icon and the caption at the right, the boxes at the left.
+    const bool mirrored = window->isRightToLeft();
+    const auto side = [&title, mirrored](QRect box) {
+        return mirrored ? QRect(title.left() + title.right() - box.right(), box.top(), box.width(), box.height()) : box;
+    };
+    QLinearGradient gradient(mirrored ? title.topRight() : title.topLeft(),
+                             mirrored ? title.topLeft() : title.topRight());
     gradient.setColorAt(0, look::Navy);
     gradient.setColorAt(1, QColor(16, 132, 208));
     painter.fillRect(title, gradient);
-    painter.drawPixmap(title.left() + 2, title.top() + 1, window->windowIcon().pixmap(QSize(16, 16), ratio));
+    painter.drawPixmap(side(QRect(title.left() + 2, title.top() + 1, 16, 16)).topLeft(),
+                       window->windowIcon().pixmap(QSize(16, 16), ratio));
     painter.setPen(look::White);
     painter.setFont(look::Sans(11, true));
-    painter.drawText(title.adjusted(21, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter, window->windowTitle());
+    painter.drawText(side(title.adjusted(21, 0, -40, 0)),
+                     (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, window->windowTitle());
 
     // Close box at the right, minimise box left of it.
-    const QRect close(title.right() - 17, title.top() + 2, 16, 14);
-    const QRect minimise = close.translated(-18, 0);
+    const QRect close = side(QRect(title.right() - 17, title.top() + 2, 16, 14));
+    const QRect minimise = close.translated(mirrored ? 18 : -18, 0);
     for (const QRect &box : {close, minimise})
         qDrawWinButton(&painter, box, palette, false, &palette.brush(QPalette::Button));
     painter.setPen(QPen(look::Black, 1));
@@ -118,6 +128,15 @@ struct Placed {
 
     QPoint at(const QWidget *control, QPoint local) const { return origin + control->mapTo(window, local); }
     QRect rect(const QWidget *control) const { return QRect(at(control, QPoint(0, 0)), control->size()); }
+    // A point that a leader line ends at on the control whose box is
+    // `box`, given as the left-to-right window has it: in a right-to-left
+    // window, whose controls stand mirrored, the point mirrored inside the
+    // box, so that the line meets the same part of the control from the
+    // side its note now stands on.
+    QPoint on(QRect box, QPoint point) const
+    {
+        return window->isRightToLeft() ? QPoint(box.left() + box.right() - point.x(), point.y()) : point;
+    }
 };
 
 // The widths of the lines a word-wrapped label lays its text out in.
@@ -156,7 +175,9 @@ QPoint BesideLine(const QLabel *note, QPoint pageToPicture, int line = -1)
     const int width = widths.empty() ? 0 : widths[std::size_t(line)];
     const int pitch = note->fontMetrics().height();
     const int y = box.top() + line * pitch + pitch / 2;
-    if (note->alignment() & Qt::AlignRight)
+    // Aligned as QLabel aligns it: mirrored for a right-to-left text.
+    const Qt::LayoutDirection direction = note->text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    if (QStyle::visualAlignment(direction, note->alignment()) & Qt::AlignRight)
         return QPoint(box.right() - width - 3, y);
     return QPoint(box.left() + width + 3, y);
 }
@@ -165,7 +186,8 @@ QPoint BesideLine(const QLabel *note, QPoint pageToPicture, int line = -1)
 QPoint BelowNote(const QLabel *note, QPoint pageToPicture, int dx)
 {
     const QRect box = NoteBox(note, pageToPicture);
-    return QPoint(box.left() + dx, box.top() + int(LineWidths(note).size()) * note->fontMetrics().height() + 1);
+    const int x = note->isRightToLeft() ? box.right() - dx : box.left() + dx;
+    return QPoint(x, box.top() + int(LineWidths(note).size()) * note->fontMetrics().height() + 1);
 }
 
 // A thin black leader line, straight or with bends.
@@ -289,12 +311,13 @@ QPixmap HelpMain(const QWidget *help, TFormMain *board, qreal ratio)
     picture.fill(look::White);
     QPainter painter(&picture);
     // Centred between the notes on either side, below the two notes on top.
-    const QPoint at((MainSize.width() - Framed(board).width()) / 2, 38);
+    const int margin = (MainSize.width() - Framed(board).width()) / 2;
+    const QPoint at(board->isRightToLeft() ? MainSize.width() - Framed(board).width() - margin : margin, 38);
     const Placed placed{board, WithFrame(painter, board, at, ratio)};
 
-    // The picture shows centred in its frame at page 56, 480, cut by 55
-    // pixels at the left and 7 at the top.
-    const QPoint toPicture(-56 + 55, -480 + 7);
+    // The picture shows centred in its frame (at page 56, 480 from left to
+    // right), cut by 55 pixels at either side and 7 at the top.
+    const QPoint toPicture = QPoint(55, 7) - Find<QLabel>(help, QStringLiteral("ImageHelpMain"))->pos();
     // The notes by number, LabelHelpMain1 .. LabelHelpMain9, and the board's
     // controls they point at.
     const auto note = [help](int n) { return Find<QLabel>(help, QStringLiteral("LabelHelpMain%1").arg(n)); };
@@ -302,29 +325,32 @@ QPixmap HelpMain(const QWidget *help, TFormMain *board, qreal ratio)
     const int line = control("LabelH1")->fontMetrics().height();
 
     const QRect history = placed.rect(control("LabelH1"));
-    Leader(painter, BesideLine(note(1), toPicture), QPoint(history.left() + 1, history.top() + line + line / 2));
+    Leader(painter, BesideLine(note(1), toPicture),
+           placed.on(history, QPoint(history.left() + 1, history.top() + line + line / 2)));
     const QRect guess = placed.rect(control("BevelEditHuman"));
-    Leader(painter, BesideLine(note(2), toPicture), QPoint(guess.left(), guess.center().y()));
+    Leader(painter, BesideLine(note(2), toPicture), placed.on(guess, QPoint(guess.left(), guess.center().y())));
     const QRect name = placed.rect(control("LabelHuman"));
-    Leader(painter, BesideLine(note(3), toPicture), QPoint(name.left() + 4, name.center().y()));
+    Leader(painter, BesideLine(note(3), toPicture), placed.on(name, QPoint(name.left() + 4, name.center().y())));
     const QRect score = placed.rect(control("LabelScore"));
-    Leader(painter, BelowNote(note(4), toPicture, 6), QPoint(score.center().x() + 8, score.top() + 3));
+    Leader(painter, BelowNote(note(4), toPicture, 6),
+           placed.on(score, QPoint(score.center().x() + 8, score.top() + 3)));
     const QRect brain = placed.rect(control("LabelComputer"));
-    Leader(painter, BelowNote(note(5), toPicture, 24), QPoint(brain.center().x() + 30, brain.top() + 2));
+    Leader(painter, BelowNote(note(5), toPicture, 24),
+           placed.on(brain, QPoint(brain.center().x() + 30, brain.top() + 2)));
     const QRect value = placed.rect(control("LabelComputerNumberValue"));
     // Under the Brain's name bar, above its column's frame, and down just
     // left of the heads "быков  коров", so the line crosses no text.
     const QRect heads = placed.rect(control("LabelComputerBC"));
     const int under = (brain.bottom() + placed.rect(control("BevelComputerBig")).top()) / 2 + 1;
-    Leader(painter, {BesideLine(note(6), toPicture, 4), QPoint(heads.left() - 5, under),
-                     QPoint(heads.left() - 5, value.top() - 2)});
+    Leader(painter, {BesideLine(note(6), toPicture, 4), placed.on(heads, QPoint(heads.left() - 5, under)),
+                     placed.on(heads, QPoint(heads.left() - 5, value.top() - 2))});
     const QRect bulls = placed.rect(control("Bevel1")).united(placed.rect(control("Bevel2")));
-    Leader(painter, BesideLine(note(7), toPicture), QPoint(bulls.right(), bulls.center().y()));
+    Leader(painter, BesideLine(note(7), toPicture), placed.on(bulls, QPoint(bulls.right(), bulls.center().y())));
     const QRect answers = placed.rect(control("LabelC1"));
     Leader(painter, BesideLine(note(8), toPicture),
-           QPoint(answers.left() + 60, answers.top() + 2 * line + line / 2));
+           placed.on(answers, QPoint(answers.left() + 60, answers.top() + 2 * line + line / 2)));
     const QRect talker = placed.rect(control("BevelTalker"));
-    Leader(painter, BesideLine(note(9), toPicture), QPoint(talker.right() - 6, talker.center().y()));
+    Leader(painter, BesideLine(note(9), toPicture), placed.on(talker, QPoint(talker.right() - 6, talker.center().y())));
     return picture;
 }
 
@@ -339,29 +365,34 @@ QPixmap HelpPanel(const QWidget *help, TFormPanel *panel, qreal ratio)
     // Between the notes at the left (up to x 115) and those at the right
     // (from x 448), centred vertically.
     const QSize framed = Framed(panel);
-    const QPoint at(115 + (448 - 115 - framed.width()) / 2, (PanelSize.height() - framed.height()) / 2);
+    const int left = 115 + (448 - 115 - framed.width()) / 2;
+    const QPoint at(panel->isRightToLeft() ? PanelSize.width() - framed.width() - left : left,
+                    (PanelSize.height() - framed.height()) / 2);
     const Placed placed{panel, WithFrame(painter, panel, at, ratio)};
 
-    // The picture fills its frame at page 0, 1130.
-    const QPoint toPicture(0, -1130);
+    // The picture fills its frame (at page 0, 1130).
+    const QPoint toPicture = -Find<QLabel>(help, QStringLiteral("ImageHelpPanel"))->pos();
     // The notes by number, LabelHelpPanel1 .. LabelHelpPanel4, and the
     // panel's controls they point at.
     const auto note = [help](int n) { return Find<QLabel>(help, QStringLiteral("LabelHelpPanel%1").arg(n)); };
     const auto control = [panel](const char *name) { return Find(panel, name); };
 
     const QRect number = placed.rect(control("EditPanelYour"));
-    Leader(painter, BesideLine(note(1), toPicture), QPoint(number.left() + 2, number.center().y() - 2));
+    Leader(painter, BesideLine(note(1), toPicture),
+           placed.on(number, QPoint(number.left() + 2, number.center().y() - 2)));
     const QRect fields = placed.rect(control("EditPanel1")).united(placed.rect(control("EditPanel4")));
     // From its last line, so that the line passes right of the close box.
     Leader(painter, BesideLine(note(2), toPicture, int(LineWidths(note(2)).size()) - 1),
-           QPoint(fields.right() - 4, fields.top() + 4));
+           placed.on(fields, QPoint(fields.right() - 4, fields.top() + 4)));
     const QRect marks = placed.rect(control("BevelRamka"));
-    Leader(painter, BesideLine(note(3), toPicture), QPoint(marks.right() - 2, marks.bottom() - 2));
+    Leader(painter, BesideLine(note(3), toPicture), placed.on(marks, QPoint(marks.right() - 2, marks.bottom() - 2)));
     // The two lines of the note on "Авто" start in the wide gaps its text
     // leaves after "сравнивает" and after "с вариантом".
     const QRect button = placed.rect(control("BitBtnAuto"));
-    Leader(painter, BesideLine(note(4), toPicture, 2) + QPoint(0, 2), QPoint(number.left() + 8, number.bottom()));
-    Leader(painter, BesideLine(note(4), toPicture, 4), QPoint(button.left() + 4, button.center().y()));
+    Leader(painter, BesideLine(note(4), toPicture, 2) + QPoint(0, 2),
+           placed.on(number, QPoint(number.left() + 8, number.bottom())));
+    Leader(painter, BesideLine(note(4), toPicture, 4),
+           placed.on(button, QPoint(button.left() + 4, button.center().y())));
     return picture;
 }
 

@@ -127,7 +127,7 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Of("FormHelp", "Ca
 
     auto *ScrollBoxHelpRules = new RulesScrollBox(this);
     ScrollBoxHelpRules->setObjectName(QStringLiteral("ScrollBoxHelpRules"));
-    ScrollBoxHelpRules->setGeometry(0, 0, 567, 385);
+    ScrollBoxHelpRules->setGeometry(look::Placed(this, {0, 0, 567, 385}));
     ScrollBoxHelpRules->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBoxHelpRules->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ScrollBoxHelpRules->verticalScrollBar()->setTracking(true);
@@ -145,6 +145,13 @@ TFormHelp::TFormHelp() : look::FixedWindow("FormHelp", Texts::Of("FormHelp", "Ca
     Page->setPalette(palette);
     Page->setAutoFillBackground(true);
 
+    // The page takes the viewport's width only once it is in the box: a
+    // right-to-left page, whose controls are placed mirrored, is given that
+    // width now.
+    if (Page->isRightToLeft())
+        Page->resize(ScrollBoxHelpRules->maximumViewportSize().width()
+                         - ScrollBoxHelpRules->verticalScrollBar()->sizeHint().width(),
+                     PageHeight);
     look::Build(Page, "FormHelp", Tables::Help(), Texts::Of);
     // The two annotated pictures are drawn at the page's first show of them.
     look::SetDrawnPicture(look::Find<QLabel>(Page, "ImageHelpMain"), Annotated::MainSize,

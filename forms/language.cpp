@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QLocale>
 
+#include "look/fonts.h"
 
 namespace Language {
 
@@ -126,6 +128,7 @@ void Translators::install(const QString &language)
     if (m_qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt);
     m_language = language;
+    look::DrawScript(QLocale(language).script());
 }
 
 } // namespace Language

@@ -241,16 +241,16 @@ std::span<const look::Control> Tables::Board()
         {"BitBtnNo", {94, 66, 89, 27}, Kind::Button, button, Maroon, Fixed, {}, Glyph::Cross},
         // The keypad in the buttons' own text colour: 0 across the top,
         // then 1 to 9 in rows of three.
-        {"Button0", {94, 100, 89, 23}, Kind::Button, text},
-        {"Button1", {94, 124, 29, 29}, Kind::Button, text},
-        {"Button2", {124, 124, 29, 29}, Kind::Button, text},
-        {"Button3", {154, 124, 29, 29}, Kind::Button, text},
-        {"Button4", {94, 154, 29, 29}, Kind::Button, text},
-        {"Button5", {124, 154, 29, 29}, Kind::Button, text},
-        {"Button6", {154, 154, 29, 29}, Kind::Button, text},
-        {"Button7", {94, 184, 29, 29}, Kind::Button, text},
-        {"Button8", {124, 184, 29, 29}, Kind::Button, text},
-        {"Button9", {154, 184, 29, 29}, Kind::Button, text},
+        {"Button0", {94, 100, 89, 23}, Kind::Button, text, {}, Fixed | InOrder},
+        {"Button1", {94, 124, 29, 29}, Kind::Button, text, {}, Fixed | InOrder},
+        {"Button2", {124, 124, 29, 29}, Kind::Button, text, {}, Fixed | InOrder},
+        {"Button3", {154, 124, 29, 29}, Kind::Button, text, {}, Fixed | InOrder},
+        {"Button4", {94, 154, 29, 29}, Kind::Button, text, {}, Fixed | InOrder},
+        {"Button5", {124, 154, 29, 29}, Kind::Button, text, {}, Fixed | InOrder},
+        {"Button6", {154, 154, 29, 29}, Kind::Button, text, {}, Fixed | InOrder},
+        {"Button7", {94, 184, 29, 29}, Kind::Button, text, {}, Fixed | InOrder},
+        {"Button8", {124, 184, 29, 29}, Kind::Button, text, {}, Fixed | InOrder},
+        {"Button9", {154, 184, 29, 29}, Kind::Button, text, {}, Fixed | InOrder},
     };
     return controls;
 }
@@ -359,7 +359,7 @@ void TFormMain::matchChanged(match::Change change)
         setText(LabelScore, Texts::Score(state.playerWins, state.brainWins));
         break;
     case Change::PlayerName:
-        setText(LabelHuman, QString::fromStdString(state.playerName));
+        setText(LabelHuman, look::Isolated(QString::fromStdString(state.playerName)));
         break;
     case Change::Outcome:
         // The match reports an outcome as the last step of the act that led

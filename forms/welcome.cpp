@@ -44,7 +44,7 @@ TFormWelcome::TFormWelcome(match::Match &match)
     // letter each one, on one line.
     EditWelcome = new look::NameField(this, 8);
     EditWelcome->setObjectName(QStringLiteral("EditWelcome"));
-    EditWelcome->setGeometry(56, 32, 121, 24);
+    EditWelcome->setGeometry(look::Placed(this, {56, 32, 121, 24}));
     EditWelcome->setFont(Sans(13, true));
     setFont(Sans(11));
     EditWelcome->setText(Texts::DefaultPlayerName());

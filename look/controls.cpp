@@ -361,6 +361,9 @@ void Fit(QLabel *label)
     if (!label->property("autoSize").toBool())
         return;
     const QPoint topLeft = label->pos();
+    // A label placed in a right-to-left window keeps its right edge
+    // instead, as its mirror image would keep the left one.
+    const int rightEdge = label->x() + label->width();
     if (label->wordWrap()) {
         // Keeps its width and takes the height the text needs.
         label->resize(label->width(), label->heightForWidth(label->width()));
@@ -379,7 +382,10 @@ void Fit(QLabel *label)
         const QRect box = label->fontMetrics().boundingRect(0, 0, 2000, 2000, flags, text);
         label->resize(box.size().expandedTo(label->minimumSize()));
     }
-    label->move(topLeft);
+    if (label->parentWidget() && label->parentWidget()->isRightToLeft())
+        label->move(rightEdge - label->width(), topLeft.y());
+    else
+        label->move(topLeft);
 }
 
 QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption,
@@ -427,6 +433,13 @@ QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape
     frame->setLineWidth(1);
     frame->setToolTip(hint);
     return frame;
+}
+
+QString Isolated(const QString &text)
+{
+    if (!QGuiApplication::isRightToLeft())
+        return text;
+    return QChar(0x2068) + text + QChar(0x2069);
 }
 
 } // namespace look

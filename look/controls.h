@@ -25,6 +25,8 @@ enum LabelFlag {
     Opaque = 16,      // paints its background colour
     TopLeft = 32,     // a picture of a table (look/table.h): held at its box's top-left
     Link = 64,        // a label of a table: shows the pointing hand, as a link does
+    InOrder = 128,    // a row of a table in a run of such rows of one kind that keeps
+                      // its order from left to right in a right-to-left window (look::Build)
 };
 
 // A plain-text label at a client position.  `background` is the colour
@@ -37,7 +39,8 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
 // rectangle with the palette's Window colour.
 void SetOpaque(QLabel *label, bool opaque);
 bool IsOpaque(const QLabel *label);
-// Re-sizes an AutoSize label to its current text, keeping its top-left.
+// Re-sizes an AutoSize label to its current text, keeping its top-left (its
+// top-right in a right-to-left window, where it was placed mirrored).
 void Fit(QLabel *label);
 
 // A push button with an optional glyph left of the caption.  Enter presses
@@ -107,5 +110,12 @@ T *Find(const QObject *window, const char *name)
 {
     return Find<T>(window, QString::fromLatin1(name));
 }
+
+// A text the player wrote (a name), shown as a run of its own direction:
+// in a right-to-left program it stands between the bidi isolates FSI and
+// PDI (U+2068, U+2069), so that a Latin name, or one that starts or ends
+// with a digit or a mark, keeps its order inside the right-to-left
+// window; a left-to-right program shows it as it is.
+QString Isolated(const QString &text);
 
 } // namespace look

@@ -29,9 +29,15 @@ constexpr StandIn StandIns[] = {
 // InstallFontSubstitutes() has looked; until then the designed name.
 QString askedFamily[std::size(StandIns)];
 
+// The family tried after the stand-in for the letters the stand-ins lack,
+// as DrawScript() chose it; none while it is empty.
+QString scriptFamily;
+
 QFont MakeFont(const char *family, int pixels, bool bold)
 {
     QFont font(Family(QString::fromLatin1(family)));
+    if (!scriptFamily.isEmpty())
+        font.setFamilies({font.family(), scriptFamily});
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -83,6 +89,20 @@ void SetFieldFont(QLineEdit *field, const QFont &font)
 {
     new AtFirstShow(field, nullptr, AtFirstShow::Hold::FontChanges);
     field->setFont(font);
+}
+
+} // namespace look
+
+namespace look {
+
+void DrawScript(QLocale::Script script)
+{
+    // Liberation draws Latin, Cyrillic, Greek and Hebrew.  Arabic's letters
+    // (Persian's too) would otherwise come from whatever fontconfig sorts
+    // first.  DejaVu Sans's lines are as high as Liberation's, so that the
+    // page's paragraphs go on from line to line as designed; the Arabic
+    // faces made for screens (Noto's, KACST's) are a third higher.
+    scriptFamily = script == QLocale::ArabicScript ? QStringLiteral("DejaVu Sans") : QString();
 }
 
 } // namespace look

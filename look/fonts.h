@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QLocale>
 
 class QLineEdit;
 
@@ -13,6 +14,12 @@ QFont Sans(int pixels, bool bold = false, bool underline = false);   // "MS Sans
 QFont Times(int pixels, bool bold = false);                          // "Times New Roman"
 QFont Arial(int pixels, bool bold = false);                          // "Arial"
 void InstallFontSubstitutes();
+// Gives every face made from now on the installed family that draws the
+// letters of `script` which the stand-ins lack (Arabic: DejaVu Sans, whose
+// lines keep the design's height), tried after the stand-in;
+// a script the stand-ins draw, or none, gives none.  The language's
+// translation sets it before any text is made.
+void DrawScript(QLocale::Script script);
 // The family a designed face is asked for by: the installed stand-in that
 // InstallFontSubstitutes() found, else the designed name itself.
 QString Family(const QString &designed);

@@ -4,6 +4,8 @@
 
 #include <QChar>
 
+#include <initializer_list>
+
 class QKeyEvent;
 class QPushButton;
 
@@ -23,11 +25,18 @@ inline constexpr char16_t Enter = 13;   // Return and the keypad's Enter
 QChar TypedChar(const QKeyEvent *key);
 
 // The digit 0 to 9 that a typed character stands for, -1 for any other
-// character: the digits of other scripts and the full-width digits are no
-// key of the game.
+// character.  The digits that keyboards type are the game's digits: the
+// Western ones and those of Arabic (U+0660 to U+0669) and Persian
+// keyboards (U+06F0 to U+06F9), whatever the language the game speaks.
+// The digits of other scripts and the full-width digits are no key of the
+// game.
 constexpr int DigitOf(QChar typed)
 {
-    return typed >= u'0' && typed <= u'9' ? typed.unicode() - u'0' : -1;
+    const char16_t c = typed.unicode();
+    for (const char16_t zero : {u'0', u'\u0660', u'\u06F0'})
+        if (c >= zero && c <= zero + 9)
+            return c - zero;
+    return -1;
 }
 
 // Makes Enter and Return press `button` while it has the focus and is

@@ -81,7 +81,22 @@ void ShowTold(QLabel *label, const Control &row, const QString &words, const Tel
 
 void Build(QWidget *parent, const char *window, std::span<const Control> table, TextOf text, const Tell &tell)
 {
-    for (const Control &row : table) {
+    // A run of rows of one kind marked InOrder (a keypad, a row of digits)
+    // is mirrored as a whole, each row keeping its place inside the run's
+    // box.
+    const auto sameRun = [](const Control &one, const Control &other) {
+        return (one.flags & InOrder) && (other.flags & InOrder) && one.kind == other.kind;
+    };
+    QRect group;
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const Control &designed = table[i];
+        if (i == 0 || !sameRun(designed, table[i - 1]))
+            group = QRect();
+        if ((designed.flags & InOrder) && group.isNull())
+            for (std::size_t j = i; j < table.size() && sameRun(table[j], designed); ++j)
+                group |= table[j].box;
+        Control row = designed;
+        row.box = group.isNull() ? Placed(parent, designed.box) : PlacedIn(parent, group, designed.box);
         const QString words = text(window, row.name);
         const bool needsText = row.kind == Kind::Label || row.kind == Kind::Button;
         if (needsText && words.isNull())
@@ -147,6 +162,18 @@ const Control *RowOf(std::span<const Control> table, const QString &name)
         if (name == QLatin1String(row.name))
             return &row;
     return nullptr;
+}
+
+QRect Placed(const QWidget *parent, QRect box)
+{
+    if (!parent->isRightToLeft())
+        return box;
+    return QRect(parent->width() - box.x() - box.width(), box.y(), box.width(), box.height());
+}
+
+QRect PlacedIn(const QWidget *parent, QRect group, QRect box)
+{
+    return box.translated(Placed(parent, group).topLeft() - group.topLeft());
 }
 
 } // namespace look

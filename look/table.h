@@ -95,4 +95,17 @@ Control Spoken(Control row, What what)
 // The row of `table` for the control `name`; nullptr where it has none.
 const Control *RowOf(std::span<const Control> table, const QString &name);
 
+// Where a control whose design box is `box` stands on `parent`: the box
+// itself in a left-to-right window; in a right-to-left one (a language
+// written from right to left, as Qt's translation for it says) its mirror
+// image, as far from the parent's right edge as the design puts it from
+// the left.  Build places every row through it, and so does every control
+// a window places by hand.  The parent has its width already.
+QRect Placed(const QWidget *parent, QRect box);
+
+// The same for a box of a group that keeps its own order from left to
+// right in either direction (the keypad's digits): the group's box `group`
+// is mirrored as a whole, and `box` keeps its place inside it.
+QRect PlacedIn(const QWidget *parent, QRect group, QRect box);
+
 } // namespace look

@@ -300,10 +300,13 @@ def main():
         # The last guess decides: a loss, or a draw if it hits.
         key("Return")
         heard = next_announcement(listener, "the outcome")
-        answer = re.match(re.escape(T.BRAIN_ANSWERED % "5 6 7 8") + r"(\d) (\S+), (\d) (\S+)\. ", heard)
-        check(answer is not None, "the outcome: %r starts with the Brain's answer" % heard)
-        if answer:
-            b, c = int(answer.group(1)), int(answer.group(3))
+        # The answer is found among those the game can give: a count's form
+        # may hold no digit (Arabic's dual) or more than one word (Persian's).
+        answers = [(b, c) for b in range(5) for c in range(5 - b)
+                   if heard.startswith(T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s. " % (T.BULLS[b], T.COWS[c]))]
+        check(len(answers) == 1, "the outcome: %r starts with the Brain's answer" % heard)
+        if len(answers) == 1:
+            b, c = answers[0]
             said = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s. " % (T.BULLS[b], T.COWS[c])
             if b == 4:
                 expected = said + T.DRAW

@@ -349,4 +349,31 @@ inline constexpr match::Message AllMessages[] = {
     match::Message::Draw,       match::Message::Contradiction,
 };
 
+// Types each character of `text` on `widget` as a key of its own, as a
+// keyboard layout that has the character on a key types it: a Latin-1
+// character as QTest types it, any other with the key Qt gives a keysym
+// of that character (its code, in capitals) and the character as text.
+inline void TypeCharacters(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x100)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
+// The Western digits for the Arabic-Indic (U+0660 to U+0669) and Extended
+// Arabic-Indic (U+06F0 to U+06F9) digits of `text`, every other character
+// as it is: what the game makes of a text typed on an Arabic or a Persian
+// keyboard.
+inline QString WesternDigits(QString text)
+{
+    for (QChar &c : text)
+        for (const char16_t zero : {u'\u0660', u'\u06F0'})
+            if (c.unicode() >= zero && c.unicode() <= zero + 9)
+                c = QChar(char16_t(u'0' + (c.unicode() - zero)));
+    return text;
+}
+
 } // namespace harness

@@ -201,6 +201,18 @@ def expect(orca, keys, sentence, what):
     return expect_since(orca, start, re.escape(sentence), what)
 
 
+def answers():
+    """Every answer the game can give as it is said ("1 bull, 2 cows."),
+    with its counts.  A count's form may hold no digit (Arabic's dual) or
+    more than one word (Persian's), so the said answers are matched whole."""
+    return {"%s, %s." % (T.BULLS[b], T.COWS[c]): (b, c) for b in range(5) for c in range(5 - b)}
+
+
+def answer_pattern():
+    """A pattern that matches any said answer as its group."""
+    return "(" + "|".join(re.escape(a) for a in sorted(answers(), key=len, reverse=True)) + ")"
+
+
 def expect_since(orca, start, pattern, what):
     m = heard(orca, start, pattern)
     said = orca.since(start)
@@ -268,9 +280,9 @@ def main():
         expect_since(orca, start, re.escape(T.GUESS % "1 2 3 4"), "the whole guess")
         start = orca.count()
         key("Return")
-        m = expect_since(orca, start, re.escape(T.BRAIN_ANSWERED % "1 2 3 4") + r"(\d) \S+, (\d) \S+\.",
+        m = expect_since(orca, start, re.escape(T.BRAIN_ANSWERED % "1 2 3 4") + answer_pattern(),
                          "the Brain's answer to the guess")
-        if m and m.group(1) == "4":
+        if m and answers()[m.group(1)][0] == 4:
             # The guess hit the Brain's number (one game in 3024).
             expect_since(orca, start, re.escape(T.PLAYER_WINS), "a won game")
             raise Stop("the first guess won the game; nothing more to hear")
@@ -315,10 +327,10 @@ def main():
         # outcome's dialog.
         start = orca.count()
         key("Return")
-        m = expect_since(orca, start, re.escape(T.BRAIN_ANSWERED % "5 6 7 8") + r"(\d) \S+, (\d) \S+\.",
+        m = expect_since(orca, start, re.escape(T.BRAIN_ANSWERED % "5 6 7 8") + answer_pattern(),
                          "the Brain's answer to the last guess")
         if m:
-            b, c = int(m.group(1)), int(m.group(2))
+            b, c = answers()[m.group(1)]
             answer = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s." % (T.BULLS[b], T.COWS[c])
             outcome = T.DRAW if b == 4 else T.BRAIN_WINS + " " + T.SCORE_SAID % (0, 1)
             expect_since(orca, start, re.escape(answer + " " + outcome), "the outcome and the score")

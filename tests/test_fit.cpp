@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QGlyphRun>
+#include <QStyle>
 #include <QSet>
 #include <QTextLayout>
 #include <QWindow>
@@ -59,13 +61,19 @@ struct Line {
 // text (QPainter::drawText in the label's font, on the label's screen):
 // wrapped at its width where it wraps, each line placed by the label's
 // alignment, the block of lines placed in the label by its vertical
-// alignment.
+// alignment.  A label of a right-to-left window lays its lines out from
+// right to left; as QLabel does, it mirrors its alignment (left stands for
+// right) for a text that is itself right-to-left, a text of digits and
+// Latin letters keeping it.
 QList<Line> LinesOf(const QLabel *label)
 {
     const QString text = label->text();
     QTextLayout layout(text, label->font(), const_cast<QLabel *>(label));
     QTextOption option;
     option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    option.setTextDirection(label->layoutDirection());
+    // Each line from its own left end; the lines are placed below.
+    option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     layout.setTextOption(option);
     const QRect box = label->contentsRect();
     const QFontMetricsF metrics(label->font(), const_cast<QLabel *>(label));
@@ -78,7 +86,8 @@ QList<Line> LinesOf(const QLabel *label)
     }
     layout.endLayout();
 
-    const Qt::Alignment align = label->alignment();
+    const Qt::Alignment align =
+        QStyle::visualAlignment(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight, label->alignment());
     qreal top = box.top();
     if (align & Qt::AlignBottom)
         top = box.bottom() + 1 - height;
@@ -104,8 +113,18 @@ QList<Line> LinesOf(const QLabel *label)
             int after = at;
             while (after < end && !text.at(after).isSpace())
                 ++after;
-            const qreal x0 = line.cursorToX(at);
-            const qreal x1 = line.cursorToX(after);
+            qreal x0 = line.cursorToX(at);
+            qreal x1 = line.cursorToX(after);
+            if (label->isRightToLeft()) {
+                // A right-to-left line may hold runs of either direction,
+                // and a word's edges are where its glyphs stand, whatever
+                // the order of its runs.
+                QRectF glyphs;
+                for (const QGlyphRun &run : layout.glyphRuns(at, after - at))
+                    glyphs |= run.boundingRect();
+                x0 = glyphs.left();
+                x1 = glyphs.right();
+            }
             shown.words << QRectF(left + x0, top + line.y(), x1 - x0, metrics.height());
             const qreal base = top + line.y() + line.ascent();
             shown.bodies << QRectF(left + x0, base - metrics.capHeight(), x1 - x0, metrics.capHeight());
@@ -212,8 +231,14 @@ QStringList Overflows(QWidget *window)
         // a box as wide as its ink.
         const int oneLine =
             std::min(metrics.horizontalAdvance(label->text()), metrics.boundingRect(label->text()).width());
+        // A language whose letters come from a font of their own after the
+        // stand-in (Arabic's) fills the lines its box holds: those letters
+        // stand up to a pixel higher on a line than the stand-in's.
+        const bool ownLetters = label->font().families().size() > 1;
+        const int high = ownLetters ? int(LinesOf(label).size()) * metrics.lineSpacing()
+                                    : label->heightForWidth(label->width());
         if (label->wordWrap()
-                ? label->heightForWidth(label->width()) > label->height() || WidestLine(label) > label->width()
+                ? high > label->height() || WidestLine(label) > label->width()
                 : oneLine > label->width() || metrics.height() > label->height())
             wrong << name;
         // A label that sizes itself to its text stays inside the box its

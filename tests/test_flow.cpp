@@ -104,7 +104,7 @@ QWidget *Focused()
 // Types on the main window where its keyboard focus is, as a player would.
 void Key(QChar c)
 {
-    QTest::keyClick(Focused(), c.toLatin1());
+    harness::TypeCharacters(Focused(), QString(c));
     harness::Settle();
 }
 
@@ -508,6 +508,20 @@ void TestFlow::keyRouter_data()
     QTest::newRow("a fifth digit does nothing") << "human" << "91827" << "" << "" << "9182";
     QTest::newRow("Backspace clears the whole guess") << "human" << "12B" << "" << "" << "";
     QTest::newRow("Esc clears the whole guess") << "human" << "123E" << "" << "" << "";
+    // An Arabic or a Persian keyboard types digits of its own; they are the
+    // digits they stand for, and the entry shows them as the keypad does.
+    QTest::newRow("Arabic-Indic bulls then cows") << "computer" << "\u0663\u0662" << "3" << "2" << "";
+    QTest::newRow("Persian bulls then cows") << "computer" << "\u06F0\u06F4" << "0" << "4" << "";
+    QTest::newRow("Arabic-Indic 5 to 9 never answer") << "computer" << "\u0665\u0669" << "" << "" << "";
+    QTest::newRow("Persian four digits") << "human" << "\u06F9\u06F1\u06F8\u06F2" << "" << "" << "9182";
+    QTest::newRow("Arabic-Indic 0 does nothing in a guess") << "human" << "\u0660" << "" << "" << "";
+    QTest::newRow("a digit used from another keyboard is refused")
+        << "human" << "1\u0661\u06F1" << "" << "" << "1";
+    QTest::newRow("three keyboards in one guess") << "human" << "\u06697\u0668\u06F6" << "" << "" << "9786";
+    QTest::newRow("Persian Backspace after two digits") << "human" << "\u06F1\u06F2B" << "" << "" << "";
+    // Digits of other scripts, full-width and raised digits are no key.
+    QTest::newRow("no answer from other digits") << "computer" << "\u0967\uFF12\u00B2" << "" << "" << "";
+    QTest::newRow("no guess from other digits") << "human" << "\u0969\uFF15\u00B3\u09EA" << "" << "" << "";
 }
 // clang-format on
 

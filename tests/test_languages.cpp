@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -138,7 +139,8 @@ QString ForeignLetters(const QString &text, QChar::Script own)
 {
     QString foreign;
     for (QChar c : text)
-        if (c.isLetter() && c.script() != own && c.script() != QChar::Script_Latin)
+        if (c.isLetter() && c.script() != own && c.script() != QChar::Script_Latin
+            && c.script() != QChar::Script_Common)
             foreign += c;
     return foreign;
 }
@@ -149,6 +151,36 @@ bool HasLetterOf(const QString &text, QChar::Script own)
 }
 
 } // namespace
+
+// The characters of `text` in the order they stand on the screen from
+// left to right, laid out as `label` lays out its text (in its font and
+// direction); characters that draw nothing, such as the bidi isolates,
+// are left out.
+QString Visual(const QString &text, const QLabel *label)
+{
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setTextDirection(label->layoutDirection());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    layout.createLine().setLineWidth(100000);
+    layout.endLayout();
+    std::vector<std::pair<qreal, QChar>> placed;
+    for (int at = 0; at < text.size(); ++at) {
+        QRectF glyphs;
+        for (const QGlyphRun &run : layout.glyphRuns(at, 1))
+            glyphs |= run.boundingRect();
+        if (glyphs.width() > 0)
+            placed.emplace_back(glyphs.center().x(), text.at(at));
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QString visual;
+    for (const auto &[x, c] : placed)
+        visual += c;
+    return visual;
+}
+
+QString Visual(const QLabel *label) { return Visual(label->text(), label); }
 
 class TestLanguages : public QObject
 {
@@ -261,7 +293,9 @@ private slots:
         row("FormMain", "MMenuHelp", "Board", "&Помощь");
         row("FormMain", "MenuHelp", "Board", "&Описание игры");
         row("FormMain", "MenuAbout", "Board", "О &программе...");
-        row("FormMain", "LabelHuman", "Board", "Хочу Чаю");
+        // The player's name, as a run of its own direction (look::Isolated).
+        QTest::addRow("FormMain LabelHuman") << u"FormMain"_s << u"LabelHuman"_s << u"Хочу Чаю"_s
+                                             << look::Isolated(Tr("Board", "Хочу Чаю"));
         row("FormMain", "LabelComputer", "Board", "               Мозг             ");
         row("FormMain", "LabelComputerBC", "Board", "быков  коров");
         row("FormMain", "LabelCompuerNumber", "Board", "Число :");
@@ -604,6 +638,124 @@ private slots:
             QVERIFY2(ForeignLetters(item, own).isEmpty(), qPrintable(item));
             QVERIFY2(HasLetterOf(item, own), qPrintable(item));
         }
+    }
+
+    // A right-to-left language's windows are mirrored as Qt mirrors a
+    // right-to-left program, and a left-to-right language's are not: the
+    // application's direction is the one Qt's translation gives the
+    // language, and every window is the mirror image of the same window
+    // built from left to right.  Each control stands as far from its
+    // parent's right edge as it stands from the left one there, but for the
+    // groups that keep their order from left to right, the keypads (the
+    // panel's marks too) and the four slots of a number's digits: such a
+    // group takes its mirrored place as a whole, each of its controls at
+    // its own place inside it.
+    void mirroredWindows()
+    {
+        const Qt::LayoutDirection own = QLocale(Expected()).textDirection();
+        QCOMPARE(QGuiApplication::layoutDirection(), own);
+        QStringList keypad{u"Button0"_s};
+        QStringList panelKeys{u"BitBtnQuestion"_s, u"BitBtnPanelOh"_s, u"BitBtnPanelPoint"_s, u"BitBtnDelete"_s};
+        QStringList marks;
+        for (int d = 1; d <= 9; ++d) {
+            keypad << u"Button%1"_s.arg(d);
+            panelKeys << u"ButtonPanel%1"_s.arg(d);
+            marks << u"LabelPanel%1"_s.arg(d);
+        }
+        const QStringList places{u"EditPanel1"_s, u"EditPanel2"_s, u"EditPanel3"_s, u"EditPanel4"_s};
+        const QHash<QString, QList<QStringList>> inOrder{
+            {u"FormMain"_s, {keypad}}, {u"FormPanel"_s, {panelKeys, marks, places}}};
+
+        // Every control of every window, shown, by its window and its name.
+        struct Placed {
+            QRect box;
+            int parentWidth;
+        };
+        const auto place = [](Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            harness::FreshWorld();
+            QHash<QString, Placed> placed;
+            for (QWidget *window : harness::Windows()) {
+                window->show();
+                QCoreApplication::processEvents();
+                for (QWidget *control : window->findChildren<QWidget *>()) {
+                    if (control->isWindow() || control->objectName().isEmpty()
+                        || control->objectName().startsWith(u"qt_"_s) || !control->isVisibleTo(window))
+                        continue;
+                    placed.insert(window->objectName() + u'/' + control->objectName(),
+                                  {control->geometry(), control->parentWidget()->width()});
+                }
+                window->hide();
+            }
+            return placed;
+        };
+        const QHash<QString, Placed> leftToRight = place(Qt::LeftToRight);
+        const QHash<QString, Placed> rightToLeft = place(Qt::RightToLeft);
+        QGuiApplication::setLayoutDirection(own);
+        harness::FreshWorld();
+
+        const auto mirrored = [](QRect box, int width) {
+            return QRect(width - box.x() - box.width(), box.y(), box.width(), box.height());
+        };
+        QStringList wrong;
+        for (auto it = leftToRight.cbegin(); it != leftToRight.cend(); ++it) {
+            const QString window = it.key().section(u'/', 0, 0);
+            const QString name = it.key().section(u'/', 1);
+            QRect expected = mirrored(it->box, it->parentWidth);
+            for (const QStringList &group : inOrder.value(window)) {
+                if (!group.contains(name))
+                    continue;
+                QRect whole;
+                for (const QString &member : group)
+                    whole |= leftToRight.value(window + u'/' + member).box;
+                expected = it->box.translated(mirrored(whole, it->parentWidth).topLeft() - whole.topLeft());
+            }
+            const Placed shown = rightToLeft.value(it.key(), {QRect(), -1});
+            if (shown.parentWidth != it->parentWidth || shown.box != expected)
+                wrong << u"%1 at %2,%3 %4x%5 instead of %6,%7 %8x%9"_s.arg(it.key())
+                             .arg(shown.box.x()).arg(shown.box.y()).arg(shown.box.width()).arg(shown.box.height())
+                             .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height());
+        }
+        QVERIFY(leftToRight.size() > 150);
+        QCOMPARE(rightToLeft.size(), leftToRight.size());
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // A text that mixes the language's words with digits and Latin letters
+    // reads in the order its parts are meant, in either direction, and
+    // nothing reorders a number: a history entry's number stands at the
+    // side its reading starts from, before its answer; the score shows the
+    // player's count on the player's side of the board (the right one in a
+    // mirrored board); the version and a name with digits and marks at its
+    // ends keep their characters in their order.
+    void mixedTextsReadInOrder()
+    {
+        const bool mirrored = QGuiApplication::isRightToLeft();
+        match::State state = MiddleOfGame(match::Message::PlayerGuesses);
+        state.playerName = "2 Ali!";
+        state.playerWins = 2;
+        state.brainWins = 7;
+        state.brainHistory = {harness::Entry("8561", 1, 3)};
+        state.playerHistory = {harness::Entry("4186", 0, 4)};
+        harness::Game().match.load(state);
+        const auto label = [](const char *name) { return harness::Find<QLabel>(harness::Board(), name); };
+
+        for (const char *history : {"LabelC1", "LabelH1"}) {
+            const QString shown = Visual(label(history));
+            const QString number = QString::fromLatin1(history == std::string_view("LabelC1") ? "8561" : "4186");
+            const QString answer = Visual(Texts::Abbreviated(number == u"8561"_s ? 1 : 0, number == u"8561"_s ? 3 : 4),
+                                          label(history));
+            QVERIFY2(shown.contains(number), qPrintable(shown));
+            QVERIFY2(shown.contains(answer), qPrintable(shown));
+            const bool numberFirst = mirrored ? shown.indexOf(number) > shown.indexOf(answer)
+                                              : shown.indexOf(number) < shown.indexOf(answer);
+            QVERIFY2(numberFirst, qPrintable(shown));
+        }
+        const QString score = Visual(label("LabelScore"));
+        QCOMPARE(score, mirrored ? u"7 : 2"_s : u"2 : 7"_s);
+        QVERIFY2(Visual(label("LabelHuman")).contains(u"2 Ali!"_s), qPrintable(Visual(label("LabelHuman"))));
+        const QString version = Visual(harness::Find<QLabel>(harness::About(), "LabelVersion"));
+        QVERIFY2(version.contains(u"1.03"_s), qPrintable(version));
     }
 };
 

@@ -479,6 +479,12 @@ void TestPanel::input_data()
     QTest::newRow("slot 3 replaced by a mark") << "3" << "||| 7|" << "?" << "||| ?|";
     QTest::newRow("slot 4 keeps the last") << "4" << "||||" << "98*" << "|||| *";
     QTest::newRow("zero is no input") << "2" << "6|| 5||" << "0" << "6|| 5||";
+    // The digits of Arabic and Persian keyboards are the digits they stand
+    // for; those of other scripts are no input.
+    QTest::newRow("number from Arabic-Indic digits") << "Your" << "||||" << "\u0663\u0669?\u0661" << "39?1||||";
+    QTest::newRow("slot 2 from a Persian digit") << "2" << "||||" << "\u06F7" << "|| 7||";
+    QTest::newRow("Persian zero is no input") << "1" << "| 4|||" << "\u06F0" << "| 4|||";
+    QTest::newRow("other digits are no input") << "Your" << "12||||" << "\u0967\uFF13\u00B2" << "12||||";
 }
 // clang-format on
 
@@ -495,14 +501,17 @@ void TestPanel::input()
                               static_cast<QWidget *>(DigitButton(5))}) {
         SetFields(before);
         SetTarget(target);
-        QTest::keyClicks(receiver, typed);
+        harness::TypeCharacters(receiver, typed);
         QCOMPARE(Fields(), after);
         QCOMPARE(PanelTarget(), target);
     }
     SetFields(before);
     SetTarget(target);
-    for (QChar c : typed)
-        if (c != u'0')
+    // The same by the buttons: a digit of another keyboard is the button of
+    // the digit it stands for, and a character that is no input has none.
+    const QString clicked = harness::WesternDigits(typed);
+    for (QChar c : clicked)
+        if (c != u'0' && c.unicode() < 0x80)
             InputButton(c)->click();
     QCOMPARE(Fields(), after);
 }

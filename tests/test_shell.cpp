@@ -596,6 +596,11 @@ void TestShell::playerName_data()
     QTest::newRow("spaces kept") << QStringLiteral("  Ян  ") << ok << QStringLiteral("  Ян  ");
     QTest::newRow("ninth character refused") << QStringLiteral("Александра") << ok
                                              << QStringLiteral("Александ");
+    // The digits of Arabic and Persian keyboards are characters of a name
+    // like any other, one each, kept as typed.
+    QTest::newRow("ninth digit of an Arabic or a Persian keyboard refused")
+        << QStringLiteral("\u0661\u0662\u0663\u0664\u06F5\u06F6\u06F7\u06F8\u0669") << ok
+        << QStringLiteral("\u0661\u0662\u0663\u0664\u06F5\u06F6\u06F7\u06F8");
     // The limit counts the characters a player sees: an emoji (two UTF-16
     // units), a letter with a combining accent, a flag (two code points)
     // are one each, and one that does not fit is refused whole, never cut.

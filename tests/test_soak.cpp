@@ -922,8 +922,9 @@ Action Soak::typeMain(Qt::Key key, const QString &text, Qt::KeyboardModifiers mo
     const bool plain = !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
     if (plain && (key == Qt::Key_Escape || key == Qt::Key_Backspace))
         action = {Act::Cancel};
-    else if (plain && text.size() == 1 && text[0] >= u'0' && text[0] <= u'9')
-        action = {Act::Digit, text[0].digitValue(), true};
+    else if (plain && text.size() == 1 && harness::WesternDigits(text)[0] >= u'0'
+             && harness::WesternDigits(text)[0] <= u'9')
+        action = {Act::Digit, harness::WesternDigits(text)[0].digitValue(), true};
     else if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space))
         action = ButtonAction(focus);
     m_detail = QStringLiteral("%1 on %2").arg(KeyName(key, text, modifiers), Name(focus));
@@ -1033,10 +1034,10 @@ Action Soak::pressKey()
 }
 
 // Characters that are no answer and no guess: letters, marks, digits of
-// other scripts, and digits with Ctrl held.
+// scripts whose keyboards type Western digits, and digits with Ctrl held.
 Action Soak::otherKey()
 {
-    static const QString others = QStringLiteral("aZжЯ?*!-+.,/=é٣５²");
+    static const QString others = QStringLiteral("aZжЯ?*!-+.,/=é३５²");
     const int pick = below(int(others.size()) + 2);
     if (pick == others.size()) {
         const int d = below(10);
@@ -1126,7 +1127,10 @@ Action Soak::panelKey()
     if (pick < typed.size()) {
         text = typed.at(pick);
         const QChar c = text[0];
-        key = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue()) : c == u' ' ? Qt::Key_Space : Qt::Key_unknown;
+        key = c.unicode() >= 0x80 ? Qt::Key(c.unicode())
+              : c.isDigit()       ? Qt::Key(Qt::Key_0 + c.digitValue())
+              : c == u' '         ? Qt::Key_Space
+                                  : Qt::Key_unknown;
     } else {
         switch (pick - typed.size()) {
         case 0: key = Qt::Key_Escape; text = QStringLiteral("\x1b"); break;
