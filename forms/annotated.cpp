@@ -84,7 +84,7 @@ QPoint WithFrame(QPainter &painter, QWidget *window, QPoint at, qreal ratio)
     painter.fillRect(title, gradient);
     painter.drawPixmap(title.left() + 2, title.top() + 1, window->windowIcon().pixmap(QSize(16, 16), ratio));
     painter.setPen(look::White);
-    painter.setFont(look::Sans(11, true));
+    painter.setFont(look::Legible(look::Sans(11, true), window->windowTitle()));
     painter.drawText(title.adjusted(21, 0, -40, 0), Qt::AlignLeft | Qt::AlignVCenter, window->windowTitle());
 
     // Close box at the right, minimise box left of it.

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "look/colours.h"
+#include "look/fonts.h"
 #include "look/keys.h"
 
 namespace look {
@@ -325,7 +326,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
+    label->setFont(Legible(font, text));
     label->setMargin(0);
     label->setIndent(0);
     label->setWordWrap(flags & WordWrap);
@@ -391,7 +392,7 @@ QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setFont(font);
+    button->setFont(Legible(font, caption));
     SetTextColor(button, color);
     button->setGeometry(geometry);
     button->setAutoDefault(false);

@@ -2,8 +2,10 @@
 
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QLocale>
 #include <QStringList>
 
+#include <algorithm>
 #include <iterator>
 
 #include "look/firstshow.h"
@@ -29,9 +31,49 @@ constexpr StandIn StandIns[] = {
 // InstallFontSubstitutes() has looked; until then the designed name.
 QString askedFamily[std::size(StandIns)];
 
+// The face that draws each East Asian script, in the shapes its readers
+// know (a Chinese character is drawn one way in Japan, another in China and
+// in Taiwan), for every designed face, and the size its words are drawn at
+// where the design's is smaller.  These are the free counterparts of the
+// faces those desktops drew their windows in at 12 and 13 pixels (MS
+// Gothic, SimSun and MingLiU, whose hand-drawn screen bitmaps begin there;
+// for Korean, Nanum Gothic's Hangul in the cut of its lines that holds
+// them closest), each at the least size of at least LegibleEastAsian at which its
+// lines stand 13 pixels apart, as the design's 11-pixel lines do: the
+// design's wrapped boxes (13, 26, 39 pixels high, a paragraph running on
+// from the fourth line of another) hold them as they hold the design's.  A
+// face of taller lines (Noto Sans CJK's are 1.45 of its size) would push
+// the second and third lines of those texts out of their boxes.  In a text
+// of the script's words the face draws the digits and Latin letters too,
+// so that a line keeps the face's height; a text of digits and Latin
+// letters alone keeps the design's face and size (Legible).  Named rather
+// than left to fontconfig's fallback, which picks a face by the desktop's
+// locale, not by the language the program speaks.
+struct EastAsianFace {
+    QLocale::Script script;
+    const char *face;   // the family; beside it, the Debian package that brings it
+    int pixels;         // the least size of its words
+};
+constexpr EastAsianFace EastAsian[] = {
+    {QLocale::JapaneseScript, "IPAGothic", 12},             // fonts-ipafont-gothic
+    {QLocale::KoreanScript, "NanumGothicCoding", 13},       // fonts-nanum
+    {QLocale::SimplifiedHanScript, "AR PL UMing CN", 13},   // fonts-arphic-uming
+    {QLocale::TraditionalHanScript, "AR PL UMing TW", 13},  // fonts-arphic-uming
+};
+static_assert(std::all_of(std::begin(EastAsian), std::end(EastAsian),
+                          [](const EastAsianFace &f) { return f.pixels >= LegibleEastAsian; }));
+
+// The face of the running language's script, once WriteIn() has named an
+// East Asian language; none for every other.
+const EastAsianFace *eastAsian = nullptr;
+
 QFont face(const char *family, int pixels, bool bold)
 {
     QFont font(Family(QString::fromLatin1(family)));
+    if (eastAsian) {
+        // The script's face draws what the designed face lacks.
+        font.setFamilies({Family(QString::fromLatin1(family)), QString::fromLatin1(eastAsian->face)});
+    }
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
@@ -77,6 +119,51 @@ void InstallFontSubstitutes()
             QFont::insertSubstitution(designed, standIn);
         }
     }
+}
+
+void WriteIn(const QString &language)
+{
+    const QLocale::Script script = QLocale(language).script();
+    const auto faces = std::find_if(std::begin(EastAsian), std::end(EastAsian),
+                                    [script](const EastAsianFace &f) { return f.script == script; });
+    eastAsian = faces == std::end(EastAsian) ? nullptr : faces;
+}
+
+QFont Legible(QFont font)
+{
+    if (!eastAsian)
+        return font;
+    // The script's face first, the designed face's stand-in after it.
+    QStringList families = font.families();
+    const QString own = QString::fromLatin1(eastAsian->face);
+    families.removeAll(own);
+    families.prepend(own);
+    font.setFamilies(families);
+    if (font.pixelSize() > 0 && font.pixelSize() < eastAsian->pixels)
+        font.setPixelSize(eastAsian->pixels);
+    return font;
+}
+
+QFont Legible(QFont font, const QString &text)
+{
+    const auto eastAsianCharacter = [](char32_t c) {
+        switch (QChar::script(c)) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+        case QChar::Script_Bopomofo:
+            return true;
+        default:
+            // The ideographic punctuation (、。「」), the full-width forms
+            // (（）：！) and the kana's mark of a long sound (ー).
+            return (c >= 0x3000 && c <= 0x303F) || (c >= 0xFF00 && c <= 0xFFEF) || c == 0x30FC;
+        }
+    };
+    const QList<uint> characters = text.toUcs4();
+    if (!eastAsian || std::none_of(characters.cbegin(), characters.cend(), eastAsianCharacter))
+        return font;
+    return Legible(font);
 }
 
 void SetFieldFont(QLineEdit *field, const QFont &font)
