@@ -69,7 +69,7 @@ const char Licence[] =
 bool QuotedIn(const QString &line, const QString &word)
 {
     static const QHash<QChar, QChar> closing{
-        {u'«', u'»'}, {u'„', u'“'}, {u'‘', u'’'}, {u'“', u'”'}};
+        {u'«', u'»'}, {u'„', u'“'}, {u'‘', u'’'}, {u'“', u'”'}, {u'「', u'」'}};
     const qsizetype at = line.indexOf(word);
     if (at < 0)
         return false;
