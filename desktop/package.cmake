@@ -30,7 +30,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 # Qt's own texts in the game's languages (a text field's context menu, a
-# scroll bar's menu); without them those menus stay in English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# scroll bar's menu); without them those menus stay in English.  The faces
+# of the Japanese, Korean and Chinese words (look/fonts.cpp); without them
+# those words are drawn in whatever face the desktop has, if any.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, fonts-ipafont-gothic, fonts-nanum, fonts-arphic-uming")
 
 include(CPack)
