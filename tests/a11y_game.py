@@ -300,11 +300,12 @@ def main():
         # The last guess decides: a loss, or a draw if it hits.
         key("Return")
         heard = next_announcement(listener, "the outcome")
-        answer = re.match(re.escape(T.BRAIN_ANSWERED % "5 6 7 8") + r"(\d) (\S+), (\d) (\S+)\. ", heard)
+        answer = re.match(re.escape(T.BRAIN_ANSWERED % "5 6 7 8") + r"(\d) (\S+), (\d) (\S+?)"
+                          + re.escape(T.BRAIN_ANSWERED_END) + " ", heard)
         check(answer is not None, "the outcome: %r starts with the Brain's answer" % heard)
         if answer:
             b, c = int(answer.group(1)), int(answer.group(3))
-            said = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s. " % (T.BULLS[b], T.COWS[c])
+            said = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s" % (T.BULLS[b], T.COWS[c]) + T.BRAIN_ANSWERED_END + " "
             if b == 4:
                 expected = said + T.DRAW
             else:

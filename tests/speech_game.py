@@ -268,7 +268,8 @@ def main():
         expect_since(orca, start, re.escape(T.GUESS % "1 2 3 4"), "the whole guess")
         start = orca.count()
         key("Return")
-        m = expect_since(orca, start, re.escape(T.BRAIN_ANSWERED % "1 2 3 4") + r"(\d) \S+, (\d) \S+\.",
+        m = expect_since(orca, start, re.escape(T.BRAIN_ANSWERED % "1 2 3 4") + r"(\d) \S+, (\d) \S+?"
+                         + re.escape(T.BRAIN_ANSWERED_END),
                          "the Brain's answer to the guess")
         if m and m.group(1) == "4":
             # The guess hit the Brain's number (one game in 3024).
@@ -315,11 +316,12 @@ def main():
         # outcome's dialog.
         start = orca.count()
         key("Return")
-        m = expect_since(orca, start, re.escape(T.BRAIN_ANSWERED % "5 6 7 8") + r"(\d) \S+, (\d) \S+\.",
+        m = expect_since(orca, start, re.escape(T.BRAIN_ANSWERED % "5 6 7 8") + r"(\d) \S+, (\d) \S+?"
+                         + re.escape(T.BRAIN_ANSWERED_END),
                          "the Brain's answer to the last guess")
         if m:
             b, c = int(m.group(1)), int(m.group(2))
-            answer = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s." % (T.BULLS[b], T.COWS[c])
+            answer = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s" % (T.BULLS[b], T.COWS[c]) + T.BRAIN_ANSWERED_END
             outcome = T.DRAW if b == 4 else T.BRAIN_WINS + " " + T.SCORE_SAID % (0, 1)
             expect_since(orca, start, re.escape(answer + " " + outcome), "the outcome and the score")
             if b == 4:

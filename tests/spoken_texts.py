@@ -27,6 +27,7 @@ _RU = dict(
     PLAYER_GUESSES="Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.",
     GUESS="Ваш вариант: %s.",
     BRAIN_ANSWERED="Ответ Мозга: %s: ",
+    BRAIN_ANSWERED_END=".",
     BRAIN_FOUND="Мозг отгадал ваше число.",
     FOUND_CAPTION="Мозг отгадал число!",          # the caption of the dialog that follows
     # The captions and rows of the dialogs, each row as its label shows it.
@@ -193,6 +194,8 @@ def _translated(language):
         GUESS=fill(tr("Spoken", "Ваш вариант: %1."), "%s"),
         # What comes before the answer's counts: the guess and its colon.
         BRAIN_ANSWERED=tr("Spoken", "Ответ Мозга: %1.").split("%1")[0] + "%s: ",
+        # What ends it: a full stop, the language's own (。 in Chinese and Japanese).
+        BRAIN_ANSWERED_END=tr("Spoken", "Ответ Мозга: %1.").split("%1")[1],
         BRAIN_FOUND=tr("Message", "Мозг отгадал ваше число."),
         FOUND_CAPTION=tr("YourNumber", "Мозг отгадал число!"),
         ENTER_NAME=tr("Welcome", "Введите ваше имя"),
@@ -253,10 +256,13 @@ def texts(language):
     t = SimpleNamespace(**(_RU if language == "ru" else _translated(language)))
     # The language's script, and the letters of a sentence foreign to it:
     # Latin ones are the names every language shows (Verdolin, OK).
+    # Japanese writes its Chinese characters and its two kana together.
     words = [value for value in vars(t).values() if isinstance(value, str)]
-    own = _script_of(words)
+    own = {_script_of(words)}
+    if language.split("_")[0] == "ja":
+        own = {"CJK", "HIRAGANA", "KATAKANA", "KATAKANA-HIRAGANA"}
     t.foreign_letters = lambda sentence: "".join(
-        c for c in sentence if c.isalpha() and _script(c) not in (own, "LATIN"))
+        c for c in sentence if c.isalpha() and _script(c) not in own | {"LATIN"})
     t.BRAIN_MOVES = t.BRAIN_TURN + t.BRAIN_GUESS + t.BRAIN_ASKS      # % the guess, spaced
     t.PLAYER_MOVES = t.PLAYER_TURN + t.PLAYER_GUESSES
     # An answer keyed in full, with the request to confirm it.

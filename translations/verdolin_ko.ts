@@ -574,13 +574,13 @@ QT_SCREEN_SCALE_FACTORS의 각 배율과 화면 배율이 이 범위 안에 있�
     <message numerus="yes">
         <source>%n коров</source>
         <translation>
-            <numerusform>%n볼</numerusform>
+            <numerusform>%n 볼</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n быков</source>
         <translation>
-            <numerusform>%n스트라이크</numerusform>
+            <numerusform>%n 스트라이크</numerusform>
         </translation>
     </message>
     <message>

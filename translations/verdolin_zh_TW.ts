@@ -573,13 +573,13 @@ QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и ма
     <message numerus="yes">
         <source>%n коров</source>
         <translation>
-            <numerusform>%nB</numerusform>
+            <numerusform>%n B</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n быков</source>
         <translation>
-            <numerusform>%nA</numerusform>
+            <numerusform>%n A</numerusform>
         </translation>
     </message>
     <message>
