@@ -1,9 +1,11 @@
 #include "look/fonts.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStringList>
+#include <QToolTip>
 
 #include <algorithm>
 #include <iterator>
@@ -127,6 +129,14 @@ void WriteIn(const QString &language)
     const auto faces = std::find_if(std::begin(EastAsian), std::end(EastAsian),
                                     [script](const EastAsianFace &f) { return f.script == script; });
     eastAsian = faces == std::end(EastAsian) ? nullptr : faces;
+    // The drop-down menus (the board's, a field's own) and the hints are
+    // windows of their own, drawn in the application's face rather than
+    // their window's: they get the script's face too.
+    if (eastAsian) {
+        const QFont words = Legible(Sans(11));
+        QApplication::setFont(words, "QMenu");
+        QToolTip::setFont(words);
+    }
 }
 
 QFont Legible(QFont font)

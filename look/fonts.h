@@ -16,8 +16,9 @@ void InstallFontSubstitutes();
 // The language every text is written in from now on, as a code ("ru",
 // "ja", "zh_TW").  A language written in Chinese characters, kana or
 // Hangul has them drawn in a face of its script (README: Languages), and
-// Legible() raises the design's smaller sizes for its words.  Every other
-// language keeps the design's faces and sizes.
+// Legible() raises the design's smaller sizes for its words; the menus and
+// hints get that face too.  Every other language keeps the design's faces
+// and sizes.
 void WriteIn(const QString &language);
 // `font` as it draws `text`: where the running language is East Asian and
 // `text` holds a Chinese character, a kana or a Hangul syllable, in the
