@@ -12,7 +12,7 @@ JOBS     ?= $(shell nproc)
 # those the desktop's languages need (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
 # the game reads them); `make test` installs them all, as it tests every
 # language, and the package recommends them.
-EAST_ASIAN_FONTS := ja:fonts-ipafont-gothic ko:fonts-nanum zh:fonts-arphic-uming
+EAST_ASIAN_FONTS := ja:fonts-ipafont-gothic ko:fonts-baekmuk zh:fonts-arphic-uming
 DESKTOP_LANGUAGES := $(subst :, ,$(LANGUAGE)) $(LC_ALL) $(LC_MESSAGES) $(LANG)
 font_of = $(word 2,$(subst :, ,$(1)))
 DESKTOP_FONTS := $(foreach f,$(EAST_ASIAN_FONTS),\

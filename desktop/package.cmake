@@ -34,6 +34,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 # of the Japanese, Korean and Chinese words (look/fonts.cpp); without them
 # those words are drawn in whatever face the desktop has, if any.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-translations-l10n, fonts-ipafont-gothic, fonts-nanum, fonts-arphic-uming")
+    "qt6-translations-l10n, fonts-ipafont-gothic, fonts-baekmuk, fonts-arphic-uming")
 
 include(CPack)

@@ -38,9 +38,8 @@ QString askedFamily[std::size(StandIns)];
 // in Taiwan), for every designed face, and the size its words are drawn at
 // where the design's is smaller.  These are the free counterparts of the
 // faces those desktops drew their windows in at 12 and 13 pixels (MS
-// Gothic, SimSun and MingLiU, whose hand-drawn screen bitmaps begin there;
-// for Korean, Nanum Gothic's Hangul in the cut of its lines that holds
-// them closest), each at the least size of at least LegibleEastAsian at which its
+// Gothic, Dotum, SimSun and MingLiU, whose hand-drawn screen bitmaps begin
+// there), each at the least size of at least LegibleEastAsian at which its
 // lines stand 13 pixels apart, as the design's 11-pixel lines do: the
 // design's wrapped boxes (13, 26, 39 pixels high, a paragraph running on
 // from the fourth line of another) hold them as they hold the design's.  A
@@ -58,7 +57,7 @@ struct EastAsianFace {
 };
 constexpr EastAsianFace EastAsian[] = {
     {QLocale::JapaneseScript, "IPAGothic", 12},             // fonts-ipafont-gothic
-    {QLocale::KoreanScript, "NanumGothicCoding", 13},       // fonts-nanum
+    {QLocale::KoreanScript, "Baekmuk Dotum", 13},           // fonts-baekmuk
     {QLocale::SimplifiedHanScript, "AR PL UMing CN", 13},   // fonts-arphic-uming
     {QLocale::TraditionalHanScript, "AR PL UMing TW", 13},  // fonts-arphic-uming
 };

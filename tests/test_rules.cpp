@@ -258,7 +258,9 @@ private slots:
         auto *head = harness::Find<QLabel>(Page(), first);
         auto *tail = harness::Find<QLabel>(Page(), second);
         QCOMPARE(Lines(head), 3);
-        const int pitch = head->fontMetrics().height();
+        // A line as the label lays it out: its face's height, which a face
+        // of East Asian words rounds up where its metrics round down.
+        const int pitch = head->heightForWidth(head->width()) / 3;
         const int gap = tail->y() - (head->y() + 3 * pitch);
         QVERIFY2(gap >= 0 && gap < pitch, qPrintable(QString::number(gap)));
         QVERIFY(tail->heightForWidth(tail->width()) <= tail->height());

@@ -723,7 +723,7 @@ QT_SCREEN_SCALE_FACTORS の各倍率、画面の倍率はこの範囲に収め�
     <name>YourError</name>
     <message>
         <source>Вы где-то ошиблись!</source>
-        <translation>どこかで間違えました！</translation>
+        <translation>どこか間違えた！</translation>
     </message>
     <message>
         <source>(проверьте ваши ответы)</source>

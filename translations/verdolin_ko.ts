@@ -442,7 +442,7 @@ QT_SCREEN_SCALE_FACTORS의 각 배율과 화면 배율이 이 범위 안에 있�
     <message>
         <source>При нажатии этой кнопки, компьютер сравнивает       ваше число              с вариантом   мозга,    определяет число быков и коров, и записывает их в соответствующие поля.</source>
         <extracomment>The wide gaps end the third and the fifth line, where the picture&apos;s leader lines to the number field and the button start.</extracomment>
-        <translation>이&#xa0;버튼을 누르면 컴퓨터가 내&#xa0;숫자와 두뇌의 추측을 서로 비교해 스트라이크와 볼을 세고 해당 칸에 적습니다.</translation>
+        <translation>이&#xa0;버튼을 누르면&#xa0;컴퓨터가 내&#xa0;숫자와 두뇌의&#xa0;추측을 서로&#xa0;비교해서 스트라이크와 볼을 세어 칸에 적습니다.</translation>
     </message>
 </context>
 <context>
