@@ -158,7 +158,8 @@ def dialog_heard(orca, start, caption, rows, what):
     given as re.Pattern (a number).  A screen reader reads a dialog's label
     only where it has three words or more (a shorter one it takes for a
     control's label) and says more than the caption, so the other rows are
-    not asked for: "Your number:" is not read, "Ваше число :" is."""
+    not asked for: "Your number:" is not read, "Ваше число :" is, and in
+    Chinese and Japanese, written without spaces, no row is."""
     rows = [row for row in rows if not isinstance(row, str)
             or (len(row.split()) >= 3 and squeezed(row) not in squeezed(caption))]
     parts = [re.escape(squeezed(row)) if isinstance(row, str) else row.pattern for row in rows]
@@ -294,7 +295,7 @@ def main():
         # and the last move it leaves.  (Orca 43 says the news first; Orca 48
         # reads the dialog that the key opened as it handles the key, before
         # the news it has queued.)
-        dialog_heard(orca, start, T.FOUND_CAPTION, [T.YOUR_NUMBER, digits(guess), T.LAST_MOVE],
+        dialog_heard(orca, start, T.FOUND_CAPTION, [T.YOUR_NUMBER, digits(guess)] + T.LAST_MOVE_ROWS,
                      "the dialog reads the number found and the last move")
         require(poll(lambda: active_window_name() != "Verdolin"), "the dialog is active")
         # Then its OK, which has the focus; a player answers once it is heard.

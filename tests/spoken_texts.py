@@ -33,7 +33,7 @@ _RU = dict(
     # The captions and rows of the dialogs, each row as its label shows it.
     ENTER_NAME="Введите ваше имя",
     YOUR_NUMBER="Ваше число :",
-    LAST_MOVE="У вас остался последний ход! Если сейчас вы не отгадаете число, то вы проиграете",
+    LAST_MOVE_ROWS=["У вас остался последний ход!", "Если сейчас вы не отгадаете", "число, то вы проиграете"],
     LOST_CAPTION="Проигрыш...",
     LOST="Вы проиграли",
     BRAIN_HAD="Число Мозга:",
@@ -201,8 +201,8 @@ def _translated(language):
         ENTER_NAME=tr("Welcome", "Введите ваше имя"),
         YOUR_NUMBER=tr("YourNumber", "Ваше число :  ").strip(),
         # The three rows of the last move's warning, read one after the other.
-        LAST_MOVE=" ".join(tr("YourNumber", row).strip() for row in (
-            "У вас остался последний ход!", "Если сейчас вы не отгадаете", "число, то вы проиграете")),
+        LAST_MOVE_ROWS=[tr("YourNumber", row).strip() for row in (
+            "У вас остался последний ход!", "Если сейчас вы не отгадаете", "число, то вы проиграете")],
         LOST_CAPTION=tr("Over", "Проигрыш..."),
         LOST=tr("Over", "Вы проиграли"),
         BRAIN_HAD=tr("Over", "Число Мозга:"),
