@@ -118,8 +118,10 @@ for lang in $languages; do
     || fail "keywords $lang differ: entry [$(echo $from_entry)] metainfo [$(echo $from_metainfo)]"
 done
 # No field of a language that is not built in: the game would not speak it.
+# A metainfo's tag (zh-Hans-CN) is taken back to the code (zh_CN).
 for lang in $(grep -oE '^[A-Za-z]+\[[^]]+\]' "$entry" | sed 's/.*\[\(.*\)\]/\1/' | sort -u) \
-            $(grep -oE 'xml:lang="[^"]+"' "$metainfo" | cut -d'"' -f2 | sort -u); do
+            $(grep -oE 'xml:lang="[^"]+"' "$metainfo" | cut -d'"' -f2 | sed -E 's/-[A-Z][a-z]{3}-/-/; s/-/_/' \
+              | sort -u); do
   grep -qxF "$lang" <<<"$(tr ' ' '\n' <<<"$languages")" || fail "a field in $lang, which is not built in"
 done
 
