@@ -54,12 +54,17 @@ struct EastAsianFace {
     QLocale::Script script;
     const char *face;   // the family; beside it, the Debian package that brings it
     int pixels;         // the least size of its words
+    // Laid out by the face's own measures, not by hinted ones: a hinted
+    // face's ascent and descent are each rounded to whole pixels (Qt 6.8),
+    // and Dotum's (10.3 and 2.5 at 13 pixels) would lose a pixel of its
+    // line.
+    bool unhinted = false;
 };
 constexpr EastAsianFace EastAsian[] = {
-    {QLocale::JapaneseScript, "IPAGothic", 12},             // fonts-ipafont-gothic
-    {QLocale::KoreanScript, "Baekmuk Dotum", 13},           // fonts-baekmuk
-    {QLocale::SimplifiedHanScript, "AR PL UMing CN", 13},   // fonts-arphic-uming
-    {QLocale::TraditionalHanScript, "AR PL UMing TW", 13},  // fonts-arphic-uming
+    {QLocale::JapaneseScript, "IPAGothic", 12},                // fonts-ipafont-gothic
+    {QLocale::KoreanScript, "Baekmuk Dotum", 13, true},        // fonts-baekmuk
+    {QLocale::SimplifiedHanScript, "AR PL UMing CN", 13},      // fonts-arphic-uming
+    {QLocale::TraditionalHanScript, "AR PL UMing TW", 13},     // fonts-arphic-uming
 };
 static_assert(std::all_of(std::begin(EastAsian), std::end(EastAsian),
                           [](const EastAsianFace &f) { return f.pixels >= LegibleEastAsian; }));
@@ -150,6 +155,8 @@ QFont Legible(QFont font)
     font.setFamilies(families);
     if (font.pixelSize() > 0 && font.pixelSize() < eastAsian->pixels)
         font.setPixelSize(eastAsian->pixels);
+    if (eastAsian->unhinted)
+        font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
 
