@@ -6,6 +6,18 @@ BUILD    ?= build
 SANBUILD ?= build-sanitize
 JOBS     ?= $(shell nproc)
 
+# The faces the East Asian languages' words are drawn in (look/fonts.cpp),
+# by the code of the language that needs each: Japanese, Korean, Chinese
+# (Simplified and Traditional).  They are large, so `make run` installs only
+# those the desktop's languages need (LANGUAGE, LC_ALL, LC_MESSAGES, LANG, as
+# the game reads them); `make test` installs them all, as it tests every
+# language, and the package recommends them.
+EAST_ASIAN_FONTS := ja:fonts-ipafont-gothic ko:fonts-baekmuk zh:fonts-arphic-uming
+DESKTOP_LANGUAGES := $(subst :, ,$(LANGUAGE)) $(LC_ALL) $(LC_MESSAGES) $(LANG)
+font_of = $(word 2,$(subst :, ,$(1)))
+DESKTOP_FONTS := $(foreach f,$(EAST_ASIAN_FONTS),\
+                   $(if $(filter $(word 1,$(subst :, ,$(f)))%,$(DESKTOP_LANGUAGES)),$(call font_of,$(f))))
+
 # The Debian packages, one list per purpose.  `make run` and `make build`
 # install the first list alone; `make test`, `make bench` and `make package`
 # add their own to it.
@@ -21,7 +33,8 @@ JOBS     ?= $(shell nproc)
 # translations into the desktop entry and the metainfo, and appstream,
 # which gives msgfmt the metainfo's rules (metainfo.its, keywords too).
 RUN_PACKAGES := cmake make g++ dpkg-dev pkgconf libxcb1-dev qt6-base-dev qt6-base-dev-tools \
-                fonts-liberation2 fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream
+                fonts-liberation2 fonts-dejavu-core qt6-tools-dev qt6-l10n-tools qt6-translations-l10n gettext appstream \
+                $(DESKTOP_FONTS)
 # The Debian package: cpack works out its dependencies with dpkg-shlibdeps,
 # which needs file.
 PACKAGE_PACKAGES := file
@@ -32,10 +45,11 @@ PACKAGE_PACKAGES := file
 # reader itself (orca); a Wayland compositor (weston) and Qt's Wayland
 # platform; python3 runs the desktop games, which press keys through the X
 # and XTEST libraries that come with xdotool, on keyboard layouts that
-# setxkbmap (x11-xkb-utils) sets.
+# setxkbmap (x11-xkb-utils) sets; and the East Asian faces, as every
+# language is tested.
 TEST_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream man-db lintian devscripts \
                  qt6-gtk-platformtheme xvfb openbox x11-utils x11-xkb-utils xdotool dbus-daemon at-spi2-core python3 python3-pyatspi \
-                 orca weston qt6-wayland
+                 orca weston qt6-wayland $(foreach f,$(EAST_ASIAN_FONTS),$(call font_of,$(f)))
 # The benchmarks: Google Benchmark for the engine's, valgrind to count
 # instructions, xvfb-run (with xauth) for start-up on an X server.
 BENCH_PACKAGES := libbenchmark-dev valgrind xvfb xauth

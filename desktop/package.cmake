@@ -30,9 +30,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://www.example.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
 # Qt's own texts in the game's languages (a text field's context menu, a
-# scroll bar's menu); without them those menus stay in English.
-# The Arabic letters of the Arabic and Persian texts, drawn to fit their
-# boxes (DejaVu Sans); without it another font draws them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
+# scroll bar's menu); without them those menus stay in English.  The faces
+# of the Japanese, Korean and Chinese words (look/fonts.cpp); without them
+# those words are drawn in whatever face the desktop has, if any.  The Arabic letters of the Arabic
+# and Persian texts, drawn to fit their boxes (DejaVu Sans); without it
+# another font draws them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, fonts-dejavu-core, fonts-ipafont-gothic, fonts-baekmuk, fonts-arphic-uming")
 
 include(CPack)

@@ -93,7 +93,7 @@ QPoint WithFrame(QPainter &painter, QWidget *window, QPoint at, qreal ratio)
     painter.drawPixmap(side(QRect(title.left() + 2, title.top() + 1, 16, 16)).topLeft(),
                        window->windowIcon().pixmap(QSize(16, 16), ratio));
     painter.setPen(look::White);
-    painter.setFont(look::Sans(11, true));
+    painter.setFont(look::Legible(look::Sans(11, true), window->windowTitle()));
     painter.drawText(side(title.adjusted(21, 0, -40, 0)),
                      (mirrored ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, window->windowTitle());
 

@@ -1,5 +1,7 @@
 #include "forms/welcome.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -83,9 +85,12 @@ void TFormWelcome::EditWelcomeKeyPress(QChar key)
         BitBtnWelcomeOKClick();
 }
 
-// The name goes to the match exactly as typed.
+// The name goes to the match exactly as typed.  What an input method is
+// still composing in the field is the player's too: the input method
+// commits it first, as it does when the focus leaves the field.
 void TFormWelcome::BitBtnWelcomeOKClick()
 {
+    QGuiApplication::inputMethod()->commit();
     accept();
     m_match.setPlayerName(EditWelcome->text().toStdString());
 }

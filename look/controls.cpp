@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "look/colours.h"
+#include "look/fonts.h"
 #include "look/keys.h"
 
 namespace look {
@@ -281,7 +282,60 @@ void NameField::keyPressEvent(QKeyEvent *event)
 
 void NameField::inputMethodEvent(QInputMethodEvent *event)
 {
-    edited([this, event] { QLineEdit::inputMethodEvent(event); });
+    // What an input method commits is checked as typed text is (NameCheck),
+    // and what it is still composing is shown only as far as the name has
+    // room for it, in whole characters, so that the field never shows more
+    // than its characters nor half of one.
+    const QString composing = event->preeditString();
+    if (composing.isEmpty() || isReadOnly()) {
+        edited([this, event] { QLineEdit::inputMethodEvent(event); });
+        return;
+    }
+    // The text as the event leaves it, without what is being composed: the
+    // selection goes (the field takes it out for any input), then the
+    // event replaces its part of the text with what it commits.
+    QString after = text();
+    qsizetype at = cursorPosition();
+    if (hasSelectedText()) {
+        at = selectionStart();
+        after.remove(at, selectedText().size());
+    }
+    const qsizetype from = std::clamp<qsizetype>(at + event->replacementStart(), 0, after.size());
+    after.replace(from, std::min<qsizetype>(event->replacementLength(), after.size() - from),
+                  event->commitString());
+    const int room = std::max(0, m_characters - Characters(after));
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, composing);
+    qsizetype shown = 0;
+    for (int count = 0; count < room; ++count) {
+        const qsizetype next = characters.toNextBoundary();
+        if (next < 0)
+            break;
+        shown = next;
+    }
+    if (shown == composing.size()) {
+        edited([this, event] { QLineEdit::inputMethodEvent(event); });
+        return;
+    }
+    // The same event with the composition cut, and its cursor and formats
+    // (positions in the composition) kept inside what is shown; its
+    // selection is a place in the text and stays.
+    QList<QInputMethodEvent::Attribute> attributes;
+    for (QInputMethodEvent::Attribute attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor) {
+            attribute.start = int(std::min<qsizetype>(attribute.start, shown));
+        } else if (attribute.type == QInputMethodEvent::TextFormat) {
+            const qsizetype start = std::min<qsizetype>(attribute.start, shown);
+            attribute.length = int(std::min<qsizetype>(attribute.start + attribute.length, shown) - start);
+            attribute.start = int(start);
+            if (attribute.length <= 0)
+                continue;
+        }
+        attributes << attribute;
+    }
+    QInputMethodEvent cut(composing.left(shown), attributes);
+    cut.setCommitString(event->commitString(), event->replacementStart(), event->replacementLength());
+    edited([this, &cut] { QLineEdit::inputMethodEvent(&cut); });
+    event->accept();
 }
 
 void NameField::dropEvent(QDropEvent *event)
@@ -325,7 +379,7 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
-    label->setFont(font);
+    label->setFont(Legible(font, text));
     label->setMargin(0);
     label->setIndent(0);
     label->setWordWrap(flags & WordWrap);
@@ -393,7 +447,7 @@ QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setFont(font);
+    button->setFont(Legible(font, caption));
     SetTextColour(button, colour);
     button->setGeometry(geometry);
     button->setAutoDefault(false);

@@ -20,6 +20,27 @@ void InstallFontSubstitutes();
 // a script the stand-ins draw, or none, gives none.  The language's
 // translation sets it before any text is made.
 void DrawScript(QLocale::Script script);
+// The language every text is written in from now on, as a code ("ru",
+// "ja", "zh_TW").  A language written in Chinese characters, kana or
+// Hangul has them drawn in a face of its script (README: Languages), and
+// Legible() raises the design's smaller sizes for its words; the menus and
+// hints get that face too.  Every other language keeps the design's faces
+// and sizes.
+void WriteIn(const QString &language);
+// `font` as it draws `text`: where the running language is East Asian and
+// `text` holds a Chinese character, a kana or a Hangul syllable, in the
+// script's face and never smaller than its legible size (at least
+// LegibleEastAsian pixels).  Digits and Latin letters keep the
+// design's size in every language (a history's "4186 1A2B").
+QFont Legible(QFont font, const QString &text);
+// `font` for a window's words that are not known here (its menus): raised
+// as Legible() raises it wherever the running language is East Asian.
+QFont Legible(QFont font);
+// The smallest character height at which Chinese characters, kana and
+// Hangul stay legible: a character of many strokes (書, 體, 驚) keeps them
+// apart in its 12 × 12 pixel square, the size of the smallest screen
+// faces the East Asian desktops drew them in (9 points).
+inline constexpr int LegibleEastAsian = 12;
 // The family a designed face is asked for by: the installed stand-in that
 // InstallFontSubstitutes() found, else the designed name itself.
 QString Family(const QString &designed);

@@ -126,7 +126,7 @@ void Build(QWidget *parent, const char *window, std::span<const Control> table, 
             MakeBevel(parent, row.name, row.box, Bevel::SunkenBox, words);
             break;
         case Kind::Note:
-            MakeNote(parent, row, font, words);
+            MakeNote(parent, row, Legible(font, words), words);
             break;
         case Kind::TopLine:
             MakeBevel(parent, row.name, row.box, Bevel::TopLine, words);

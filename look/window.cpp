@@ -20,7 +20,7 @@ void SetupWindow(QWidget *window, const char *name, const QString &caption, QSiz
 {
     window->setObjectName(QString::fromLatin1(name));
     window->setWindowTitle(caption);
-    window->setFont(Sans(11));
+    window->setFont(Legible(Sans(11)));
     Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
                             | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;

@@ -303,11 +303,11 @@ def main():
         # The answer is found among those the game can give: a count's form
         # may hold no digit (Arabic's dual) or more than one word (Persian's).
         answers = [(b, c) for b in range(5) for c in range(5 - b)
-                   if heard.startswith(T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s. " % (T.BULLS[b], T.COWS[c]))]
+                   if heard.startswith(T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s" % (T.BULLS[b], T.COWS[c]) + T.BRAIN_ANSWERED_END + " ")]
         check(len(answers) == 1, "the outcome: %r starts with the Brain's answer" % heard)
         if len(answers) == 1:
             b, c = answers[0]
-            said = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s. " % (T.BULLS[b], T.COWS[c])
+            said = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s" % (T.BULLS[b], T.COWS[c]) + T.BRAIN_ANSWERED_END + " "
             if b == 4:
                 expected = said + T.DRAW
             else:

@@ -84,7 +84,17 @@ english_keywords=$(grep -c '<keyword>' "$metainfo")
 for lang in $languages; do
   # The manual page lists the language by its code.
   grep -qx "\.RB ( $lang )[.,]\?" "$manual" || fail "the manual page does not list the language $lang"
-  if [ "$lang" = en ]; then suffix="" attr=""; else suffix="[$lang]" attr=" xml:lang=\"$lang\""; fi
+  # The metainfo names a language as msgfmt writes it: zh_TW, or as newer
+  # gettext writes a tag, zh-TW or with its script, zh-Hant-TW.
+  if [ "$lang" = en ]; then
+    suffix="" attr=""
+  else
+    suffix="[$lang]"
+    case $lang in
+      *_*) attr=" xml:lang=\"${lang%%_*}([-_][A-Z][a-z]{3})?[-_]${lang#*_}\"" ;;
+      *) attr=" xml:lang=\"$lang\"" ;;
+    esac
+  fi
   # Its translation has every text of the templates, finished (lconvert
   # makes an unfinished one fuzzy, which msgfmt leaves out).
   if [ "$lang" != en ]; then
@@ -97,19 +107,21 @@ for lang in $languages; do
     value=$(grep -F "$field$suffix=" "$entry" | grep "^$field" | cut -d= -f2-)
     [ -n "$value" ] || fail "the desktop entry has no $field$suffix"
   done
-  grep -qF "<summary$attr>" "$metainfo" || fail "the metainfo has no summary in $lang"
-  [ "$(grep -cF "<p$attr>" <<<"$description")" = "$paragraphs" ] \
+  grep -qE "<summary$attr>" "$metainfo" || fail "the metainfo has no summary in $lang"
+  [ "$(grep -cE "<p$attr>" <<<"$description")" = "$paragraphs" ] \
     || fail "the metainfo's description has not its $paragraphs paragraphs in $lang"
   from_entry=$(grep -F "Keywords$suffix=" "$entry" | grep '^Keywords' | cut -d= -f2- | tr ';' '\n' | sed '/^$/d' | LC_ALL=C sort)
-  from_metainfo=$(grep -F "<keyword$attr>" "$metainfo" | sed 's|.*>\(.*\)</keyword>.*|\1|' | LC_ALL=C sort)
+  from_metainfo=$(grep -E "<keyword$attr>" "$metainfo" | sed 's|.*>\(.*\)</keyword>.*|\1|' | LC_ALL=C sort)
   [ "$(grep -c . <<<"$from_metainfo")" = "$english_keywords" ] \
     || fail "the metainfo has not its $english_keywords keywords in $lang: [$(echo $from_metainfo)]"
   [ -z "$(LC_ALL=C comm -13 <(echo "$from_entry") <(echo "$from_metainfo"))" ] \
     || fail "keywords $lang differ: entry [$(echo $from_entry)] metainfo [$(echo $from_metainfo)]"
 done
 # No field of a language that is not built in: the game would not speak it.
+# A metainfo's tag (zh-Hans-CN) is taken back to the code (zh_CN).
 for lang in $(grep -oE '^[A-Za-z]+\[[^]]+\]' "$entry" | sed 's/.*\[\(.*\)\]/\1/' | sort -u) \
-            $(grep -oE 'xml:lang="[^"]+"' "$metainfo" | cut -d'"' -f2 | sort -u); do
+            $(grep -oE 'xml:lang="[^"]+"' "$metainfo" | cut -d'"' -f2 | sed -E 's/-[A-Z][a-z]{3}-/-/; s/-/_/' \
+              | sort -u); do
   grep -qxF "$lang" <<<"$(tr ' ' '\n' <<<"$languages")" || fail "a field in $lang, which is not built in"
 done
 

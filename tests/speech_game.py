@@ -158,7 +158,8 @@ def dialog_heard(orca, start, caption, rows, what):
     given as re.Pattern (a number).  A screen reader reads a dialog's label
     only where it has three words or more (a shorter one it takes for a
     control's label) and says more than the caption, so the other rows are
-    not asked for: "Your number:" is not read, "Ваше число :" is."""
+    not asked for: "Your number:" is not read, "Ваше число :" is, and in
+    Chinese and Japanese, written without spaces, no row is."""
     rows = [row for row in rows if not isinstance(row, str)
             or (len(row.split()) >= 3 and squeezed(row) not in squeezed(caption))]
     parts = [re.escape(squeezed(row)) if isinstance(row, str) else row.pattern for row in rows]
@@ -202,10 +203,11 @@ def expect(orca, keys, sentence, what):
 
 
 def answers():
-    """Every answer the game can give as it is said ("1 bull, 2 cows."),
-    with its counts.  A count's form may hold no digit (Arabic's dual) or
-    more than one word (Persian's), so the said answers are matched whole."""
-    return {"%s, %s." % (T.BULLS[b], T.COWS[c]): (b, c) for b in range(5) for c in range(5 - b)}
+    """Every answer the game can give as it is said ("1 bull, 2 cows.", its
+    full stop the language's own), with its counts.  A count's form may hold
+    no digit (Arabic's dual) or more than one word (Persian's), so the said
+    answers are matched whole."""
+    return {"%s, %s" % (T.BULLS[b], T.COWS[c]) + T.BRAIN_ANSWERED_END: (b, c) for b in range(5) for c in range(5 - b)}
 
 
 def answer_pattern():
@@ -305,7 +307,7 @@ def main():
         # and the last move it leaves.  (Orca 43 says the news first; Orca 48
         # reads the dialog that the key opened as it handles the key, before
         # the news it has queued.)
-        dialog_heard(orca, start, T.FOUND_CAPTION, [T.YOUR_NUMBER, digits(guess), T.LAST_MOVE],
+        dialog_heard(orca, start, T.FOUND_CAPTION, [T.YOUR_NUMBER, digits(guess)] + T.LAST_MOVE_ROWS,
                      "the dialog reads the number found and the last move")
         require(poll(lambda: active_window_name() != "Verdolin"), "the dialog is active")
         # Then its OK, which has the focus; a player answers once it is heard.
@@ -331,7 +333,7 @@ def main():
                          "the Brain's answer to the last guess")
         if m:
             b, c = answers()[m.group(1)]
-            answer = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s." % (T.BULLS[b], T.COWS[c])
+            answer = T.BRAIN_ANSWERED % "5 6 7 8" + "%s, %s" % (T.BULLS[b], T.COWS[c]) + T.BRAIN_ANSWERED_END
             outcome = T.DRAW if b == 4 else T.BRAIN_WINS + " " + T.SCORE_SAID % (0, 1)
             expect_since(orca, start, re.escape(answer + " " + outcome), "the outcome and the score")
             if b == 4:

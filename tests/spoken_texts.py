@@ -27,12 +27,13 @@ _RU = dict(
     PLAYER_GUESSES="Введите вариант числа. Мозг ответит вам сколько в нем быков и коров.",
     GUESS="Ваш вариант: %s.",
     BRAIN_ANSWERED="Ответ Мозга: %s: ",
+    BRAIN_ANSWERED_END=".",
     BRAIN_FOUND="Мозг отгадал ваше число.",
     FOUND_CAPTION="Мозг отгадал число!",          # the caption of the dialog that follows
     # The captions and rows of the dialogs, each row as its label shows it.
     ENTER_NAME="Введите ваше имя",
     YOUR_NUMBER="Ваше число :",
-    LAST_MOVE="У вас остался последний ход! Если сейчас вы не отгадаете число, то вы проиграете",
+    LAST_MOVE_ROWS=["У вас остался последний ход!", "Если сейчас вы не отгадаете", "число, то вы проиграете"],
     LOST_CAPTION="Проигрыш...",
     LOST="Вы проиграли",
     BRAIN_HAD="Число Мозга:",
@@ -193,13 +194,15 @@ def _translated(language):
         GUESS=fill(tr("Spoken", "Ваш вариант: %1."), "%s"),
         # What comes before the answer's counts: the guess and its colon.
         BRAIN_ANSWERED=tr("Spoken", "Ответ Мозга: %1.").split("%1")[0] + "%s: ",
+        # What ends it: a full stop, the language's own (。 in Chinese and Japanese).
+        BRAIN_ANSWERED_END=tr("Spoken", "Ответ Мозга: %1.").split("%1")[1],
         BRAIN_FOUND=tr("Message", "Мозг отгадал ваше число."),
         FOUND_CAPTION=tr("YourNumber", "Мозг отгадал число!"),
         ENTER_NAME=tr("Welcome", "Введите ваше имя"),
         YOUR_NUMBER=tr("YourNumber", "Ваше число :  ").strip(),
         # The three rows of the last move's warning, read one after the other.
-        LAST_MOVE=" ".join(tr("YourNumber", row).strip() for row in (
-            "У вас остался последний ход!", "Если сейчас вы не отгадаете", "число, то вы проиграете")),
+        LAST_MOVE_ROWS=[tr("YourNumber", row).strip() for row in (
+            "У вас остался последний ход!", "Если сейчас вы не отгадаете", "число, то вы проиграете")],
         LOST_CAPTION=tr("Over", "Проигрыш..."),
         LOST=tr("Over", "Вы проиграли"),
         BRAIN_HAD=tr("Over", "Число Мозга:"),
@@ -253,10 +256,13 @@ def texts(language):
     t = SimpleNamespace(**(_RU if language == "ru" else _translated(language)))
     # The language's script, and the letters of a sentence foreign to it:
     # Latin ones are the names every language shows (Verdolin, OK).
+    # Japanese writes its Chinese characters and its two kana together.
     words = [value for value in vars(t).values() if isinstance(value, str)]
-    own = _script_of(words)
+    own = {_script_of(words)}
+    if language.split("_")[0] == "ja":
+        own = {"CJK", "HIRAGANA", "KATAKANA", "KATAKANA-HIRAGANA"}
     t.foreign_letters = lambda sentence: "".join(
-        c for c in sentence if c.isalpha() and _script(c) not in (own, "LATIN"))
+        c for c in sentence if c.isalpha() and _script(c) not in own | {"LATIN"})
     t.BRAIN_MOVES = t.BRAIN_TURN + t.BRAIN_GUESS + t.BRAIN_ASKS      # % the guess, spaced
     t.PLAYER_MOVES = t.PLAYER_TURN + t.PLAYER_GUESSES
     # An answer keyed in full, with the request to confirm it.

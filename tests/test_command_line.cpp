@@ -64,12 +64,12 @@ const char Licence[] =
     "Никаких гарантий в той мере, в какой это допускает закон.\n";
 
 // Whether `word` stands in `line` between an opening quote and the closing
-// quote that answers it (« », „ “ or „ ”, ‘ ’, “ ”, the Danish » « and the
-// Finnish ” ”), with the no-break spaces of French inside them or not.
+// quote that answers it (« », „ “ or „ ”, ‘ ’, “ ”, the Danish » «, the
+// Finnish ” ” and the Japanese 「 」), with the no-break spaces of French inside them or not.
 bool QuotedIn(const QString &line, const QString &word)
 {
-    static const QHash<QChar, QString> closing{{u'«', u"»"_s}, {u'„', u"“”"_s}, {u'‘', u"’"_s},
-                                               {u'“', u"”"_s}, {u'»', u"«"_s},  {u'”', u"”"_s}};
+    static const QHash<QChar, QString> closing{{u'«', u"»"_s}, {u'„', u"“”"_s}, {u'‘', u"’"_s}, {u'“', u"”"_s},
+                                               {u'»', u"«"_s},  {u'”', u"”"_s},   {u'「', u"」"_s}};
     const qsizetype at = line.indexOf(word);
     if (at < 0)
         return false;

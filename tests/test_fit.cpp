@@ -6,9 +6,14 @@
 // offscreen platform, where the captions are not drawn, and runs the
 // captions on an X server with a window manager.
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QGlyphRun>
@@ -21,6 +26,7 @@
 #include "forms/language.h"
 #include "forms/tables.h"
 #include "forms/texts.h"
+#include "look/fonts.h"
 #include "look/table.h"
 #include "tests/harness.h"
 
@@ -332,6 +338,128 @@ QStringList LoneLineEnds(QWidget *window)
     return wrong;
 }
 
+// ---- East Asian words ----
+
+bool EastAsian(uint c)
+{
+    const QChar::Script script = QChar::script(char32_t(c));
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana
+           || script == QChar::Script_Hangul;
+}
+
+// Every text a window shows with the font it is drawn in: its labels',
+// buttons' and fields' and its menus'.
+QList<std::pair<QString, QFont>> ShownTexts(QWidget *window)
+{
+    QList<std::pair<QString, QFont>> shown;
+    for (QLabel *label : window->findChildren<QLabel *>())
+        if (label->pixmap().isNull())
+            shown.append({label->text(), label->font()});
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        shown.append({button->text(), button->font()});
+    for (QLineEdit *field : window->findChildren<QLineEdit *>())
+        shown.append({field->text(), field->font()});
+    for (QMenuBar *bar : window->findChildren<QMenuBar *>())
+        for (QAction *menu : bar->actions()) {
+            shown.append({menu->text(), bar->font()});
+            // A drop-down menu takes its font as it is first shown.
+            if (QMenu *items = menu->menu()) {
+                items->ensurePolished();
+                for (QAction *item : items->actions())
+                    shown.append({item->text(), items->font()});
+            }
+        }
+    return shown;
+}
+
+// Where a window draws a Chinese character, a kana or a Hangul syllable
+// smaller than they stay legible, or in no face its font names (one
+// installed and holding the character), left to whatever face the
+// desktop falls back on.  `seen` counts the texts of East Asian words.
+QStringList Illegible(QWidget *window, int &seen)
+{
+    const auto drawnBy = [](const QFont &font, uint c) {
+        for (const QString &family : font.families()) {
+            QFont face = font;
+            face.setFamilies({family});
+            if (QFontInfo(face).family() == family && QRawFont::fromFont(face).supportsCharacter(c))
+                return family;
+        }
+        return QString();
+    };
+    QStringList wrong;
+    for (const auto &[text, font] : ShownTexts(window)) {
+        const QList<uint> characters = text.toUcs4();
+        if (std::none_of(characters.cbegin(), characters.cend(), EastAsian))
+            continue;
+        ++seen;
+        const QString name = window->objectName() + u": \""_s + text + u'"';
+        if (font.pixelSize() < look::LegibleEastAsian)
+            wrong << name + u" at %1 pixels"_s.arg(font.pixelSize());
+        for (uint c : characters)
+            if (EastAsian(c) && drawnBy(font, c).isEmpty()) {
+                wrong << name + u": none of "_s + font.families().join(u", "_s) + u" draws "_s
+                             + QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+                break;
+            }
+    }
+    return wrong;
+}
+
+// Where a wrapped line of a window's labels starts with what may not
+// start a line (a closing bracket or quote, a full stop or comma, the
+// kana's small letters and mark of a long sound), or ends with what may
+// not end one (an opening bracket or quote).  A quotation mark is told
+// opening or closing by the letters beside it.
+QStringList BadLineBreaks(QWidget *window)
+{
+    static const QString neverFirst = u"、。，．,.：；:;！？!?ー々ゝゞぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ"_s;
+    const auto closing = [](QChar c) {
+        return neverFirst.contains(c) || c.category() == QChar::Punctuation_Close
+               || c.category() == QChar::Punctuation_FinalQuote;
+    };
+    const auto opening = [](QChar c) {
+        return c.category() == QChar::Punctuation_Open || c.category() == QChar::Punctuation_InitialQuote;
+    };
+    // A quotation mark opens or closes by where it stands, as languages
+    // differ on which mark is which (Danish opens with », French with «):
+    // one that a letter or digit follows (past spaces) opens, one that
+    // follows a letter or digit closes.
+    const auto quote = [](QChar c) {
+        return c.category() == QChar::Punctuation_InitialQuote || c.category() == QChar::Punctuation_FinalQuote;
+    };
+    const auto letterBeside = [](const QString &line, qsizetype at, int step) {
+        for (at += step; at >= 0 && at < line.size(); at += step)
+            if (!line.at(at).isSpace())
+                return line.at(at).isLetterOrNumber();
+        return false;
+    };
+    const auto startsWrong = [&](const QString &line) {
+        if (quote(line.front()))
+            return !letterBeside(line, 0, 1);
+        return closing(line.front());
+    };
+    const auto endsWrong = [&](const QString &line) {
+        if (quote(line.back()))
+            return !letterBeside(line, line.size() - 1, -1);
+        return opening(line.back());
+    };
+    QStringList wrong;
+    for (QLabel *label : TextLabels(window)) {
+        if (!label->wordWrap())
+            continue;
+        const QList<Line> lines = LinesOf(label);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+            const QString line = lines[i].text.trimmed();
+            const QString next = lines[i + 1].text.trimmed();
+            if ((!line.isEmpty() && endsWrong(line)) || (!next.isEmpty() && startsWrong(next)))
+                wrong << window->objectName() + u'.' + label->objectName() + u": \""_s + line + u"\" | \""_s + next
+                             + u'"';
+        }
+    }
+    return wrong;
+}
+
 // ---- The captions in a window manager's title bars ----
 
 // The title bar of a framed window on the screen, as the screen shows it.
@@ -553,6 +681,38 @@ private slots:
         const QStringList wrong = InEveryWindow([](QWidget *window) {
             window->ensurePolished();
             return LoneLineEnds(window);
+        });
+        if (harness::Translators().current() == Language::Default) {
+            qInfo("the design's Russian texts: %s", qPrintable(wrong.join(u"; "_s)));
+            return;
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // In Japanese, Korean and Chinese no character is drawn smaller than
+    // the size at which it stays legible, and each is drawn in a face the
+    // font names, which has it; every other language shows none.
+    void eastAsianWordsLegible()
+    {
+        int seen = 0;
+        const QStringList wrong = InEveryWindow([&seen](QWidget *window) { return Illegible(window, seen); });
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+        static const QList<QLocale::Script> eastAsian{QLocale::JapaneseScript, QLocale::KoreanScript,
+                                                      QLocale::SimplifiedHanScript, QLocale::TraditionalHanScript};
+        if (eastAsian.contains(QLocale(harness::Translators().current()).script()))
+            QVERIFY2(seen > 100, qPrintable(QString::number(seen)));
+        else
+            QCOMPARE(seen, 0);
+    }
+
+    // Wrapped lines break where the language lets them: none starts with
+    // a closing mark or a small kana, none ends with an opening mark.  The
+    // Russian texts are the design's, line breaks and all.
+    void linesBreakWhereTheLanguageAllows()
+    {
+        const QStringList wrong = InEveryWindow([](QWidget *window) {
+            window->ensurePolished();
+            return BadLineBreaks(window);
         });
         if (harness::Translators().current() == Language::Default) {
             qInfo("the design's Russian texts: %s", qPrintable(wrong.join(u"; "_s)));

@@ -123,31 +123,39 @@ QStringList SpokenOf(const match::State &state)
     return said;
 }
 
-// The script the running language is written in: that of its own name,
-// as its translation gives it ("русский", "English").
-QChar::Script OwnScript()
+// The scripts the running language is written in: that of its own name,
+// as its translation gives it ("русский", "English", "日本語"), and for
+// Japanese, whose name is written in Chinese characters, its two kana.
+using Scripts = QList<QChar::Script>;
+Scripts OwnScript()
 {
     const QString name = Tr("CommandLine", "русский");
     const auto letter = std::find_if(name.begin(), name.end(), [](QChar c) { return c.isLetter(); });
-    return letter == name.end() ? QChar::Script_Unknown : letter->script();
+    if (letter == name.end())
+        return {};
+    Scripts own{letter->script()};
+    if (QLocale(Expected()).script() == QLocale::JapaneseScript)
+        own << QChar::Script_Hiragana << QChar::Script_Katakana;
+    return own;
 }
 
-// The letters of `text` foreign to the script `own`.  The Latin letters of
+// The letters of `text` foreign to the scripts `own`.  The Latin letters of
 // the names every language shows (Verdolin, ICQ, OK, the addresses) belong
-// to every script.
-QString ForeignLetters(const QString &text, QChar::Script own)
+// to every script, and so do the letters every script shares (the kana's
+// mark of a long sound, ー).
+QString ForeignLetters(const QString &text, const Scripts &own)
 {
     QString foreign;
     for (QChar c : text)
-        if (c.isLetter() && c.script() != own && c.script() != QChar::Script_Latin
-            && c.script() != QChar::Script_Common)
+        if (c.isLetter() && !own.contains(c.script()) && c.script() != QChar::Script_Latin
+            && c.script() != QChar::Script_Common && c.script() != QChar::Script_Inherited)
             foreign += c;
     return foreign;
 }
 
-bool HasLetterOf(const QString &text, QChar::Script own)
+bool HasLetterOf(const QString &text, const Scripts &own)
 {
-    return std::any_of(text.begin(), text.end(), [own](QChar c) { return c.isLetter() && c.script() == own; });
+    return std::any_of(text.begin(), text.end(), [&own](QChar c) { return c.isLetter() && own.contains(c.script()); });
 }
 
 } // namespace
@@ -245,9 +253,13 @@ private slots:
         QTest::newRow("Traditional Chinese") << QStringList{u"zh-Hant"_s} << QStringList{u"zh_TW"_s, u"zh_CN"_s};
         QTest::newRow("Chinese of Taiwan, with its script") << QStringList{u"zh-Hant-TW"_s}
                                                             << QStringList{u"zh_TW"_s, u"zh"_s, u"zh_CN"_s};
-        // Each built-in language alone, and with a region before it.
+        // Each built-in language alone, and with a region before it; a
+        // language whose code names its region already (zh_TW) has none
+        // more.
         for (const QString &language : BuiltIn()) {
             QTest::addRow("%s alone", qPrintable(language)) << QStringList{language} << QStringList{language};
+            if (language.contains(u'_'))
+                continue;
             QTest::addRow("%s with a region", qPrintable(language))
                 << QStringList{language + u"-ZZ"_s, u"x-unknown"_s} << QStringList{language};
         }
@@ -591,8 +603,8 @@ private slots:
     // game's typical states.
     void noForeignLetters()
     {
-        const QChar::Script own = OwnScript();
-        QVERIFY(own != QChar::Script_Unknown);
+        const Scripts own = OwnScript();
+        QVERIFY(!own.isEmpty() && !own.contains(QChar::Script_Unknown));
         QStringList texts = AllWindowTexts();
         for (match::Message message : AllMessages) {
             const match::State state = MiddleOfGame(message);
@@ -633,7 +645,7 @@ private slots:
         QCOMPARE(QScrollBar::tr("Scroll here"), qtText("QScrollBar", "Scroll here"));
         if (!english)
             QVERIFY(qtText("QLineEdit", "&Undo") != u"&Undo"_s);
-        const QChar::Script own = OwnScript();
+        const Scripts own = OwnScript();
         for (const QString &item : std::as_const(items)) {
             QVERIFY2(ForeignLetters(item, own).isEmpty(), qPrintable(item));
             QVERIFY2(HasLetterOf(item, own), qPrintable(item));

@@ -260,9 +260,19 @@ private slots:
         auto *head = harness::Find<QLabel>(Page(), first);
         auto *tail = harness::Find<QLabel>(Page(), second);
         QCOMPARE(Lines(head), 3);
-        const int pitch = head->fontMetrics().height();
-        const int gap = tail->y() - (head->y() + 3 * pitch);
-        QVERIFY2(gap >= 0 && gap < pitch, qPrintable(QString::number(gap)));
+        // A line by its face's height or as the label lays it out: a face
+        // of East Asian words lays its lines out a pixel taller than its
+        // metrics round to, and the Arabic letters' second face (DejaVu
+        // Sans) a pixel taller than the first face's height.
+        const auto runsOn = [&](int pitch) {
+            const int gap = tail->y() - (head->y() + 3 * pitch);
+            return gap >= 0 && gap < pitch;
+        };
+        const int face = head->fontMetrics().height();
+        const int laidOut = head->heightForWidth(head->width()) / 3;
+        QVERIFY2(runsOn(face) || runsOn(laidOut),
+                 qPrintable(u"%1 starts at %2, %3 at %4, its lines %5 or %6 high"_s.arg(second).arg(tail->y())
+                                .arg(first).arg(head->y()).arg(face).arg(laidOut)));
         QVERIFY(tail->heightForWidth(tail->width()) <= tail->height());
     }
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,7 +74,12 @@ void Type(QWidget *widget, const QString &text)
 // mouse, "paste=text" pastes the text with Ctrl+V into the focused control,
 // "menu-paste=text" pastes it with the Paste of the control's context menu,
 // "drop=text" drops it at the control's right end, "undo" and "redo" press
-// Ctrl+Z and Ctrl+Shift+Z there, "close" uses the close box.
+// Ctrl+Z and Ctrl+Shift+Z there, "close" uses the close box.  An input
+// method's events reach the focused control as Qt delivers them:
+// "compose=text" shows text being composed, its cursor at its end,
+// "commit=text" commits text in place of what was being composed, and
+// "recommit=N,text" commits text in place of the N UTF-16 units before the
+// cursor, as an input method converts again what it committed.
 void Perform(QDialog *dialog, const QString &steps)
 {
     // clang-format off
@@ -121,6 +127,21 @@ void Perform(QDialog *dialog, const QString &steps)
             QApplication::sendEvent(field, &drop);
         } else if (step.startsWith(QStringLiteral("cursor="))) {
             qobject_cast<QLineEdit *>(dialog->focusWidget())->setCursorPosition(step.mid(7).toInt());
+        } else if (step.startsWith(QStringLiteral("compose="))) {
+            const QString composing = step.mid(8);
+            QInputMethodEvent compose(
+                composing, {QInputMethodEvent::Attribute(QInputMethodEvent::Cursor, int(composing.size()), 1)});
+            QApplication::sendEvent(dialog->focusWidget(), &compose);
+        } else if (step.startsWith(QStringLiteral("commit="))) {
+            QInputMethodEvent commit;
+            commit.setCommitString(step.mid(7));
+            QApplication::sendEvent(dialog->focusWidget(), &commit);
+        } else if (step.startsWith(QStringLiteral("recommit="))) {
+            const QString what = step.mid(9);
+            const int replaced = what.section(u',', 0, 0).toInt();
+            QInputMethodEvent commit;
+            commit.setCommitString(what.section(u',', 1), -replaced, replaced);
+            QApplication::sendEvent(dialog->focusWidget(), &commit);
         } else if (step == QStringLiteral("undo"))
             QTest::keyClick(dialog->focusWidget(), Qt::Key_Z, Qt::ControlModifier);
         else if (step == QStringLiteral("redo"))
@@ -187,6 +208,8 @@ private slots:
     void buttonsAndKeys();
     void playerName_data();
     void playerName();
+    void composingShowsWhatFits_data();
+    void composingShowsWhatFits();
 
     void startUp();
     void noDisplay();
@@ -691,6 +714,29 @@ void TestShell::playerName_data()
         << QStringLiteral("Ян") << QStringLiteral("paste=Александ paste=р undo ") + ok << QStringLiteral("Ян");
     QTest::newRow("undo after a pasted line break")
         << QStringLiteral("Ян") << QStringLiteral("paste=\nЛи undo redo undo ") + ok << QStringLiteral("Ян");
+    // A name typed through an input method (Japanese, Chinese, Korean) is
+    // composed, then committed; the commit is held to the limit as typed
+    // text is, in whole characters (𠮷, a Japanese name's character outside
+    // the basic plane, is two UTF-16 units).
+    QTest::newRow("a name composed, then committed")
+        << QStringLiteral("\b") << QStringLiteral("compose=や compose=やまだ compose=山田 commit=山田 ") + ok
+        << QStringLiteral("山田");
+    QTest::newRow("a composition replaces the selected suggestion")
+        << QString() << QStringLiteral("compose=す compose=すずき commit=鈴木 ") + ok << QStringLiteral("鈴木");
+    QTest::newRow("a commit is cut after the eighth whole character")
+        << QStringLiteral("Алексан") << QStringLiteral("compose=やまだ commit=山田 ") + ok
+        << QStringLiteral("Алексан山");
+    QTest::newRow("a character outside the basic plane committed as the eighth")
+        << QStringLiteral("Алексан") << QStringLiteral("commit=\U00020BB7野 ") + ok
+        << QStringLiteral("Алексан\U00020BB7");
+    QTest::newRow("a character outside the basic plane committed as the ninth is refused")
+        << QStringLiteral("Александ") << QStringLiteral("compose=\U00020BB7 commit=\U00020BB7 ") + ok
+        << QStringLiteral("Александ");
+    QTest::newRow("a commit converted again in a full field")
+        << QStringLiteral("\b") << QStringLiteral("commit=山田太郎花子一二 recommit=2,三四五 ") + ok
+        << QStringLiteral("山田太郎花子三四");
+    QTest::newRow("a composition given up leaves the name as it was")
+        << QStringLiteral("Ян") << QStringLiteral("compose=やま compose= ") + ok << QStringLiteral("Ян");
     QTest::newRow("Enter is OK") << QStringLiteral("Вася") << QStringLiteral("Return")
                                  << QStringLiteral("Вася");
     QTest::newRow("markup shown as typed") << QStringLiteral("<b>x</b>") << ok
@@ -725,6 +771,71 @@ void TestShell::playerName()
     const auto *shown = harness::Find<QLabel>(harness::Board(), "LabelHuman");
     QCOMPARE(shown->text(), name);
     QCOMPARE(shown->textFormat(), Qt::PlainText);
+}
+
+// What an input method is composing shows in the field only as far as
+// the name has room for it, in whole characters: the field looks as it
+// would with only that much composed.
+// clang-format off
+void TestShell::composingShowsWhatFits_data()
+{
+    QTest::addColumn<QString>("typed");      // typed into the field first; "\b" is Backspace
+    QTest::addColumn<QString>("composing");  // what the input method composes
+    QTest::addColumn<QString>("shown");      // what of it the field shows
+    QTest::addColumn<QString>("left");       // the field's text meanwhile
+
+    // Composing is not typing: the text stays as it was, but for a
+    // selection, which the composition takes the place of.
+    QTest::newRow("room for all of it") << QStringLiteral("\b") << QStringLiteral("やまだ") << QStringLiteral("やまだ")
+                                        << QString();
+    QTest::newRow("room for one of three") << QStringLiteral("Алексан") << QStringLiteral("たなか")
+                                           << QStringLiteral("た") << QStringLiteral("Алексан");
+    QTest::newRow("no room") << QStringLiteral("Александ") << QStringLiteral("た") << QString()
+                             << QStringLiteral("Александ");
+    QTest::newRow("a character outside the basic plane whole")
+        << QStringLiteral("Алексан") << QStringLiteral("\U00020BB7野") << QStringLiteral("\U00020BB7")
+        << QStringLiteral("Алексан");
+    QTest::newRow("a character outside the basic plane, no room")
+        << QStringLiteral("Александ") << QStringLiteral("\U00020BB7") << QString() << QStringLiteral("Александ");
+    QTest::newRow("the selected suggestion makes room") << QString() << QStringLiteral("すずきたろうはなこ")
+                                                        << QStringLiteral("すずきたろうはな") << QString();
+}
+// clang-format on
+
+void TestShell::composingShowsWhatFits()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, composing);
+    QFETCH(QString, shown);
+    QFETCH(QString, left);
+
+    // The cursor stays drawn, so that two looks at the field differ only
+    // by what it shows.
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);
+    auto *welcome = harness::Welcome();
+    auto *field = harness::Find<QLineEdit>(welcome, "EditWelcome");
+    welcome->show();
+    QVERIFY(QTest::qWaitForWindowExposed(welcome));
+    field->setFocus();
+    field->selectAll();
+    Type(field, typed);
+    const auto look = [&](const QString &composition) {
+        Perform(welcome, QStringLiteral("compose=") + composition);
+        const QImage image = field->grab().toImage();
+        Perform(welcome, QStringLiteral("compose="));
+        return image;
+    };
+    const QImage bare = look(QString());
+    const QImage asComposed = look(composing);
+    const QString meanwhile = field->text();
+    const QImage asShown = look(shown);
+    welcome->hide();
+    QApplication::setCursorFlashTime(flashTime);
+
+    QCOMPARE(asComposed, asShown);
+    QCOMPARE(asShown == bare, shown.isEmpty());
+    QCOMPARE(meanwhile, left);
 }
 
 // clang-format off
