@@ -22,8 +22,8 @@ namespace {
 // The board, as start-up makes it, and the two of its buttons the
 // measurement presses, found by their object names before any timing.
 using world::Board;
-QPushButton *Zero = nullptr;   // Button0
-QPushButton *Ok = nullptr;     // BitBtnOK
+QPushButton *Zero = nullptr; // Button0
+QPushButton *Ok = nullptr;   // BitBtnOK
 
 // The button of the board with the object name `name`; a name the board
 // does not hold stops the bench at once.

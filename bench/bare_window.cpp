@@ -60,7 +60,8 @@ int main(int argc, char **argv)
     auto controls = [&] {
         return int(window.findChildren<QWidget *>().size() + dialog.findChildren<QWidget *>().size());
     };
-    bench::WelcomeProbe probe(mainNs, [&dialog] { return &dialog; }, controls);
+    bench::WelcomeProbe probe(
+        mainNs, [&dialog] { return &dialog; }, controls);
     app.installEventFilter(&probe);
     return dialog.exec();
 }

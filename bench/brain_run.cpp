@@ -59,8 +59,8 @@ int main()
     randomSource.clearFixedSeed();
 
     const long played = games - failed;
-    std::printf("Brain vs all %zu numbers, truthful answers, %zu seed series: %ld games\n",
-                players.size(), std::size(SeedSeries), games);
+    std::printf("Brain vs all %zu numbers, truthful answers, %zu seed series: %ld games\n", players.size(),
+                std::size(SeedSeries), games);
     std::printf("time %.3f s wall, %.0f games/s\n", seconds, seconds > 0 ? double(games) / seconds : 0.0);
     std::printf("guesses until found (claim counts): mean %.4f, max %d\n",
                 played ? double(totalGuesses) / double(played) : 0.0, maxGuesses);

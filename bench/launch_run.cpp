@@ -51,7 +51,7 @@ struct Run {
     double paintedMs = 0;
     double maxRssMiB = 0;
     int controls = 0;
-    std::string pictures;   // the program's note of the picture files it read
+    std::string pictures; // the program's note of the picture files it read
 };
 
 long long MonotonicNs()
@@ -155,7 +155,10 @@ Medians Summarise(const std::vector<Run> &runs)
     return {Median(mainAt), Median(shown), Median(painted), Median(rss)};
 }
 
-double Ratio(double x, double y) { return y > 0 ? x / y : 0.0; }
+double Ratio(double x, double y)
+{
+    return y > 0 ? x / y : 0.0;
+}
 
 bool OnPath(const char *tool)
 {
@@ -207,7 +210,7 @@ void PrintBreakdown(const std::string &profile, long long total)
 {
     struct Part {
         const char *label;
-        const char *function;   // a unique piece of the function's name
+        const char *function; // a unique piece of the function's name
     };
     const Part parts[] = {
         {"loading and linking the libraries", "_dl_start "},
@@ -239,8 +242,9 @@ void PrintBreakdown(const std::string &profile, long long total)
         while ((from = annotated.find(part.function, from)) != std::string::npos) {
             const std::size_t begin = annotated.rfind('\n', from) + 1;
             std::string number;
-            for (std::size_t i = begin; i < from && (std::isdigit(static_cast<unsigned char>(annotated[i]))
-                                                      || annotated[i] == ',' || annotated[i] == ' ');
+            for (std::size_t i = begin; i < from
+                                        && (std::isdigit(static_cast<unsigned char>(annotated[i]))
+                                            || annotated[i] == ',' || annotated[i] == ' ');
                  ++i)
                 if (annotated[i] != ',' && annotated[i] != ' ')
                     number += annotated[i];
@@ -318,8 +322,8 @@ int main(int argc, char **argv)
         }
         const double pi = Median(programCounts);
         const double bi = Median(bareCounts);
-        std::printf("  %-44s %10.1f M %10.1f M %8.2fx   (callgrind, medians of %zu and %zu runs)\n",
-                    "instructions", pi / 1e6, bi / 1e6, Ratio(pi, bi), programCounts.size(), bareCounts.size());
+        std::printf("  %-44s %10.1f M %10.1f M %8.2fx   (callgrind, medians of %zu and %zu runs)\n", "instructions",
+                    pi / 1e6, bi / 1e6, Ratio(pi, bi), programCounts.size(), bareCounts.size());
         if (!lastProgramProfile.empty() && !lastBareProfile.empty()) {
             // Qt decodes a few images of its own (the menu bar's extension
             // arrow), in both programs alike.
@@ -340,10 +344,10 @@ int main(int argc, char **argv)
     } else if (countedRuns > 0) {
         std::printf("  instructions: not counted (valgrind is not installed; `make bench` installs it)\n");
     }
-    std::printf("  %-44s %10.1f MiB %8.1f MiB %8.2fx   (medians of %zu and %zu runs)\n", "peak RSS", p.maxRss,
-                b.maxRss, Ratio(p.maxRss, b.maxRss), programRuns.size(), bareRuns.size());
-    std::printf("  %-44s %10.1f ms %9.1f ms %8.2fx\n", "wall time to the first painted frame", p.painted,
-                b.painted, Ratio(p.painted, b.painted));
+    std::printf("  %-44s %10.1f MiB %8.1f MiB %8.2fx   (medians of %zu and %zu runs)\n", "peak RSS", p.maxRss, b.maxRss,
+                Ratio(p.maxRss, b.maxRss), programRuns.size(), bareRuns.size());
+    std::printf("  %-44s %10.1f ms %9.1f ms %8.2fx\n", "wall time to the first painted frame", p.painted, b.painted,
+                Ratio(p.painted, b.painted));
     std::printf("  %-44s %10.1f ms %9.1f ms %8.2fx\n", "  of which until main()", p.main, b.main,
                 Ratio(p.main, b.main));
     std::printf("  picture files the program read by then: %s\n",

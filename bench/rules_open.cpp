@@ -66,8 +66,7 @@ void DecodeAtFirstShow(QLabel *label, const QByteArray &png, qreal ratio)
         const QRect frame(QPoint(0, 0), label->size());
         const QRect placed = QStyle::alignedRect(label->layoutDirection(), label->alignment(), size, frame);
         const QRect cut = placed.intersected(frame).translated(-placed.topLeft());
-        QPixmap shown =
-            picture.copy(QRectF(QPointF(cut.topLeft()) * ratio, QSizeF(cut.size()) * ratio).toRect());
+        QPixmap shown = picture.copy(QRectF(QPointF(cut.topLeft()) * ratio, QSizeF(cut.size()) * ratio).toRect());
         shown.setDevicePixelRatio(ratio);
         label->setPixmap(shown);
     });

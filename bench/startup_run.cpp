@@ -47,8 +47,7 @@ void PrintPicturesRead()
 // Runs as the application object is constructed, before any window exists.
 void InstallProbe()
 {
-    auto *probe = new bench::WelcomeProbe(
-        MainNs, Welcome, CountControls, PrintPicturesRead);
+    auto *probe = new bench::WelcomeProbe(MainNs, Welcome, CountControls, PrintPicturesRead);
     QCoreApplication::instance()->installEventFilter(probe);
 }
 

@@ -63,8 +63,8 @@ protected:
             QCoreApplication::instance()->removeEventFilter(this);
             QCoreApplication::sendEvent(watched, event);
             const long long paintedNs = MonotonicNs();
-            std::printf("main_ns %lld\nshown_ns %lld\npainted_ns %lld\ncontrols %d\n", m_mainNs, m_shownNs,
-                        paintedNs, m_controlCount);
+            std::printf("main_ns %lld\nshown_ns %lld\npainted_ns %lld\ncontrols %d\n", m_mainNs, m_shownNs, paintedNs,
+                        m_controlCount);
             if (m_more)
                 m_more();
             std::fflush(stdout);

@@ -60,8 +60,9 @@ bool CandidateTable::filter(const Digits &guess, Answer answer)
         if (smallGuess && ((entry[0] | entry[1] | entry[2] | entry[3]) & Small) == 0) {
             const std::int32_t bulls = std::int32_t(entry[0] == guess[0]) + std::int32_t(entry[1] == guess[1])
                                        + std::int32_t(entry[2] == guess[2]) + std::int32_t(entry[3] == guess[3]);
-            const std::int32_t pairs = held[static_cast<std::size_t>(entry[0])] + held[static_cast<std::size_t>(entry[1])]
-                                       + held[static_cast<std::size_t>(entry[2])] + held[static_cast<std::size_t>(entry[3])];
+            const std::int32_t pairs =
+                held[static_cast<std::size_t>(entry[0])] + held[static_cast<std::size_t>(entry[1])]
+                + held[static_cast<std::size_t>(entry[2])] + held[static_cast<std::size_t>(entry[3])];
             match = bulls == wantBulls && pairs == wantPairs;
         } else {
             match = ScoreGuess(entry, guess) == answer;

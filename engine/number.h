@@ -40,7 +40,10 @@ Answer ScoreGuess(const Digits &a, const Digits &b);
 Answer ScoreText(const std::string &a, const std::string &b);
 
 // The digit value of a digit character, as the text form is read back.
-inline std::int32_t DigitValue(char c) { return c - '0'; }
+inline std::int32_t DigitValue(char c)
+{
+    return c - '0';
+}
 Digits DigitsOf(const std::string &text);
 std::string TextOf(const Digits &d);
 

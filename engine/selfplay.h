@@ -19,13 +19,12 @@ namespace engine {
 // candidate counted as one; 0 if the table emptied, the claim was not the
 // player's number, or the game ran past `guessLimit` guesses.
 template <typename OnAnswer>
-int PlayTruthfully(Random &random, CandidateTable &table, const Digits &player, int guessLimit,
-                   OnAnswer &&onAnswer)
+int PlayTruthfully(Random &random, CandidateTable &table, const Digits &player, int guessLimit, OnAnswer &&onAnswer)
 {
     random.reseed();
     table.build();
     Number guess = DrawNumber(random);
-    DrawNumber(random);   // the Brain's own hidden number, drawn next in a real game
+    DrawNumber(random); // the Brain's own hidden number, drawn next in a real game
     for (int guesses = 1; guesses <= guessLimit; ++guesses) {
         const Answer answer = ScoreGuess(guess.digits, player);
         const bool left = table.filter(guess.digits, answer);

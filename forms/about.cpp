@@ -50,7 +50,10 @@ TFormAbout::TFormAbout()
 }
 
 // OK is the only control that takes the focus; it has it at every show.
-void TFormAbout::FormShow() { BitBtnAboutOK->setFocus(); }
+void TFormAbout::FormShow()
+{
+    BitBtnAboutOK->setFocus();
+}
 
 bool TFormAbout::eventFilter(QObject *watched, QEvent *event)
 {
@@ -63,7 +66,10 @@ bool TFormAbout::eventFilter(QObject *watched, QEvent *event)
     return look::FixedDialog::eventFilter(watched, event);
 }
 
-void TFormAbout::BitBtnAboutOKClick() { accept(); }
+void TFormAbout::BitBtnAboutOKClick()
+{
+    accept();
+}
 
 // Escape closes the window as OK does; the window itself ignores Escape,
 // like every fixed dialog, and OK is its only control that takes the focus.

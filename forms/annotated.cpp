@@ -157,7 +157,10 @@ std::vector<int> LineWidths(const QLabel *label)
 }
 
 // A note's page box moved into picture coordinates.
-QRect NoteBox(const QLabel *note, QPoint pageToPicture) { return note->geometry().translated(pageToPicture); }
+QRect NoteBox(const QLabel *note, QPoint pageToPicture)
+{
+    return note->geometry().translated(pageToPicture);
+}
 
 // The point a leader line ends at beside a line of a note: just right of
 // the text for a note left of the window, just left of it for a
@@ -198,7 +201,10 @@ void Leader(QPainter &painter, std::initializer_list<QPoint> points)
     painter.drawPolyline(line.data(), int(line.size()));
 }
 
-void Leader(QPainter &painter, QPoint from, QPoint to) { Leader(painter, {from, to}); }
+void Leader(QPainter &painter, QPoint from, QPoint to)
+{
+    Leader(painter, {from, to});
+}
 
 match::Entry Entry(const char *guess, const engine::Digits &hidden)
 {
@@ -243,7 +249,7 @@ match::Notepad::State NotesOfThatGame()
     state.number = "6814";
     state.slotValues = {"", "", "5", ""};
     for (int digit = 1; digit <= 9; ++digit)
-        state.marks[std::size_t(digit - 1)] = digit <= 3 ? match::Mark::Grey
+        state.marks[std::size_t(digit - 1)] = digit <= 3   ? match::Mark::Grey
                                               : digit == 4 ? match::Mark::Lime
                                               : digit == 5 ? match::Mark::Red
                                                            : match::Mark::Navy;

@@ -17,8 +17,8 @@ inline constexpr QSize MainSize{547, 390};
 inline constexpr QSize PanelSize{547, 258};
 
 struct Pictures {
-    QPixmap main;    // the main window, MainSize
-    QPixmap panel;   // the panel, PanelSize
+    QPixmap main;  // the main window, MainSize
+    QPixmap panel; // the panel, PanelSize
 };
 
 // Both pictures at `ratio` device pixels to a window pixel.  The leader

@@ -31,7 +31,7 @@ public:
     }
 
     Shows what;
-    int digit;   // the panel's digit of a mark
+    int digit; // the panel's digit of a mark
     QPointer<Announcer> announcer;
 };
 
@@ -266,8 +266,8 @@ void Announcer::say(Topic topic, const QString &sentence)
 {
     if (!m_voice || sentence.isEmpty())
         return;
-    auto same = std::find_if(m_pending.begin(), m_pending.end(),
-                             [topic](const auto &part) { return part.first == topic; });
+    auto same =
+        std::find_if(m_pending.begin(), m_pending.end(), [topic](const auto &part) { return part.first == topic; });
     if (same != m_pending.end())
         same->second = sentence;
     else

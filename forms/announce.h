@@ -32,18 +32,18 @@ enum class Topic { Entry, History, Score, Turn, Message };
 // only to the eye: a screen reader hears them by a name made from the match
 // and the notepad instead of their bare text.
 enum class Shows {
-    PlayerName,      // the player's name, and whether it is the player's move
-    BrainName,       // the Brain's name, and whether it is the Brain's move
+    PlayerName, // the player's name, and whether it is the player's move
+    BrainName,  // the Brain's name, and whether it is the Brain's move
     Score,
     BrainGuess,
     Bulls,
     Cows,
-    Guess,           // the player's guess being keyed
-    BrainHistory,    // the player's answers to the Brain's guesses
-    PlayerHistory,   // the Brain's answers to the player's guesses
-    FoundNumber,     // the number the Brain has found, in its dialog
-    BrainNumber,     // the Brain's hidden number, in the dialog of a lost game
-    Mark,            // a digit of the panel with its mark colour
+    Guess,         // the player's guess being keyed
+    BrainHistory,  // the player's answers to the Brain's guesses
+    PlayerHistory, // the Brain's answers to the player's guesses
+    FoundNumber,   // the number the Brain has found, in its dialog
+    BrainNumber,   // the Brain's hidden number, in the dialog of a lost game
+    Mark,          // a digit of the panel with its mark colour
 };
 
 class Voice;
@@ -87,8 +87,8 @@ private:
     void flush();
 
     match::Match &m_match;
-    QPointer<Voice> m_voice;   // the hidden control, inside the board
-    QString m_message;         // the last announcement made, the name it is heard by
+    QPointer<Voice> m_voice; // the hidden control, inside the board
+    QString m_message;       // the last announcement made, the name it is heard by
     QList<QPair<Topic, QString>> m_pending;
     int m_count = 0;
     bool m_flushQueued = false;

@@ -41,8 +41,7 @@ std::span<const look::Control> Tables::Example()
     return controls;
 }
 
-TFormExample::TFormExample()
-    : look::FixedWindow("FormExample", Texts::Of("FormExample", "Caption"), QSize(341, 318))
+TFormExample::TFormExample() : look::FixedWindow("FormExample", Texts::Of("FormExample", "Caption"), QSize(341, 318))
 {
     move(245, 111);
     look::Build(this, "FormExample", Tables::Example(), Texts::Of);
@@ -51,5 +50,7 @@ TFormExample::TFormExample()
     ok->setFocus();
 }
 
-void TFormExample::BitBtnExampleClick() { close(); }
-
+void TFormExample::BitBtnExampleClick()
+{
+    close();
+}

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int PageHeight = 1388;   // down to the bottom of the panel picture
+constexpr int PageHeight = 1388; // down to the bottom of the panel picture
 
 // The scroll box scrolls its page with the wheel, the arrows and Page Up /
 // Page Down on its own; Home and End go to the top and the bottom.
@@ -35,9 +35,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->key() == Qt::Key_Home || event->key() == Qt::Key_End) {
-            verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home
-                                                   ? QAbstractSlider::SliderToMinimum
-                                                   : QAbstractSlider::SliderToMaximum);
+            verticalScrollBar()->triggerAction(event->key() == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                                            : QAbstractSlider::SliderToMaximum);
             event->accept();
             return;
         }

@@ -33,8 +33,7 @@ namespace {
 // Macau.  A stand-in is tried right after its own tag, before the desktop's
 // next language: the same language in another written standard is nearer
 // to the player than a second language the desktop happens to list.
-struct StandIn
-{
+struct StandIn {
     QLatin1StringView tag;
     QLatin1StringView builtIn;
 };

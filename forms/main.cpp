@@ -155,8 +155,8 @@ void TFormMain::prepare()
 
 void TFormMain::buildMenu()
 {
-    auto item = [this](QMenu *menu, const char *name, const QString &caption,
-                       const QKeySequence &shortcut, const QString &hint, void (TFormMain::*handler)()) {
+    auto item = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut,
+                       const QString &hint, void (TFormMain::*handler)()) {
         auto *action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         action->setStatusTip(hint);

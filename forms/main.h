@@ -57,7 +57,7 @@ public:
     void MenuAboutClick();
 
     // Move entry.
-    void ButtonClick(int digit);   // Button0Click .. Button9Click
+    void ButtonClick(int digit); // Button0Click .. Button9Click
     void BitBtnOKClick();
     void BitBtnNoClick();
     // The key handler of the window and of every button on it, which one
@@ -86,7 +86,7 @@ private:
     QLabel *LabelTalker = nullptr;
     QPushButton *BitBtnOK = nullptr;
     QPushButton *BitBtnNo = nullptr;
-    QPushButton *Button[10] = {};   // Button0 .. Button9
+    QPushButton *Button[10] = {}; // Button0 .. Button9
 
     // Label texts with their sized-to-text labels kept fitted.
     static void setText(QLabel *label, const QString &text);
@@ -113,5 +113,5 @@ private:
     std::unique_ptr<TFormPanel> m_panel;
     std::unique_ptr<TFormHelp> m_help;
     std::unique_ptr<TFormAbout> m_about;
-    std::vector<std::unique_ptr<TOutcomeDialog>> m_outcomeDialogs;   // one for each outcome
+    std::vector<std::unique_ptr<TOutcomeDialog>> m_outcomeDialogs; // one for each outcome
 };

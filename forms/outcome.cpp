@@ -16,7 +16,7 @@
 
 struct TOutcomeDialog::Shape {
     match::Outcome outcome;
-    const char *name;   // the window's object name; its caption is Texts::Of(name, "Caption")
+    const char *name; // the window's object name; its caption is Texts::Of(name, "Caption")
     QSize client;
     // The dialog's controls, in paint order: its rows of bold text, which
     // size themselves to their texts, and its buttons.  The number row,
@@ -25,7 +25,7 @@ struct TOutcomeDialog::Shape {
     // The number row's number, where the dialog has a number row.
     std::string (*number)(const match::State &) = nullptr;
     const char *yes;
-    const char *no = nullptr;   // none without a name
+    const char *no = nullptr; // none without a name
 };
 
 namespace {
@@ -138,7 +138,10 @@ std::vector<std::unique_ptr<TOutcomeDialog>> TOutcomeDialog::makeAll(Announce::A
     return dialogs;
 }
 
-match::Outcome TOutcomeDialog::outcome() const { return m_shape.outcome; }
+match::Outcome TOutcomeDialog::outcome() const
+{
+    return m_shape.outcome;
+}
 
 QString TOutcomeDialog::numberOf(const match::State &state) const
 {
@@ -146,7 +149,8 @@ QString TOutcomeDialog::numberOf(const match::State &state) const
 }
 
 TOutcomeDialog::TOutcomeDialog(const Shape &shape, Announce::Announcer &announcer)
-    : look::FixedDialog(shape.name, Texts::Of(shape.name, "Caption"), shape.client, look::Centre::FirstShow), m_shape(shape)
+    : look::FixedDialog(shape.name, Texts::Of(shape.name, "Caption"), shape.client, look::Centre::FirstShow),
+      m_shape(shape)
 {
     using namespace look;
     // The number row is told of before it shows a number, so that a
@@ -192,7 +196,10 @@ void TOutcomeDialog::FormShow()
     m_yes->setFocus();
 }
 
-void TOutcomeDialog::BitBtnYesClick() { accept(); }
+void TOutcomeDialog::BitBtnYesClick()
+{
+    accept();
+}
 
 void TOutcomeDialog::BitBtnNoClick()
 {

@@ -55,8 +55,8 @@ private:
     TOutcomeDialog(const Shape &shape, Announce::Announcer &announcer);
 
     const Shape &m_shape;
-    QLabel *m_number = nullptr;   // the number shown, set as every show begins
-    std::optional<QString> m_numberShown;   // the number ask() was given, until it shows
+    QLabel *m_number = nullptr;           // the number shown, set as every show begins
+    std::optional<QString> m_numberShown; // the number ask() was given, until it shows
     QPushButton *m_yes = nullptr;
     Answer m_answer = Answer::Yes;
 };

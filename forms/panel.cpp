@@ -196,9 +196,9 @@ TFormPanel::TFormPanel(match::Notepad &notepad, match::Match &match, Announce::A
         digits[digit]->installEventFilter(this);
 
     // The whole order; only the four slots and "Авто" are reached by Tab.
-    QWidget *order[] = {EditPanelYour, EditPanel[1], EditPanel[2], EditPanel[3], EditPanel[4], closer,
-                        digits[1], digits[2], digits[3], digits[4], digits[5], digits[6], digits[7],
-                        digits[8], digits[9], clear, question, exclamation, asterisk, autoAnswer};
+    QWidget *order[] = {EditPanelYour, EditPanel[1], EditPanel[2], EditPanel[3], EditPanel[4], closer,    digits[1],
+                        digits[2],     digits[3],    digits[4],    digits[5],    digits[6],    digits[7], digits[8],
+                        digits[9],     clear,        question,     exclamation,  asterisk,     autoAnswer};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         QWidget::setTabOrder(order[i], order[i + 1]);
 

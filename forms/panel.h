@@ -26,13 +26,13 @@ public:
 
     // Handlers.
     void EditPanelYourEnter();
-    void EditPanelEnter(int slot);         // EditPanel1Enter .. EditPanel4Enter
-    void ButtonPanelClick(int digit);      // ButtonPanel1Click .. ButtonPanel9Click
+    void EditPanelEnter(int slot);    // EditPanel1Enter .. EditPanel4Enter
+    void ButtonPanelClick(int digit); // ButtonPanel1Click .. ButtonPanel9Click
     void BitBtnQuestionClick();
     void BitBtnPanelOhClick();
     void BitBtnPanelPointClick();
     void BitBtnDeleteClick();
-    void LabelPanelMouseDown(int digit);   // LabelPanel1MouseDown .. LabelPanel9MouseDown
+    void LabelPanelMouseDown(int digit); // LabelPanel1MouseDown .. LabelPanel9MouseDown
     void BitBtnAutoClick();
     void BitBtnPanelCloseClick();
 
@@ -50,8 +50,8 @@ private:
     // number in the name; the rest are rows of its table, which tests and
     // tools find by their object names.
     QLineEdit *EditPanelYour = nullptr;
-    QLineEdit *EditPanel[5] = {};          // EditPanel1 .. EditPanel4
-    QLabel *LabelPanel[10] = {};           // LabelPanel1 .. LabelPanel9
+    QLineEdit *EditPanel[5] = {}; // EditPanel1 .. EditPanel4
+    QLabel *LabelPanel[10] = {};  // LabelPanel1 .. LabelPanel9
 
     void notepadChanged(match::Notepad::Part part, int index) override;
 

@@ -29,8 +29,7 @@
 
 namespace Startup {
 
-Windows::Windows(Models &models)
-    : m_models(models), m_announcer(models.match)
+Windows::Windows(Models &models) : m_models(models), m_announcer(models.match)
 {
     if (models.match.state().playerName.empty())
         models.match.setPlayerName(Texts::DefaultPlayerName().toStdString());
@@ -87,13 +86,30 @@ struct QtOption {
     bool value;
 };
 constexpr QtOption QtOptions[] = {
-    {"platform", true}, {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true}, {"qwindowtitle", true},
-    {"geometry", true}, {"title", true}, {"icon", true}, {"session", true},
-    {"reverse", false}, {"testability", false},
-    {"style", true}, {"stylesheet", true}, {"widgetcount", false}, {"qdevel", false}, {"qdebug", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"session", true},
+    {"reverse", false},
+    {"testability", false},
+    {"style", true},
+    {"stylesheet", true},
+    {"widgetcount", false},
+    {"qdevel", false},
+    {"qdebug", false},
     {"qmljsdebugger", true},
-    {"display", true}, {"name", true}, {"visual", true}, {"nograb", false}, {"dograb", false},
+    {"display", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
 };
 
 // The scales the windows are drawn at.  Below 1 the fixed layout no
@@ -163,8 +179,8 @@ QString BrokenAfterCommas(const QString &text)
 // would turn the rest of the line around: shown as an escape.
 bool Unprintable(char32_t c)
 {
-    return QChar::category(c) == QChar::Other_Control || c == 0x2028 || c == 0x2029
-           || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return QChar::category(c) == QChar::Other_Control || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E)
+           || (c >= 0x2066 && c <= 0x2069);
 }
 
 QString Escaped(char32_t c)
@@ -381,7 +397,8 @@ QStringList PlatformNames(const QStringList &folders)
             const QJsonObject data = QPluginLoader(file.absoluteFilePath()).metaData();
             if (!data.value(QStringLiteral("IID")).toString().contains(QStringLiteral("QPA.QPlatformIntegration")))
                 continue;
-            const QJsonArray keys = data.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
+            const QJsonArray keys =
+                data.value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray();
             for (const QJsonValue &key : keys)
                 names << key.toString().toLower();
         }
@@ -429,9 +446,9 @@ std::optional<int> CheckPlatform(const QStringList &arguments)
     if (there.isEmpty())
         return std::nullopt;
     const auto translation = DesktopTranslation();
-    std::fprintf(stderr, "%s\n",
-                 qPrintable(Texts::CommandLine::UnknownPlatform(*translation, Named(asked),
-                                                                there.join(QStringLiteral(", ")))));
+    std::fprintf(
+        stderr, "%s\n",
+        qPrintable(Texts::CommandLine::UnknownPlatform(*translation, Named(asked), there.join(QStringLiteral(", ")))));
     return 1;
 }
 

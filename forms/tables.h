@@ -12,12 +12,12 @@
 
 namespace Tables {
 
-std::span<const look::Control> Board();     // forms/main.cpp, the client area's
-std::span<const look::Control> Welcome();   // forms/welcome.cpp, the name field aside
-std::span<const look::Control> Panel();     // forms/panel.cpp
-std::span<const look::Control> Help();      // forms/help.cpp, the rules' page
-std::span<const look::Control> Example();   // forms/example.cpp
-std::span<const look::Control> About();     // forms/about.cpp
+std::span<const look::Control> Board();   // forms/main.cpp, the client area's
+std::span<const look::Control> Welcome(); // forms/welcome.cpp, the name field aside
+std::span<const look::Control> Panel();   // forms/panel.cpp
+std::span<const look::Control> Help();    // forms/help.cpp, the rules' page
+std::span<const look::Control> Example(); // forms/example.cpp
+std::span<const look::Control> About();   // forms/about.cpp
 // An outcome dialog's, from its row of the outcome table
 // (forms/outcome.cpp); empty for a name that is none of them.
 std::span<const look::Control> Outcome(const QString &window);

@@ -168,7 +168,8 @@ QString MessageLine(const match::State &state)
 {
     const QString line = Of(state.message);
     if (state.message == match::Message::BrainAsks && !state.shownGuess.empty())
-        return QCoreApplication::translate("Spoken", "Вариант Мозга: %1. %2").arg(Digits(Number(state.shownGuess)), line);
+        return QCoreApplication::translate("Spoken", "Вариант Мозга: %1. %2")
+            .arg(Digits(Number(state.shownGuess)), line);
     return line;
 }
 
@@ -560,21 +561,22 @@ QString Help(const QTranslator &translation, const QString &languages)
 {
     //: verdolin --help, lines of at most 80 characters; the options' names
     //: stay as they are.  %1: the game's languages, each by its own name.
-    return From(translation, QT_TRANSLATE_NOOP(
-        "CommandLine",
-        "Использование: verdolin [параметры]\n"
-        "Быки и коровы против компьютера: найдите четырёхзначное число компьютера\n"
-        "раньше, чем он найдёт ваше.  Игра говорит на первом из языков рабочего\n"
-        "стола, который знает, а на остальных по-русски (LANGUAGE=en verdolin\n"
-        "запускает её по-английски).\n"
-        "Языки игры: %1.\n"
-        "\n"
-        "Параметры:\n"
-        "  -h, --help     Показать эту справку и выйти.\n"
-        "  -v, --version  Показать версию и лицензию и выйти.\n"
-        "\n"
-        "Стандартные параметры Qt, такие как -platform, -style или -display, тоже\n"
-        "принимаются.  Ни один параметр не меняет игру.\n")).arg(languages);
+    return From(translation,
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "Использование: verdolin [параметры]\n"
+                                  "Быки и коровы против компьютера: найдите четырёхзначное число компьютера\n"
+                                  "раньше, чем он найдёт ваше.  Игра говорит на первом из языков рабочего\n"
+                                  "стола, который знает, а на остальных по-русски (LANGUAGE=en verdolin\n"
+                                  "запускает её по-английски).\n"
+                                  "Языки игры: %1.\n"
+                                  "\n"
+                                  "Параметры:\n"
+                                  "  -h, --help     Показать эту справку и выйти.\n"
+                                  "  -v, --version  Показать версию и лицензию и выйти.\n"
+                                  "\n"
+                                  "Стандартные параметры Qt, такие как -platform, -style или -display, тоже\n"
+                                  "принимаются.  Ни один параметр не меняет игру.\n"))
+        .arg(languages);
 }
 
 QString LanguageName(const QTranslator &translation)
@@ -587,12 +589,11 @@ QString LanguageName(const QTranslator &translation)
 QString Version(const QTranslator &translation, const QString &version)
 {
     return QStringLiteral("verdolin ") + version + u'\n'
-           + From(translation, QT_TRANSLATE_NOOP(
-                 "CommandLine",
-                 "© 2026 команда Verdolin\n"
-                 "Лицензия: MIT <https://opensource.org/licenses/MIT>\n"
-                 "Это свободная программа: вы можете изменять и распространять её.\n"
-                 "Никаких гарантий в той мере, в какой это допускает закон.\n"));
+           + From(translation,
+                  QT_TRANSLATE_NOOP("CommandLine", "© 2026 команда Verdolin\n"
+                                                   "Лицензия: MIT <https://opensource.org/licenses/MIT>\n"
+                                                   "Это свободная программа: вы можете изменять и распространять её.\n"
+                                                   "Никаких гарантий в той мере, в какой это допускает закон.\n"));
 }
 
 QString Refused(const QTranslator &translation, const QString &why)
@@ -657,10 +658,10 @@ QString ScaleHelp(const QTranslator &translation, double smallest, double larges
     //: Follows verdolin --help, lines of at most 80 characters; the names of
     //: the variables stay as they are.  %1 and %2: the smallest and the
     //: largest scale (1, 10).
-    return From(translation, QT_TRANSLATE_NOOP(
-                                 "CommandLine",
-                                 "Окна рисуются в масштабе от %1 до %2: в этих пределах должны лежать\n"
-                                 "QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и масштаб экрана.\n"))
+    return From(translation,
+                QT_TRANSLATE_NOOP("CommandLine",
+                                  "Окна рисуются в масштабе от %1 до %2: в этих пределах должны лежать\n"
+                                  "QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и масштаб экрана.\n"))
         .arg(QString::number(smallest), QString::number(largest));
 }
 

@@ -45,22 +45,22 @@ QString DefaultPlayerName();
 
 // What a screen reader hears.
 namespace Spoken {
-QString Digits(const QString &number);               // "4186" -> "4 1 8 6"
-QString Answer(int bulls, int cows);                  // "1 бык, 2 коровы"
-QString Bulls(int bulls);                             // "3 быка"
-QString Entry(const match::Entry &entry);             // "4 1 8 6: 0 быков, 4 коровы"
+QString Digits(const QString &number);    // "4186" -> "4 1 8 6"
+QString Answer(int bulls, int cows);      // "1 бык, 2 коровы"
+QString Bulls(int bulls);                 // "3 быка"
+QString Entry(const match::Entry &entry); // "4 1 8 6: 0 быков, 4 коровы"
 // A history column, titled, one sentence per entry.
 QString History(const QString &title, const std::vector<match::Entry> &entries);
-QString Score(int playerWins, int brainWins);         // "у вас 1, у Мозга 0"
-QString MarkColour(match::Mark mark);                 // "синяя", "серая", "зелёная", "красная"
+QString Score(int playerWins, int brainWins); // "у вас 1, у Мозга 0"
+QString MarkColour(match::Mark mark);         // "синяя", "серая", "зелёная", "красная"
 
 // What the announcer says of a change of the match.
-QString MessageLine(const match::State &state);       // the prompt of the Brain's turn names its guess
-QString BrainAnswered(const match::Entry &entry);     // "Ответ Мозга: 4 1 8 6: 0 быков, 4 коровы."
-QString AnswerSoFar(const match::State &state);       // "3 быка." then "3 быка, 1 корова."
-QString GuessSoFar(const match::State &state);        // "Ваш вариант: 1 2."
-QString ScoreSaid(const match::State &state);         // "Счёт: у вас 1, у Мозга 0."
-QString TurnSaid(match::Side side);                   // "Ваш ход.", "Ход Мозга."
+QString MessageLine(const match::State &state);   // the prompt of the Brain's turn names its guess
+QString BrainAnswered(const match::Entry &entry); // "Ответ Мозга: 4 1 8 6: 0 быков, 4 коровы."
+QString AnswerSoFar(const match::State &state);   // "3 быка." then "3 быка, 1 корова."
+QString GuessSoFar(const match::State &state);    // "Ваш вариант: 1 2."
+QString ScoreSaid(const match::State &state);     // "Счёт: у вас 1, у Мозга 0."
+QString TurnSaid(match::Side side);               // "Ваш ход.", "Ход Мозга."
 
 // The names a screen reader hears for the labels that show the match's
 // state and the panel's marks.
@@ -76,7 +76,7 @@ QString PlayerHistoryName(const match::State &state);
 QString FoundNumberName(const match::State &state);
 QString BrainNumberName(const match::State &state);
 QString MarkName(int digit, match::Mark mark);
-QString SlotName(int slot);                           // the panel's digit field, 1 to 4: "Поле 1"
+QString SlotName(int slot); // the panel's digit field, 1 to 4: "Поле 1"
 } // namespace Spoken
 
 // The fixed texts of the windows, each found by its window's object name

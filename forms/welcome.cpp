@@ -30,8 +30,7 @@ std::span<const look::Control> Tables::Welcome()
 }
 
 TFormWelcome::TFormWelcome(match::Match &match)
-    : look::FixedDialog("FormWelcome", Texts::Of("FormWelcome", "Caption"), QSize(231, 105),
-                        look::Centre::EveryShow),
+    : look::FixedDialog("FormWelcome", Texts::Of("FormWelcome", "Caption"), QSize(231, 105), look::Centre::EveryShow),
       m_match(match)
 {
     using namespace look;

@@ -18,7 +18,7 @@ namespace {
 // inactive group equals the active one.
 struct SystemColour {
     QPalette::ColorRole role;
-    QRgb normal;     // active and inactive
+    QRgb normal; // active and inactive
     QRgb disabled;
 };
 constexpr SystemColour SystemColours[] = {
@@ -41,7 +41,7 @@ constexpr SystemColour SystemColours[] = {
     {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
     {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
     {QPalette::ToolTipText, 0xff000000, 0xff000000},
-    {QPalette::PlaceholderText, 0x80000000, 0x80000000},   // black at half opacity
+    {QPalette::PlaceholderText, 0x80000000, 0x80000000}, // black at half opacity
 };
 
 // The system colours in every colour group, each one set.
@@ -63,9 +63,9 @@ constexpr const char *SystemStyle = "Fusion";
 // The classes a platform theme may colour on their own, apart from the
 // application's colours.
 const char *const ThemedClasses[] = {
-    "QToolButton", "QAbstractButton", "QCheckBox", "QRadioButton", "QHeaderView", "QAbstractItemView",
-    "QMessageBoxLabel", "QTabBar", "QLabel", "QGroupBox", "QMenu", "QMenuBar", "QTextEdit",
-    "QTextControl", "QLineEdit", "QComboBox",
+    "QToolButton",      "QAbstractButton", "QCheckBox", "QRadioButton", "QHeaderView", "QAbstractItemView",
+    "QMessageBoxLabel", "QTabBar",         "QLabel",    "QGroupBox",    "QMenu",       "QMenuBar",
+    "QTextEdit",        "QTextControl",    "QLineEdit", "QComboBox",
 };
 
 // A desktop theme that changes while the program runs hands Qt its colours

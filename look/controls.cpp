@@ -121,10 +121,10 @@ class NameCheck : public QValidator
 {
 public:
     struct Correction {
-        QString before;      // the text it applies to
-        qsizetype from;      // where the refused edit put its text
-        qsizetype replaced;  // how much of `before` the edit replaced
-        QString text;        // what to put there instead
+        QString before;     // the text it applies to
+        qsizetype from;     // where the refused edit put its text
+        qsizetype replaced; // how much of `before` the edit replaced
+        QString text;       // what to put there instead
     };
 
     NameCheck(QLineEdit *field, int limit) : QValidator(field), m_limit(limit), m_before(field->text())
@@ -190,7 +190,7 @@ public:
 
 private:
     const int m_limit;
-    QString m_before;   // the field's text before the edit
+    QString m_before; // the field's text before the edit
     mutable std::optional<Correction> m_correction;
 };
 
@@ -301,8 +301,7 @@ void NameField::inputMethodEvent(QInputMethodEvent *event)
         after.remove(at, selectedText().size());
     }
     const qsizetype from = std::clamp<qsizetype>(at + event->replacementStart(), 0, after.size());
-    after.replace(from, std::min<qsizetype>(event->replacementLength(), after.size() - from),
-                  event->commitString());
+    after.replace(from, std::min<qsizetype>(event->replacementLength(), after.size() - from), event->commitString());
     const int room = std::max(0, m_characters - Characters(after));
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, composing);
     qsizetype shown = 0;
@@ -373,8 +372,8 @@ void NameField::contextMenuEvent(QContextMenuEvent *event)
     menu->popup(event->globalPos());
 }
 
-QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text,
-                  const QFont &font, const QColor &colour, int flags, const QColor &background)
+QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
+                  const QColor &colour, int flags, const QColor &background)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -406,9 +405,15 @@ QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QStri
     return label;
 }
 
-void SetOpaque(QLabel *label, bool opaque) { label->setAutoFillBackground(opaque); }
+void SetOpaque(QLabel *label, bool opaque)
+{
+    label->setAutoFillBackground(opaque);
+}
 
-bool IsOpaque(const QLabel *label) { return label->autoFillBackground(); }
+bool IsOpaque(const QLabel *label)
+{
+    return label->autoFillBackground();
+}
 
 void Fit(QLabel *label)
 {
@@ -442,8 +447,8 @@ void Fit(QLabel *label)
         label->move(topLeft);
 }
 
-QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption,
-                        const QFont &font, const QColor &colour, Glyph glyph)
+QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption, const QFont &font,
+                        const QColor &colour, Glyph glyph)
 {
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));

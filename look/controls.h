@@ -17,23 +17,22 @@
 namespace look {
 
 enum LabelFlag {
-    Fixed = 0,        // keeps the given size
-    AutoSize = 1,     // sizes itself to its text (call Fit() after setText)
+    Fixed = 0,    // keeps the given size
+    AutoSize = 1, // sizes itself to its text (call Fit() after setText)
     WordWrap = 2,
     Centred = 4,
     RightAligned = 8,
-    Opaque = 16,      // paints its background colour
-    TopLeft = 32,     // a picture of a table (look/table.h): held at its box's top-left
-    Link = 64,        // a label of a table: shows the pointing hand, as a link does
-    InOrder = 128,    // a row of a table in a run of such rows of one kind that keeps
-                      // its order from left to right in a right-to-left window (look::Build)
+    Opaque = 16,   // paints its background colour
+    TopLeft = 32,  // a picture of a table (look/table.h): held at its box's top-left
+    Link = 64,     // a label of a table: shows the pointing hand, as a link does
+    InOrder = 128, // a row of a table in a run of such rows of one kind that keeps
+                   // its order from left to right in a right-to-left window (look::Build)
 };
 
 // A plain-text label at a client position.  `background` is the colour
 // painted while the label is opaque (SetOpaque); invalid = the parent's.
-QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text,
-                  const QFont &font, const QColor &colour, int flags = Fixed,
-                  const QColor &background = QColor());
+QLabel *MakeLabel(QWidget *parent, const char *name, QRect geometry, const QString &text, const QFont &font,
+                  const QColor &colour, int flags = Fixed, const QColor &background = QColor());
 
 // Transparent labels let the parent show through; opaque ones fill their
 // rectangle with the palette's Window colour.
@@ -45,8 +44,8 @@ void Fit(QLabel *label);
 
 // A push button with an optional glyph left of the caption.  Enter presses
 // it while it has the focus, as Space does.
-QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption,
-                        const QFont &font, const QColor &colour, Glyph glyph = Glyph::None);
+QPushButton *MakeButton(QWidget *parent, const char *name, QRect geometry, const QString &caption, const QFont &font,
+                        const QColor &colour, Glyph glyph = Glyph::None);
 
 class NameCheck;
 
@@ -87,8 +86,7 @@ private:
 };
 
 enum class Bevel { TopLine, Frame, SunkenBox };
-QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape,
-                  const QString &hint = QString());
+QFrame *MakeBevel(QWidget *parent, const char *name, QRect geometry, Bevel shape, const QString &hint = QString());
 
 // The control of `window` with the object name `name`, at any depth: a
 // widget, a menu or a menu's action.  For the test programs and the tools,

@@ -52,8 +52,8 @@ QString askedFamily[std::size(StandIns)];
 // locale, not by the language the program speaks.
 struct EastAsianFace {
     QLocale::Script script;
-    const char *face;   // the family; beside it, the Debian package that brings it
-    int pixels;         // the least size of its words
+    const char *face; // the family; beside it, the Debian package that brings it
+    int pixels;       // the least size of its words
     // Laid out by the face's own measures, not by hinted ones: a hinted
     // face's ascent and descent are each rounded to whole pixels (Qt 6.8),
     // and Dotum's (10.3 and 2.5 at 13 pixels) would lose a pixel of its
@@ -61,10 +61,10 @@ struct EastAsianFace {
     bool unhinted = false;
 };
 constexpr EastAsianFace EastAsian[] = {
-    {QLocale::JapaneseScript, "IPAGothic", 12},                // fonts-ipafont-gothic
-    {QLocale::KoreanScript, "Baekmuk Dotum", 13, true},        // fonts-baekmuk
-    {QLocale::SimplifiedHanScript, "AR PL UMing CN", 13},      // fonts-arphic-uming
-    {QLocale::TraditionalHanScript, "AR PL UMing TW", 13},     // fonts-arphic-uming
+    {QLocale::JapaneseScript, "IPAGothic", 12},            // fonts-ipafont-gothic
+    {QLocale::KoreanScript, "Baekmuk Dotum", 13, true},    // fonts-baekmuk
+    {QLocale::SimplifiedHanScript, "AR PL UMing CN", 13},  // fonts-arphic-uming
+    {QLocale::TraditionalHanScript, "AR PL UMing TW", 13}, // fonts-arphic-uming
 };
 static_assert(std::all_of(std::begin(EastAsian), std::end(EastAsian),
                           [](const EastAsianFace &f) { return f.pixels >= LegibleEastAsian; }));
@@ -108,9 +108,15 @@ QFont Sans(int pixels, bool bold, bool underline)
     return font;
 }
 
-QFont Times(int pixels, bool bold) { return MakeFont("Times New Roman", pixels, bold); }
+QFont Times(int pixels, bool bold)
+{
+    return MakeFont("Times New Roman", pixels, bold);
+}
 
-QFont Arial(int pixels, bool bold) { return MakeFont("Arial", pixels, bold); }
+QFont Arial(int pixels, bool bold)
+{
+    return MakeFont("Arial", pixels, bold);
+}
 
 void InstallFontSubstitutes()
 {

@@ -10,9 +10,9 @@ namespace look {
 
 // The design's faces at a character height in pixels.  The faces are mapped
 // onto installed fonts of the same metrics by InstallFontSubstitutes().
-QFont Sans(int pixels, bool bold = false, bool underline = false);   // "MS Sans Serif"
-QFont Times(int pixels, bool bold = false);                          // "Times New Roman"
-QFont Arial(int pixels, bool bold = false);                          // "Arial"
+QFont Sans(int pixels, bool bold = false, bool underline = false); // "MS Sans Serif"
+QFont Times(int pixels, bool bold = false);                        // "Times New Roman"
+QFont Arial(int pixels, bool bold = false);                        // "Arial"
 void InstallFontSubstitutes();
 // Gives every face made from now on the installed family that draws the
 // letters of `script` which the stand-ins lack (Arabic: DejaVu Sans, whose

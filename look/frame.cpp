@@ -84,7 +84,7 @@ std::optional<QMargins> AskWindowManager(xcb_connection_t *connection, xcb_windo
         return std::nullopt;
 
     static constexpr std::array<const char *, 3> names{"_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
-                                                        "_NET_FRAME_EXTENTS"};
+                                                       "_NET_FRAME_EXTENTS"};
     std::array<xcb_intern_atom_cookie_t, 3> cookies{};
     for (std::size_t i = 0; i < names.size(); ++i)
         cookies[i] = xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(names[i])), names[i]);
@@ -119,8 +119,7 @@ std::optional<QMargins> AskWindowManager(xcb_connection_t *connection, xcb_windo
     message.format = 32;
     message.window = window;
     message.type = request;
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
 

@@ -87,7 +87,8 @@ protected:
         auto late = std::make_shared<QKeyEvent>(type, key->key(), key->modifiers(), key->nativeScanCode(),
                                                 key->nativeVirtualKey(), key->nativeModifiers(), key->text(),
                                                 key->isAutoRepeat(), quint16(key->count()));
-        QMetaObject::invokeMethod(this, [this, late] { handOn(late.get()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, late] { handOn(late.get()); }, Qt::QueuedConnection);
         return true;
     }
 
@@ -137,8 +138,8 @@ void HandKeyboardTo(QWidget *window)
         return;
     // Checked, so that a window the server cannot focus (not viewable yet)
     // costs a refusal read here rather than an error report.
-    const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(
-        connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    const xcb_void_cookie_t cookie = xcb_set_input_focus_checked(connection, XCB_INPUT_FOCUS_PARENT,
+                                                                 xcb_window_t(window->winId()), XCB_CURRENT_TIME);
     std::free(xcb_request_check(connection, cookie));
 #else
     Q_UNUSED(window);

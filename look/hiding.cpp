@@ -44,7 +44,7 @@ protected:
     {
         if (watched == m_window && event->type() == QEvent::UpdateRequest && !m_hidden) {
             hide();
-            return true;   // nothing is drawn: the window is gone
+            return true; // nothing is drawn: the window is gone
         }
         return QObject::eventFilter(watched, event);
     }

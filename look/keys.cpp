@@ -56,6 +56,9 @@ QChar TypedChar(const QKeyEvent *key)
     }
 }
 
-void PressOnEnter(QPushButton *button) { button->installEventFilter(EnterFilter()); }
+void PressOnEnter(QPushButton *button)
+{
+    button->installEventFilter(EnterFilter());
+}
 
 } // namespace look

@@ -15,7 +15,7 @@ namespace look {
 // type, as the windows' key routers take them.
 inline constexpr char16_t Escape = 27;
 inline constexpr char16_t Backspace = 8;
-inline constexpr char16_t Enter = 13;   // Return and the keypad's Enter
+inline constexpr char16_t Enter = 13; // Return and the keypad's Enter
 
 // The character a key press types, the one input of every key router:
 // Escape, Backspace and both Enter keys as the codes above, any other key

@@ -89,11 +89,11 @@ class PictureIconEngine : public QIconEngine
 public:
     struct Image {
         QString path;
-        QRect part;            // the part of the file, in pixels; all of it if empty
-        QSize size;            // in pixels
+        QRect part; // the part of the file, in pixels; all of it if empty
+        QSize size; // in pixels
         qreal ratio = 1.0;
         QIcon::Mode mode = QIcon::Normal;
-        QPixmap pixmap;        // once read
+        QPixmap pixmap; // once read
     };
 
     void add(const QString &path, QRect part, QSize size, qreal ratio, QIcon::Mode mode)
@@ -101,10 +101,7 @@ public:
         m_images.push_back({path, part, size, ratio, mode, QPixmap()});
     }
 
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
-    {
-        return pixels(size, mode, 1.0);
-    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override { return pixels(size, mode, 1.0); }
 
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State, qreal scale) override
     {
@@ -189,11 +186,11 @@ private:
     {
         std::vector<QIcon::Mode> tries{mode};
         if (mode == QIcon::Disabled || mode == QIcon::Selected)
-            tries.insert(tries.end(), {QIcon::Normal, QIcon::Active,
-                                       mode == QIcon::Disabled ? QIcon::Selected : QIcon::Disabled});
+            tries.insert(tries.end(),
+                         {QIcon::Normal, QIcon::Active, mode == QIcon::Disabled ? QIcon::Selected : QIcon::Disabled});
         else
-            tries.insert(tries.end(), {mode == QIcon::Normal ? QIcon::Active : QIcon::Normal, QIcon::Disabled,
-                                       QIcon::Selected});
+            tries.insert(tries.end(),
+                         {mode == QIcon::Normal ? QIcon::Active : QIcon::Normal, QIcon::Disabled, QIcon::Selected});
         for (QIcon::Mode candidate : tries) {
             Image *best = nullptr;
             for (Image &image : m_images)
@@ -242,10 +239,10 @@ private:
 
     std::vector<Image> m_images;
     struct Scaled {
-        std::size_t image;   // its index in m_images
+        std::size_t image; // its index in m_images
         QPixmap pixmap;
     };
-    std::vector<Scaled> m_scaled;   // the latest sizes scaled to
+    std::vector<Scaled> m_scaled; // the latest sizes scaled to
 };
 
 // What a label holds until its picture is put in: a picture of the same
@@ -294,7 +291,10 @@ void PutIn(QLabel *label, const QPixmap &picture)
 }
 
 // The screen's pixel ratio for a label not shown yet: the densest screen's.
-qreal ScreenRatio() { return qApp ? qApp->devicePixelRatio() : 1.0; }
+qreal ScreenRatio()
+{
+    return qApp ? qApp->devicePixelRatio() : 1.0;
+}
 
 } // namespace
 
@@ -345,9 +345,8 @@ public:
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
         QList<QSize> sizes = PictureIconEngine::availableSizes(mode, state);
-        sizes.removeIf([](QSize size) {
-            return size.width() > WindowIconLargest || size.height() > WindowIconLargest;
-        });
+        sizes.removeIf(
+            [](QSize size) { return size.width() > WindowIconLargest || size.height() > WindowIconLargest; });
         return sizes;
     }
 
@@ -362,8 +361,8 @@ QIcon WindowIcon()
         auto *engine = new WindowIconEngine;
         for (int size : {VERDOLIN_ICON_SIZES})
             if (size <= 2 * WindowIconLargest)
-                engine->add(PictureFolder + QStringLiteral("icon-%1.png").arg(size), QRect(), QSize(size, size),
-                            1.0, QIcon::Normal);
+                engine->add(PictureFolder + QStringLiteral("icon-%1.png").arg(size), QRect(), QSize(size, size), 1.0,
+                            QIcon::Normal);
         return QIcon(engine);
     }();
     return icon;
@@ -383,7 +382,8 @@ QIcon GlyphIcon(Glyph glyph)
         // the screen.  The left image serves every state but Disabled, which
         // takes the right one.
         for (int scale : {1, 2}) {
-            const QString path = PictureFolder + name + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png"));
+            const QString path =
+                PictureFolder + name + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png"));
             if (!QFile::exists(path))
                 continue;
             const int side = 16 * scale;
@@ -421,6 +421,9 @@ void SetIconPicture(QLabel *label, QSize size)
     new AtFirstShow(label, [label, size] { label->setPixmap(AppIcon().pixmap(size)); });
 }
 
-QStringList PicturesRead() { return picturesRead; }
+QStringList PicturesRead()
+{
+    return picturesRead;
+}
 
 } // namespace look

@@ -16,11 +16,11 @@ class QLabel;
 
 namespace look {
 
-QIcon AppIcon();                  // the horned head, every size drawn
+QIcon AppIcon(); // the horned head, every size drawn
 // The horned head as every window hands it to the window system: only the
 // sizes up to 64 x 64 that title bars, task bars and window switchers draw.
 QIcon WindowIcon();
-QPixmap Picture(const QString &name);   // ":/pictures/<name>.png", read now
+QPixmap Picture(const QString &name); // ":/pictures/<name>.png", read now
 enum class Glyph { None, Tick, Cross };
 // A two-state button picture: the left 16 x 16 image normal, the right one
 // for the disabled state, on a transparent ground.

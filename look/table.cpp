@@ -32,7 +32,7 @@ QLabel *MakePicture(QWidget *parent, const Control &row)
         SetIconPicture(image, row.box.size());
         break;
     default:
-        break;   // the window draws it
+        break; // the window draws it
     }
     return image;
 }
@@ -102,14 +102,15 @@ void Build(QWidget *parent, const char *window, std::span<const Control> table, 
         if (needsText && words.isNull())
             qFatal("%s has no text for its %s", window, row.name);
         const QFont font = FontOf(row.face);
-        const QColor colour = row.colour.isValid() ? row.colour
-                              : parent->palette().color(row.kind == Kind::Button ? QPalette::ButtonText
-                                                                                 : QPalette::WindowText);
+        const QColor colour =
+            row.colour.isValid()
+                ? row.colour
+                : parent->palette().color(row.kind == Kind::Button ? QPalette::ButtonText : QPalette::WindowText);
         switch (row.kind) {
         case Kind::Label: {
             const bool told = (row.flags & Told) && tell;
-            QLabel *label = MakeLabel(parent, row.name, row.box, told ? QString() : words, font, colour, row.flags,
-                                      row.background);
+            QLabel *label =
+                MakeLabel(parent, row.name, row.box, told ? QString() : words, font, colour, row.flags, row.background);
             if (row.flags & Link)
                 label->setCursor(Qt::PointingHandCursor);
             if (told)

@@ -41,22 +41,22 @@ enum class Typeface { Sans, Times, Arial };
 struct Face {
     int pixels = 11;
     bool bold = false;
-    bool underline = false;   // the sans-serif face's only
+    bool underline = false; // the sans-serif face's only
     Typeface typeface = Typeface::Sans;
 };
 
 struct Control {
-    const char *name;      // the object name, by which the text is found too
-    QRect box;             // in the parent's coordinates
+    const char *name; // the object name, by which the text is found too
+    QRect box;        // in the parent's coordinates
     Kind kind = Kind::Label;
     Face face = {};
-    QColor colour = {};    // the text's; invalid: the parent's window text,
-                           // a button's the parent's button text
-    int flags = Fixed;     // LabelFlag, and Told; Centred and TopLeft place a picture
-    QColor background = {};   // painted while an Opaque label is opaque
-    Glyph glyph = Glyph::None;       // a button's
-    const char *picture = nullptr;   // a Picture's file
-    int told = 0;          // what a Told label shows, in the window's own terms
+    QColor colour = {};            // the text's; invalid: the parent's window text,
+                                   // a button's the parent's button text
+    int flags = Fixed;             // LabelFlag, and Told; Centred and TopLeft place a picture
+    QColor background = {};        // painted while an Opaque label is opaque
+    Glyph glyph = Glyph::None;     // a button's
+    const char *picture = nullptr; // a Picture's file
+    int told = 0;                  // what a Told label shows, in the window's own terms
 };
 
 // The text of the control `name` of the window `window`: null where the

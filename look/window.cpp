@@ -15,15 +15,13 @@
 
 namespace look {
 
-void SetupWindow(QWidget *window, const char *name, const QString &caption, QSize client,
-                 bool dialog, bool stayOnTop)
+void SetupWindow(QWidget *window, const char *name, const QString &caption, QSize client, bool dialog, bool stayOnTop)
 {
     window->setObjectName(QString::fromLatin1(name));
     window->setWindowTitle(caption);
     window->setFont(Legible(Sans(11)));
-    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint
-                            | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (stayOnTop)
         flags |= Qt::WindowStaysOnTopHint;
     window->setWindowFlags(flags);
@@ -56,8 +54,8 @@ void CentreOnFirstShow(QWidget *window, bool *centredOnce)
     const QMargins frame = FrameMargins(window);
     const QSize screenSize = screen->geometry().size();
     constexpr int LargestScreen = 1 << 20;
-    const bool screenKnown = screenSize.width() > 0 && screenSize.height() > 0
-                             && screenSize.width() <= LargestScreen && screenSize.height() <= LargestScreen;
+    const bool screenKnown = screenSize.width() > 0 && screenSize.height() > 0 && screenSize.width() <= LargestScreen
+                             && screenSize.height() <= LargestScreen;
     const QPoint topLeft = screenKnown ? CentredPosition(window->size().grownBy(frame), screenSize) : QPoint();
     window->setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
@@ -89,10 +87,7 @@ namespace {
 class Belonging : public QObject
 {
 public:
-    Belonging(QWidget *window, QWidget *owner) : QObject(window), m_owner(owner)
-    {
-        window->installEventFilter(this);
-    }
+    Belonging(QWidget *window, QWidget *owner) : QObject(window), m_owner(owner) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

@@ -14,8 +14,8 @@ namespace look {
 // box; the client area fixed at `client`; the window font ("MS Sans Serif"
 // 11 px).  `dialog` selects dialog flags.  The program's icon comes from
 // the application, which start-up gives it before any window is built.
-void SetupWindow(QWidget *window, const char *name, const QString &caption, QSize client,
-                 bool dialog, bool stayOnTop = false);
+void SetupWindow(QWidget *window, const char *name, const QString &caption, QSize client, bool dialog,
+                 bool stayOnTop = false);
 
 // Where a window of outer size `outer` goes on a screen of size `screen`:
 // each half truncated toward zero before subtracting; not clamped.

@@ -404,7 +404,7 @@ void Match::brainFoundNumber(Next next)
 // the dialog, then a new game before the rest of the step.
 void Match::endGame(Outcome outcome)
 {
-    setMessage(outcome == Outcome::PlayerWon ? Message::PlayerWon
+    setMessage(outcome == Outcome::PlayerWon  ? Message::PlayerWon
                : outcome == Outcome::BrainWon ? Message::BrainWon
                                               : Message::Draw,
                false);

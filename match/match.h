@@ -25,17 +25,17 @@ enum class Side { None, Brain, Player };
 // What the message line says (LabelTalker); None is an empty line.
 enum class Message {
     None,
-    Start,            // how to begin a game
-    BrainAsks,        // the Brain asks for the answer to its guess
-    Confirm,          // an answer is keyed: confirm or cancel
-    SumRefusal,       // bulls and cows add up to more than 4
-    PlayerGuesses,    // the player's turn to guess
-    RepeatRefusal,    // a guess repeats a digit
-    BrainFound,       // the Brain has found the player's number
+    Start,         // how to begin a game
+    BrainAsks,     // the Brain asks for the answer to its guess
+    Confirm,       // an answer is keyed: confirm or cancel
+    SumRefusal,    // bulls and cows add up to more than 4
+    PlayerGuesses, // the player's turn to guess
+    RepeatRefusal, // a guess repeats a digit
+    BrainFound,    // the Brain has found the player's number
     PlayerWon,
     BrainWon,
     Draw,
-    Contradiction,    // the answers contradict each other
+    Contradiction, // the answers contradict each other
 };
 
 // An outcome that waits for the board's acknowledgement, each with its dialog.
@@ -66,37 +66,37 @@ struct Entry {
 // Everything the board shows of a match.  A test may build a state and
 // load it into a match.
 struct State {
-    Side turn = Side::None;              // Turn
-    bool lastChance = false;             // LastChance: the player's last move after the Brain's find
-    engine::Number brainGuess;           // the Brain's current guess
-    engine::Number brainSecret;          // the Brain's hidden number
-    std::string shownGuess;              // the Brain's guess as the board shows it, or empty
-    std::optional<int> bulls;            // the answer being keyed
+    Side turn = Side::None;     // Turn
+    bool lastChance = false;    // LastChance: the player's last move after the Brain's find
+    engine::Number brainGuess;  // the Brain's current guess
+    engine::Number brainSecret; // the Brain's hidden number
+    std::string shownGuess;     // the Brain's guess as the board shows it, or empty
+    std::optional<int> bulls;   // the answer being keyed
     std::optional<int> cows;
-    std::string guess;                   // the player's guess being keyed
-    std::vector<Entry> brainHistory;     // the player's answers to the Brain's guesses (LabelC1)
-    std::vector<Entry> playerHistory;    // the Brain's answers to the player's guesses (LabelH1)
+    std::string guess;                // the player's guess being keyed
+    std::vector<Entry> brainHistory;  // the player's answers to the Brain's guesses (LabelC1)
+    std::vector<Entry> playerHistory; // the Brain's answers to the player's guesses (LabelH1)
     int playerWins = 0;
     int brainWins = 0;
     std::string playerName;
-    Side highlighted = Side::None;       // the name that marks whose move it is
-    std::array<bool, 10> digits{};       // the keypad's digits the move can take
-    bool ok = false;                     // OK can confirm
-    bool cancel = false;                 // Cancel can discard
+    Side highlighted = Side::None; // the name that marks whose move it is
+    std::array<bool, 10> digits{}; // the keypad's digits the move can take
+    bool ok = false;               // OK can confirm
+    bool cancel = false;           // Cancel can discard
     Message message = Message::Start;
-    bool alert = false;                  // the message refuses the player's input
-    Outcome outcome = Outcome::None;     // the outcome whose dialog waits
-    Next next = Next::None;              // what acknowledge() does after it
+    bool alert = false;              // the message refuses the player's input
+    Outcome outcome = Outcome::None; // the outcome whose dialog waits
+    Next next = Next::None;          // what acknowledge() does after it
 };
 
 // A change the board draws, reported as it happens.
 enum class Change {
     ShownGuess,
     Highlight,
-    Controls,         // digits, OK or Cancel available or not
-    FocusOk,          // the entry is complete: OK takes the keys
-    FocusCancel,      // the move waits for an entry: Cancel takes the keys
-    Message,          // the message or its alert
+    Controls,    // digits, OK or Cancel available or not
+    FocusOk,     // the entry is complete: OK takes the keys
+    FocusCancel, // the move waits for an entry: Cancel takes the keys
+    Message,     // the message or its alert
     Bulls,
     Cows,
     Guess,
@@ -104,14 +104,14 @@ enum class Change {
     PlayerHistory,
     Score,
     PlayerName,
-    Outcome,          // the match waits for acknowledge()
+    Outcome, // the match waits for acknowledge()
 };
 
 // The changes that together draw a whole state, in the order the board
 // draws them: a board that starts, or a state that is loaded.
 inline constexpr std::array<Change, 11> WholeState{
-    Change::PlayerName, Change::Score, Change::ShownGuess, Change::Highlight, Change::Bulls, Change::Cows,
-    Change::Guess, Change::BrainHistory, Change::PlayerHistory, Change::Message, Change::Controls,
+    Change::PlayerName, Change::Score,        Change::ShownGuess,    Change::Highlight, Change::Bulls,    Change::Cows,
+    Change::Guess,      Change::BrainHistory, Change::PlayerHistory, Change::Message,   Change::Controls,
 };
 
 class Match
@@ -138,10 +138,10 @@ public:
 
     // The player's acts.  While an outcome waits, only acknowledge() acts.
     void setPlayerName(const std::string &name);
-    void newGame();                 // MenuNewClick: ResetBoard, StartGame
-    void digit(int digit);          // a digit keyed or its button pressed
-    void confirm();                 // BitBtnOKClick
-    void cancel();                  // BitBtnNoClick
+    void newGame();        // MenuNewClick: ResetBoard, StartGame
+    void digit(int digit); // a digit keyed or its button pressed
+    void confirm();        // BitBtnOKClick
+    void cancel();         // BitBtnNoClick
     // The notepad's automatic answer (BitBtnAutoClick): the answer for the
     // notepad's number is keyed as a whole, ready to be confirmed.
     void autoAnswer();

@@ -22,7 +22,7 @@ public:
     // Everything the panel shows of the notepad.  A test may build one and
     // load it.
     struct State {
-        Target target = Target::Number;   // PanelTarget
+        Target target = Target::Number; // PanelTarget
         std::string number;
         std::array<std::string, 4> slotValues;
         std::array<Mark, 9> marks{};

@@ -33,24 +33,24 @@
 // unless given) run out, then check it.  (The QTRY_ macros of Qt 6.8 narrow
 // their timeouts from long to int inside, which the build's conversion
 // warnings refuse.)
-#define AWAIT(condition, ...)                                                                   \
-    QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, harness::Timeout(__VA_ARGS__)),   \
-             #condition)
-#define AWAIT_COMPARE(actual, expected, ...)                                                    \
-    do {                                                                                        \
-        (void)QTest::qWaitFor([&] { return (actual) == (expected); },                           \
-                              harness::Timeout(__VA_ARGS__));                                   \
-        QCOMPARE(actual, expected);                                                             \
+#define AWAIT(condition, ...)                                                                                          \
+    QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, harness::Timeout(__VA_ARGS__)), #condition)
+#define AWAIT_COMPARE(actual, expected, ...)                                                                           \
+    do {                                                                                                               \
+        (void)QTest::qWaitFor([&] { return (actual) == (expected); }, harness::Timeout(__VA_ARGS__));                  \
+        QCOMPARE(actual, expected);                                                                                    \
     } while (false)
 
 namespace harness {
 
 // The waiting time of AWAIT and AWAIT_COMPARE, in milliseconds.
-constexpr int Timeout(int ms = 5000) { return ms; }
+constexpr int Timeout(int ms = 5000)
+{
+    return ms;
+}
 
 // Every message of the board's message line, written out here.
-inline const QString StartMessage =
-    QStringLiteral("Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
+inline const QString StartMessage = QStringLiteral("Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
 inline const QString BrainAsks = QStringLiteral("Мозг выдал свой вариант числа. Сколько в нем быков и коров?");
 inline const QString Confirm = QStringLiteral("Уверены?  Тогда нажмите \"ОК\".  Иначе нажмите \"Отмена\".");
 inline const QString SumRefusal =
@@ -60,15 +60,14 @@ inline const QString HumanPrompt =
 inline const QString RepeatRefusal = QStringLiteral("Цифры не должны повторяться!");
 inline const QString FoundMessage = QStringLiteral("Мозг отгадал ваше число.");
 inline const QString WonMessage = QStringLiteral("Мозг проиграл - вы общипали его как цыпленка!");
-inline const QString LostMessage =
-    QStringLiteral("В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...");
+inline const QString LostMessage = QStringLiteral("В этот раз Мозгу повезло, и он выиграл. Но так будет не всегда...");
 inline const QString DrawMessage = QStringLiteral("Ничья - Победила Дружба!");
 inline const QString ErrorMessage = QStringLiteral("Вы где-то неправильно сообщили количество быков и коров.");
 
 // All eleven of them.
 inline const QStringList BoardMessages{
-    StartMessage, BrainAsks,    Confirm,     SumRefusal,  HumanPrompt,  RepeatRefusal,
-    FoundMessage, WonMessage,   LostMessage, DrawMessage, ErrorMessage,
+    StartMessage, BrainAsks,  Confirm,     SumRefusal,  HumanPrompt,  RepeatRefusal,
+    FoundMessage, WonMessage, LostMessage, DrawMessage, ErrorMessage,
 };
 
 // Notes that the test logs leave out: the offscreen platform lacks a few
@@ -86,8 +85,8 @@ inline QStringList &QuietNoteBeginnings()
 inline void QuietNotes(const QStringList &beginnings = {})
 {
     QuietNoteBeginnings() << beginnings;
-    static const QtMessageHandler next = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+    static const QtMessageHandler next =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
             if (type == QtWarningMsg)
                 for (const QString &beginning : std::as_const(QuietNoteBeginnings()))
                     if (message.startsWith(beginning))
@@ -288,14 +287,14 @@ private:
 // `platform` is the default, with the variables `environment` set
 // ("NAME=value" each).
 struct ProgramRun {
-    bool ended = false;   // on its own, within the time allowed
+    bool ended = false; // on its own, within the time allowed
     int status = -1;
     QString out;
     QString error;
 };
 
-inline ProgramRun RunWithoutDisplay(const QString &program, const QStringList &arguments,
-                                    const QString &platform, const QStringList &variables = {})
+inline ProgramRun RunWithoutDisplay(const QString &program, const QStringList &arguments, const QString &platform,
+                                    const QStringList &variables = {})
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -315,7 +314,10 @@ inline ProgramRun RunWithoutDisplay(const QString &program, const QStringList &a
 }
 
 // One entry of a history.
-inline match::Entry Entry(const char *guess, int bulls, int cows) { return {guess, bulls, cows}; }
+inline match::Entry Entry(const char *guess, int bulls, int cows)
+{
+    return {guess, bulls, cows};
+}
 
 // A game in the middle: the Brain has shown 4186, the player keyed 3 bulls
 // and 2 cows, both histories hold entries, the score is 1 : 2.
@@ -343,7 +345,7 @@ inline match::State MiddleOfGame(match::Message message)
 
 // Every message the board's line can show.
 inline constexpr match::Message AllMessages[] = {
-    match::Message::Start,     match::Message::BrainAsks,     match::Message::Confirm,
+    match::Message::Start,      match::Message::BrainAsks,     match::Message::Confirm,
     match::Message::SumRefusal, match::Message::PlayerGuesses, match::Message::RepeatRefusal,
     match::Message::BrainFound, match::Message::PlayerWon,     match::Message::BrainWon,
     match::Message::Draw,       match::Message::Contradiction,

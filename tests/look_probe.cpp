@@ -62,14 +62,14 @@ QPalette DarkPalette()
         QPalette::ColorRole role;
         QRgb colour;
     } roles[] = {
-        {QPalette::WindowText, 0xfff0f0f0}, {QPalette::Button, 0xff323232},
-        {QPalette::Light, 0xff4b4b4b},      {QPalette::Midlight, 0xff2a2a2a},
-        {QPalette::Dark, 0xff212121},       {QPalette::Mid, 0xff262626},
-        {QPalette::Text, 0xfff0f0f0},       {QPalette::BrightText, 0xff4b4b4b},
-        {QPalette::ButtonText, 0xfff0f0f0}, {QPalette::Base, 0xff242424},
-        {QPalette::Window, 0xff323232},     {QPalette::Shadow, 0xff191919},
-        {QPalette::Highlight, 0xff15539e},  {QPalette::HighlightedText, 0xfff0f0f0},
-        {QPalette::Link, 0xff308cc6},       {QPalette::LinkVisited, 0xffa020f0},
+        {QPalette::WindowText, 0xfff0f0f0},    {QPalette::Button, 0xff323232},
+        {QPalette::Light, 0xff4b4b4b},         {QPalette::Midlight, 0xff2a2a2a},
+        {QPalette::Dark, 0xff212121},          {QPalette::Mid, 0xff262626},
+        {QPalette::Text, 0xfff0f0f0},          {QPalette::BrightText, 0xff4b4b4b},
+        {QPalette::ButtonText, 0xfff0f0f0},    {QPalette::Base, 0xff242424},
+        {QPalette::Window, 0xff323232},        {QPalette::Shadow, 0xff191919},
+        {QPalette::Highlight, 0xff15539e},     {QPalette::HighlightedText, 0xfff0f0f0},
+        {QPalette::Link, 0xff308cc6},          {QPalette::LinkVisited, 0xffa020f0},
         {QPalette::AlternateBase, 0xff2b2b2b}, {QPalette::ToolTipBase, 0xff1c1c1c},
         {QPalette::ToolTipText, 0xffe0e0e0},   {QPalette::PlaceholderText, 0x80f0f0f0},
     };
@@ -168,9 +168,9 @@ QString Colours(const QPalette &palette, const QString &indent)
 
 QString Describe(const QWidget *widget, const QString &path)
 {
-    return path + QLatin1Char(' ') + QString::fromLatin1(widget->metaObject()->className())
-           + QStringLiteral(" style=") + widget->style()->name() + QStringLiteral(" font=")
-           + widget->font().toString() + QLatin1Char('\n') + Colours(widget->palette(), QStringLiteral("  "));
+    return path + QLatin1Char(' ') + QString::fromLatin1(widget->metaObject()->className()) + QStringLiteral(" style=")
+           + widget->style()->name() + QStringLiteral(" font=") + widget->font().toString() + QLatin1Char('\n')
+           + Colours(widget->palette(), QStringLiteral("  "));
 }
 
 // Every window of the program, by name.
@@ -302,9 +302,9 @@ int main(int argc, char **argv)
         ChangeTheme();
 
     const bool pictures = Pictures();
-    const bool written = Write(QStringLiteral("look.txt"), Look())
-                         && Write(QStringLiteral("desktop.txt"),
-                                  desktop + QStringLiteral("theme-changes=%1\n").arg(changes.count));
+    const bool written =
+        Write(QStringLiteral("look.txt"), Look())
+        && Write(QStringLiteral("desktop.txt"), desktop + QStringLiteral("theme-changes=%1\n").arg(changes.count));
     // The windows go while the application that shows them still exists.
     world::EndWorld();
     return pictures && written ? 0 : 1;

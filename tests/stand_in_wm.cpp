@@ -52,8 +52,7 @@ std::array<std::uint32_t, 4> AskedFrame(xcb_connection_t *connection, xcb_window
 void TellFrame(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t extents,
                const std::array<std::uint32_t, 4> &frame)
 {
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, extents, XCB_ATOM_CARDINAL, 32, 4,
-                        frame.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, extents, XCB_ATOM_CARDINAL, 32, 4, frame.data());
 }
 
 } // namespace
@@ -83,13 +82,12 @@ int main()
 
     // What it supports, and the window that says a manager is running.
     const std::array<xcb_atom_t, 3> supported{request, extents, check};
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
-                        32, std::uint32_t(supported.size()), supported.data());
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 32,
+                        std::uint32_t(supported.size()), supported.data());
     const xcb_window_t checkWindow = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, checkWindow, root, -1, -1, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, checkWindow, check, XCB_ATOM_WINDOW, 32, 1,
-                        &checkWindow);
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, checkWindow, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, checkWindow, check, XCB_ATOM_WINDOW, 32, 1, &checkWindow);
     const char name[] = "stand_in_wm";
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, checkWindow, Atom(connection, "_NET_WM_NAME"),
                         Atom(connection, "UTF8_STRING"), 8, std::uint32_t(std::strlen(name)), name);

@@ -366,7 +366,8 @@ void TestAnnounce::controlsWithoutTextAreNamed()
 {
     QCOMPARE(Name(OnPanel<QLineEdit>(QStringLiteral("EditPanelYour"))), QStringLiteral("Ваше число"));
     for (int slot = 1; slot <= 4; ++slot)
-        QCOMPARE(Name(OnPanel<QLineEdit>(QStringLiteral("EditPanel%1").arg(slot))), QStringLiteral("Поле %1").arg(slot));
+        QCOMPARE(Name(OnPanel<QLineEdit>(QStringLiteral("EditPanel%1").arg(slot))),
+                 QStringLiteral("Поле %1").arg(slot));
     QCOMPARE(Name(OnPanel<QPushButton>(QStringLiteral("BitBtnQuestion"))), QStringLiteral("Вопросительный знак"));
     QCOMPARE(Name(OnPanel<QPushButton>(QStringLiteral("BitBtnPanelOh"))), QStringLiteral("Восклицательный знак"));
     QCOMPARE(Name(OnPanel<QPushButton>(QStringLiteral("BitBtnPanelPoint"))), QStringLiteral("Звёздочка"));
@@ -423,14 +424,14 @@ void TestAnnounce::gameIsHeard()
     const QString asks = QStringLiteral("Вариант Мозга: %1. %2").arg(Spaced(Board().brainGuess.text), BrainAsks);
 
     struct Step {
-        QString action;   // digits keyed, "ok" or "cancel"
-        QString heard;    // empty: nothing announced
+        QString action; // digits keyed, "ok" or "cancel"
+        QString heard;  // empty: nothing announced
     };
     const QList<Step> answer{
         {QStringLiteral("3"), QStringLiteral("3 быка.")},
         {QStringLiteral("2"), QStringLiteral("3 быка, 2 коровы. ") + Confirm},
         {QStringLiteral("ok"), SumRefusal},
-        {QStringLiteral("7"), QString()},   // not an answer key: nothing happens, nothing is said
+        {QStringLiteral("7"), QString()}, // not an answer key: nothing happens, nothing is said
         {QStringLiteral("1"), QStringLiteral("1 бык.")},
         {QStringLiteral("cancel"), asks},
         {QStringLiteral("0"), QStringLiteral("0 быков.")},
@@ -474,11 +475,10 @@ void TestAnnounce::gameIsHeard()
     QCOMPARE(harness::Announcer().count(), beforeWin + 2);
     // The new game's first guess is drawn twice before the board is seen
     // again; the one heard is the one on the board.
-    QCOMPARE(harness::Announcer().last(), QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2")
-                                   .arg(Spaced(harness::Find<QLabel>(harness::Board(), "LabelComputerNumberValue")
-                                                   ->text()
-                                                   .toStdString()),
-                                        BrainAsks));
+    QCOMPARE(harness::Announcer().last(),
+             QStringLiteral("Ход Мозга. Вариант Мозга: %1. %2")
+                 .arg(Spaced(harness::Find<QLabel>(harness::Board(), "LabelComputerNumberValue")->text().toStdString()),
+                      BrainAsks));
 }
 
 namespace {
@@ -566,8 +566,9 @@ void TestAnnounce::boardIsHeardBeforeItsDialog()
         s.lastChance = outcome != QStringLiteral("won");
         s.shownGuess.clear();
         s.highlighted = match::Side::Player;
-        s.guess = outcome == QStringLiteral("lost") ? harness::Other(QString::fromStdString(s.brainSecret.text)).toStdString()
-                                                   : s.brainSecret.text;
+        s.guess = outcome == QStringLiteral("lost")
+                      ? harness::Other(QString::fromStdString(s.brainSecret.text)).toStdString()
+                      : s.brainSecret.text;
         s.message = match::Message::PlayerGuesses;
         const engine::Answer a = engine::ScoreText(s.guess, s.brainSecret.text);
         // Only the board's news has a place for it; the dialog's line has none.

@@ -27,10 +27,16 @@ using harness::StartMessage;
 namespace {
 
 // The board's client area, below the menu bar.
-QWidget *Client() { return harness::Find(harness::Board(), "Client"); }
+QWidget *Client()
+{
+    return harness::Find(harness::Board(), "Client");
+}
 
 // A label of the board.
-QLabel *Label(const char *name) { return harness::Find<QLabel>(harness::Board(), name); }
+QLabel *Label(const char *name)
+{
+    return harness::Find<QLabel>(harness::Board(), name);
+}
 
 // The colour at a point of the client area as the window paints it.
 QColor PaintedAt(QPoint p)
@@ -64,7 +70,10 @@ private slots:
     void endingTheProgram();
 };
 
-void TestBoard::initTestCase() { harness::CreateProgramWindows(); }
+void TestBoard::initTestCase()
+{
+    harness::CreateProgramWindows();
+}
 
 // Every test starts from a world of its own, with the board on the screen
 // and active, and the match before its first game.
@@ -172,7 +181,8 @@ void TestBoard::controls()
     QCOMPARE(label->font().family(), look::Family(face));
     QCOMPARE(label->font().pixelSize(), pixels);
     QCOMPARE(label->font().bold(), bold);
-    QCOMPARE(look::TextColour(label), colour.isValid() ? colour : harness::Board()->palette().color(QPalette::WindowText));
+    QCOMPARE(look::TextColour(label),
+             colour.isValid() ? colour : harness::Board()->palette().color(QPalette::WindowText));
 }
 
 // clang-format off
@@ -273,7 +283,7 @@ void TestBoard::highlightPaintedOnlyWhenOpaque()
 {
     struct Case {
         QLabel *label;
-        QPoint blank;   // a point of the label's box with no text on it
+        QPoint blank; // a point of the label's box with no text on it
         QColor colour;
     };
     const Case cases[] = {
@@ -311,7 +321,8 @@ void TestBoard::textsFitTheirBoxes()
     QVERIFY(fitsOneLine(Label("LabelComputer"), QStringLiteral("Мозг")));
     QVERIFY(fitsOneLine(Label("LabelEditHuman"), QStringLiteral("8888")));
     // The heads stand over their fields inside the Brain's column.
-    QVERIFY(Label("LabelComputerBC")->geometry().right() < harness::Find<QFrame>(harness::Board(), "BevelComputerBig")->geometry().right());
+    QVERIFY(Label("LabelComputerBC")->geometry().right()
+            < harness::Find<QFrame>(harness::Board(), "BevelComputerBig")->geometry().right());
 }
 
 // A name wider than its box stays centred: both ends are cut off, and
@@ -355,8 +366,8 @@ void TestBoard::historiesTakeOneLinePerEntry()
             wideCount = d;
     const QString number(4, wide);
     const QString score = QString(wideCount) + QStringLiteral("б.") + wideCount + QStringLiteral("к. ");
-    for (auto [label, gap] : {std::pair{Label("LabelC1"), QStringLiteral("   ")},
-                              std::pair{Label("LabelH1"), QStringLiteral("  ")}}) {
+    for (auto [label, gap] :
+         {std::pair{Label("LabelC1"), QStringLiteral("   ")}, std::pair{Label("LabelH1"), QStringLiteral("  ")}}) {
         label->setText(QStringLiteral("8"));
         const int line = label->heightForWidth(label->width());
         QString history;
@@ -435,7 +446,8 @@ void TestBoard::endingTheProgram()
     QVERIFY(harness::Activate(harness::Board()));
     harness::Panel()->show();
     harness::Help()->show();
-    QVERIFY(harness::Activate(how.startsWith(QStringLiteral("panel")) ? static_cast<QWidget *>(harness::Panel()) : harness::Board()));
+    QVERIFY(harness::Activate(how.startsWith(QStringLiteral("panel")) ? static_cast<QWidget *>(harness::Panel())
+                                                                      : harness::Board()));
     QTimer::singleShot(0, harness::Board(), [how] {
         if (how == QStringLiteral("menu"))
             harness::Find<QAction>(harness::Board(), "MenuExit")->trigger();

@@ -40,36 +40,33 @@ QString Tr(const QString &language, const char *russian)
     return u"<untranslated in %1: \"%2\">"_s.arg(language, QString::fromUtf8(russian));
 }
 
-const char UsageAndMore[] =
-    "Использование: verdolin [параметры]\n"
-    "Быки и коровы против компьютера: найдите четырёхзначное число компьютера\n"
-    "раньше, чем он найдёт ваше.  Игра говорит на первом из языков рабочего\n"
-    "стола, который знает, а на остальных по-русски (LANGUAGE=en verdolin\n"
-    "запускает её по-английски).\n"
-    "Языки игры: %1.\n"
-    "\n"
-    "Параметры:\n"
-    "  -h, --help     Показать эту справку и выйти.\n"
-    "  -v, --version  Показать версию и лицензию и выйти.\n"
-    "\n"
-    "Стандартные параметры Qt, такие как -platform, -style или -display, тоже\n"
-    "принимаются.  Ни один параметр не меняет игру.\n";
-const char ScaleHelp[] =
-    "Окна рисуются в масштабе от %1 до %2: в этих пределах должны лежать\n"
-    "QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и масштаб экрана.\n";
-const char Licence[] =
-    "© 2026 команда Verdolin\n"
-    "Лицензия: MIT <https://opensource.org/licenses/MIT>\n"
-    "Это свободная программа: вы можете изменять и распространять её.\n"
-    "Никаких гарантий в той мере, в какой это допускает закон.\n";
+const char UsageAndMore[] = "Использование: verdolin [параметры]\n"
+                            "Быки и коровы против компьютера: найдите четырёхзначное число компьютера\n"
+                            "раньше, чем он найдёт ваше.  Игра говорит на первом из языков рабочего\n"
+                            "стола, который знает, а на остальных по-русски (LANGUAGE=en verdolin\n"
+                            "запускает её по-английски).\n"
+                            "Языки игры: %1.\n"
+                            "\n"
+                            "Параметры:\n"
+                            "  -h, --help     Показать эту справку и выйти.\n"
+                            "  -v, --version  Показать версию и лицензию и выйти.\n"
+                            "\n"
+                            "Стандартные параметры Qt, такие как -platform, -style или -display, тоже\n"
+                            "принимаются.  Ни один параметр не меняет игру.\n";
+const char ScaleHelp[] = "Окна рисуются в масштабе от %1 до %2: в этих пределах должны лежать\n"
+                         "QT_SCALE_FACTOR, каждый множитель QT_SCREEN_SCALE_FACTORS и масштаб экрана.\n";
+const char Licence[] = "© 2026 команда Verdolin\n"
+                       "Лицензия: MIT <https://opensource.org/licenses/MIT>\n"
+                       "Это свободная программа: вы можете изменять и распространять её.\n"
+                       "Никаких гарантий в той мере, в какой это допускает закон.\n";
 
 // Whether `word` stands in `line` between an opening quote and the closing
 // quote that answers it (« », „ “ or „ ”, ‘ ’, “ ”, the Danish » «, the
 // Finnish ” ” and the Japanese 「 」), with the no-break spaces of French inside them or not.
 bool QuotedIn(const QString &line, const QString &word)
 {
-    static const QHash<QChar, QString> closing{{u'«', u"»"_s}, {u'„', u"“”"_s}, {u'‘', u"’"_s}, {u'“', u"”"_s},
-                                               {u'»', u"«"_s},  {u'”', u"”"_s},   {u'「', u"」"_s}};
+    static const QHash<QChar, QString> closing{{u'«', u"»"_s}, {u'„', u"“”"_s}, {u'‘', u"’"_s},  {u'“', u"”"_s},
+                                               {u'»', u"«"_s}, {u'”', u"”"_s},  {u'「', u"」"_s}};
     const qsizetype at = line.indexOf(word);
     if (at < 0)
         return false;

@@ -26,7 +26,10 @@ namespace {
 engine::Random randomSource;
 engine::CandidateTable table;
 
-Digits D(const QString &text) { return harness::DigitsOf(text); }
+Digits D(const QString &text)
+{
+    return harness::DigitsOf(text);
+}
 
 // 0 .. 3023 for a valid Number, by its place in ascending order.
 int IndexOf(const Digits &d)
@@ -40,11 +43,8 @@ int IndexOf(const Digits &d)
 const std::map<std::pair<int, int>, int> &AnswerCounts()
 {
     static const std::map<std::pair<int, int>, int> counts{
-        {{0, 0}, 120}, {{0, 1}, 720}, {{0, 2}, 840}, {{0, 3}, 220}, {{0, 4}, 9},
-        {{1, 0}, 240}, {{1, 1}, 480}, {{1, 2}, 180}, {{1, 3}, 8},
-        {{2, 0}, 120}, {{2, 1}, 60},  {{2, 2}, 6},
-        {{3, 0}, 20},
-        {{4, 0}, 1},
+        {{0, 0}, 120}, {{0, 1}, 720}, {{0, 2}, 840}, {{0, 3}, 220}, {{0, 4}, 9}, {{1, 0}, 240}, {{1, 1}, 480},
+        {{1, 2}, 180}, {{1, 3}, 8},   {{2, 0}, 120}, {{2, 1}, 60},  {{2, 2}, 6}, {{3, 0}, 20},  {{4, 0}, 1},
     };
     return counts;
 }
@@ -418,28 +418,30 @@ void TestEngine::truthfulPlayKeepsNumberForEverySecret()
     for (const Digits &secret : AllNumbers()) {
         QString fault;
         std::vector<Digits> live = AllNumbers();
-        const int guesses = engine::PlayTruthfully(randomSource, table, secret, 12, [&](const engine::Number &guess, Answer answer) {
-            auto note = [&](const char *what) {
-                if (fault.isEmpty())
-                    fault = QStringLiteral("%1, guess %2: %3").arg(Text(secret), Text(guess.digits),
-                                                                    QLatin1String(what));
-            };
-            if (QString::fromStdString(guess.text) != Text(guess.digits))
-                note("the guess's text is not its digits");
-            if (std::find(live.begin(), live.end(), guess.digits) == live.end())
-                note("the guess was not among the entries left");
-            if (answer != harness::Score(guess.digits, secret))
-                note("the answer was not the truth");
-            const std::vector<Digits> now = harness::LiveEntries(table);
-            if (now.size() >= live.size())
-                note("the table did not shrink");
-            if (std::find(now.begin(), now.end(), secret) == now.end())
-                note("the player's number was lost");
-            live = now;
-        });
+        const int guesses =
+            engine::PlayTruthfully(randomSource, table, secret, 12, [&](const engine::Number &guess, Answer answer) {
+                auto note = [&](const char *what) {
+                    if (fault.isEmpty())
+                        fault = QStringLiteral("%1, guess %2: %3")
+                                    .arg(Text(secret), Text(guess.digits), QLatin1String(what));
+                };
+                if (QString::fromStdString(guess.text) != Text(guess.digits))
+                    note("the guess's text is not its digits");
+                if (std::find(live.begin(), live.end(), guess.digits) == live.end())
+                    note("the guess was not among the entries left");
+                if (answer != harness::Score(guess.digits, secret))
+                    note("the answer was not the truth");
+                const std::vector<Digits> now = harness::LiveEntries(table);
+                if (now.size() >= live.size())
+                    note("the table did not shrink");
+                if (std::find(now.begin(), now.end(), secret) == now.end())
+                    note("the player's number was lost");
+                live = now;
+            });
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QVERIFY2(guesses > 0, qPrintable(Text(secret) + QStringLiteral(": no right end within 12 guesses "
-                                                                               "(a wrong claim, an empty table or too long)")));
+        QVERIFY2(guesses > 0, qPrintable(Text(secret)
+                                         + QStringLiteral(": no right end within 12 guesses "
+                                                          "(a wrong claim, an empty table or too long)")));
         QCOMPARE(table.count, 1);
         QCOMPARE(Text(table.entries[0]), Text(secret));
     }

@@ -71,7 +71,8 @@ void TestFilter::keepsWhatThePairCountKeeps()
                 continue;
             table.build();
             QCOMPARE(table.filter(guess, {bulls, cows}), !expected.empty());
-            QVERIFY2(harness::LiveEntries(table) == expected, qPrintable(QStringLiteral("%1 bulls %2 cows").arg(bulls).arg(cows)));
+            QVERIFY2(harness::LiveEntries(table) == expected,
+                     qPrintable(QStringLiteral("%1 bulls %2 cows").arg(bulls).arg(cows)));
 
             // A second answer on the compacted table keeps order too.
             if (expected.size() > 1) {
@@ -102,7 +103,7 @@ void TestFilter::oddEntries()
 {
     QFETCH(Digits, guess);
     const std::vector<Digits> entries = {
-        {1, 2, 3, 4}, {1, 1, 2, 2}, {0, 0, 0, 0}, {20, 2, 3, 4}, {-1, 2, 3, 4},
+        {1, 2, 3, 4}, {1, 1, 2, 2}, {0, 0, 0, 0},     {20, 2, 3, 4},    {-1, 2, 3, 4},
         {4, 3, 2, 1}, {2, 2, 4, 4}, {16, 17, 18, 20}, {15, 14, 13, 12}, {2, 4, 20, 3},
     };
     for (const Digits &answerFrom : entries) {

@@ -211,7 +211,7 @@ int RussianWidth(const QWidget *window, const QLabel *label)
 int DesignedWidth(const QWidget *window, const QLabel *label)
 {
     static const QSet<QString> wideInRussian{
-        u"FormAbout.LabelVersion"_s, u"FormAbout.LabelAboutWorker1"_s, u"FormAbout.LabelAboutWorker2"_s,
+        u"FormAbout.LabelVersion"_s,    u"FormAbout.LabelAboutWorker1"_s, u"FormAbout.LabelAboutWorker2"_s,
         u"FormAbout.LabelAboutEmail"_s, u"FormAbout.LabelAboutICQ"_s,
     };
     const look::Control *row = look::RowOf(Tables::Of(window->objectName()), label->objectName());
@@ -241,11 +241,10 @@ QStringList Overflows(QWidget *window)
         // stand-in (Arabic's) fills the lines its box holds: those letters
         // stand up to a pixel higher on a line than the stand-in's.
         const bool ownLetters = label->font().families().size() > 1;
-        const int high = ownLetters ? int(LinesOf(label).size()) * metrics.lineSpacing()
-                                    : label->heightForWidth(label->width());
-        if (label->wordWrap()
-                ? high > label->height() || WidestLine(label) > label->width()
-                : oneLine > label->width() || metrics.height() > label->height())
+        const int high =
+            ownLetters ? int(LinesOf(label).size()) * metrics.lineSpacing() : label->heightForWidth(label->width());
+        if (label->wordWrap() ? high > label->height() || WidestLine(label) > label->width()
+                              : oneLine > label->width() || metrics.height() > label->height())
             wrong << name;
         // A label that sizes itself to its text stays inside the box its
         // window gives it (the numbers' labels have none), and inside the
@@ -326,8 +325,9 @@ QStringList LoneLineEnds(QWidget *window)
             const QString line = lines[i].text.trimmed();
             QString last = line.mid(line.lastIndexOf(QRegularExpression(u"\\s"_s)) + 1);
             // Opening quotes and brackets belong to the word they open.
-            while (!last.isEmpty() && (last.front().category() == QChar::Punctuation_Open
-                                       || last.front().category() == QChar::Punctuation_InitialQuote))
+            while (!last.isEmpty()
+                   && (last.front().category() == QChar::Punctuation_Open
+                       || last.front().category() == QChar::Punctuation_InitialQuote))
                 last.remove(0, 1);
             static const QRegularExpression lone(u"^(\\d+|\\p{L})$"_s);
             if (lone.match(last).hasMatch())
@@ -467,7 +467,9 @@ QImage TitleBar(const QWidget *window)
 {
     const QRect frame = window->frameGeometry();
     const QRect bar(frame.left(), frame.top(), frame.width(), window->geometry().top() - frame.top());
-    return window->screen()->grabWindow(0, bar.x(), bar.y(), bar.width(), bar.height()).toImage()
+    return window->screen()
+        ->grabWindow(0, bar.x(), bar.y(), bar.width(), bar.height())
+        .toImage()
         .convertToFormat(QImage::Format_RGB32);
 }
 
@@ -477,12 +479,14 @@ QImage SettledTitleBar(const QWidget *window)
 {
     QImage last = TitleBar(window);
     int same = 0;
-    (void)QTest::qWaitFor([&] {
-        const QImage next = TitleBar(window);
-        same = next == last ? same + 1 : 0;
-        last = next;
-        return same >= 5;
-    }, 3000);
+    (void)QTest::qWaitFor(
+        [&] {
+            const QImage next = TitleBar(window);
+            same = next == last ? same + 1 : 0;
+            last = next;
+            return same >= 5;
+        },
+        3000);
     return last;
 }
 
@@ -528,10 +532,12 @@ bool ShowFramed(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
-    const bool framed = QTest::qWaitFor([window] {
-        return window->windowHandle() && window->windowHandle()->isExposed()
-               && window->frameGeometry().top() < window->geometry().top();
-    }, 10000);
+    const bool framed = QTest::qWaitFor(
+        [window] {
+            return window->windowHandle() && window->windowHandle()->isExposed()
+                   && window->frameGeometry().top() < window->geometry().top();
+        },
+        10000);
     (void)QTest::qWaitFor([window] { return window->isActiveWindow(); }, 3000);
     return framed;
 }
@@ -610,10 +616,10 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("label");
-        QTest::addColumn<bool>("entries");   // one line per four-digit number, starting with it
+        QTest::addColumn<bool>("entries"); // one line per four-digit number, starting with it
         const auto row = [](const char *window, const char *label, bool entries) {
-            QTest::addRow("%s %s", window, label) << QString::fromLatin1(window) << QString::fromLatin1(label)
-                                                  << entries;
+            QTest::addRow("%s %s", window, label)
+                << QString::fromLatin1(window) << QString::fromLatin1(label) << entries;
         };
         row("FormMain", "LabelC1", true);
         row("FormMain", "LabelH1", true);
@@ -753,8 +759,8 @@ private slots:
             const QPointF toPicture = QPointF(note->pos() - image->pos());
             for (const QRectF &placed : WordsIn(note, note, Part::Body)) {
                 const QRectF word = placed.translated(toPicture);
-                const QRect pixels = QRectF(word.topLeft() * ratio, word.size() * ratio).toAlignedRect()
-                                         .intersected(shown.rect());
+                const QRect pixels =
+                    QRectF(word.topLeft() * ratio, word.size() * ratio).toAlignedRect().intersected(shown.rect());
                 if (pixels.isEmpty())
                     continue;
                 ++seen;
@@ -763,8 +769,8 @@ private slots:
                     for (int x = pixels.left(); x <= pixels.right() && bare; ++x)
                         bare = shown.pixel(x, y) == qRgb(255, 255, 255);
                 if (!bare)
-                    wrong << note->objectName() + u": a line crosses the word at %1,%2 of \""_s
-                                                      .arg(placed.x()).arg(placed.y())
+                    wrong << note->objectName()
+                                 + u": a line crosses the word at %1,%2 of \""_s.arg(placed.x()).arg(placed.y())
                                  + note->text() + u'"';
             }
         }

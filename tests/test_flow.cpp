@@ -63,8 +63,8 @@ QPushButton *Digit(int d)
 struct Shown {
     QString dialog;
     QString talker;
-    QString shownNumber;   // LabelYourNumber or LabelNumber where the dialog has one
-    QString lastH1;        // the player's history while the dialog was open
+    QString shownNumber; // LabelYourNumber or LabelNumber where the dialog has one
+    QString lastH1;      // the player's history while the dialog was open
     QString score;
 };
 
@@ -321,9 +321,8 @@ void TestFlow::outcomes()
             Press(Qt::Key_Return);
             // The entry stands in the history, unless a contradiction reset the board.
             if (!answerer.names().contains(QStringLiteral("FormYourError")))
-                QCOMPARE(Label("LabelC1")->text(),
-                         before + lastGuess + QStringLiteral("   ") + step.at(1) + QStringLiteral("б.") + step.at(2)
-                             + QStringLiteral("к. "));
+                QCOMPARE(Label("LabelC1")->text(), before + lastGuess + QStringLiteral("   ") + step.at(1)
+                                                       + QStringLiteral("б.") + step.at(2) + QStringLiteral("к. "));
         } else {
             QCOMPARE(S().turn, Side::Player);
             lastHumanGuess = step == QStringLiteral("hit") ? QString::fromStdString(S().brainSecret.text) : AMiss();
@@ -374,7 +373,7 @@ void TestFlow::claimWithoutAsking()
             Keys(TruthFor(mine));
             Press(Qt::Key_Return);
             if (!answerer.shown.isEmpty())
-                break;   // answered 4 0: not this case
+                break; // answered 4 0: not this case
             const bool single = Table().count == 1;
             const QString left = Text(Table().entries[0]);
             Keys(AMiss());
@@ -417,7 +416,10 @@ void TestFlow::wholeGamesByKeyboard()
         harness::Board()->MenuNewClick();
         answerer.shown.clear();
         int humanGuess = 0;
-        for (int move = 0; move < 40 && (answerer.shown.isEmpty() || answerer.shown.last().dialog == QStringLiteral("FormYourNumber")); ++move) {
+        for (int move = 0;
+             move < 40
+             && (answerer.shown.isEmpty() || answerer.shown.last().dialog == QStringLiteral("FormYourNumber"));
+             ++move) {
             const int outcomesBefore = int(answerer.shown.size());
             if (S().turn == Side::Brain) {
                 const QString guess = QString::fromStdString(S().brainGuess.text);
@@ -642,7 +644,7 @@ void TestFlow::newGameMidGameKeepsScore()
     DialogAnswerer answerer;
     harness::Board()->MenuNewClick();
     Keys(QStringLiteral("40"));
-    Press(Qt::Key_Return);   // the Brain has found the number: the last move
+    Press(Qt::Key_Return); // the Brain has found the number: the last move
     QVERIFY(S().lastChance);
     Keys(QStringLiteral("12"));
     const QString score = Label("LabelScore")->text();

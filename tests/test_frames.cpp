@@ -181,12 +181,14 @@ void TestFrames::answeredFrame()
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown));
         // The main window has its size once its menu bar is laid out.
-        const QPoint expected = look::CentredPosition(shown->size().grownBy(frame), m_server->screen())
-                                + QPoint(frame.left(), frame.top());
+        const QPoint expected =
+            look::CentredPosition(shown->size().grownBy(frame), m_server->screen()) + QPoint(frame.left(), frame.top());
         const auto client = xcb_window_t(shown->winId());
         AWAIT_COMPARE(m_server->position(client), expected, Patience);
         QVERIFY2(screen.contains(QRect(m_server->position(client), shown->size())),
-                 qPrintable(QStringLiteral("show %1 at %2, %3").arg(show).arg(m_server->position(client).x())
+                 qPrintable(QStringLiteral("show %1 at %2, %3")
+                                .arg(show)
+                                .arg(m_server->position(client).x())
                                 .arg(m_server->position(client).y())));
         shown->hide();
         QTest::qWait(10);

@@ -54,9 +54,10 @@ bool SetLayout(const QString &layout)
 // layout set ("Farsi_5", "ISO_Level3_Shift+3"), by its key code.
 bool Press(const QStringList &keys)
 {
-    const QString script = QStringLiteral(
-        "import sys; sys.path.insert(0, %1); import desktop_session; desktop_session.press_keys(*sys.argv[1:])")
-                               .arg(QStringLiteral("'" VERDOLIN_TESTS_SOURCE "'"));
+    const QString script =
+        QStringLiteral(
+            "import sys; sys.path.insert(0, %1); import desktop_session; desktop_session.press_keys(*sys.argv[1:])")
+            .arg(QStringLiteral("'" VERDOLIN_TESTS_SOURCE "'"));
     return Run(QStringLiteral("python3"), QStringList{QStringLiteral("-c"), script} + keys);
 }
 
@@ -88,10 +89,10 @@ void TestKeyboards::init()
 
 void TestKeyboards::board_data()
 {
-    QTest::addColumn<QString>("layout");    // setxkbmap's arguments
-    QTest::addColumn<QString>("answer");    // the keys that answer the Brain's first guess
-    QTest::addColumn<QString>("guess");     // then the keys of the player's guess
-    QTest::addColumn<QString>("shown");     // the guess as the board shows it
+    QTest::addColumn<QString>("layout"); // setxkbmap's arguments
+    QTest::addColumn<QString>("answer"); // the keys that answer the Brain's first guess
+    QTest::addColumn<QString>("guess");  // then the keys of the player's guess
+    QTest::addColumn<QString>("shown");  // the guess as the board shows it
 
     // Arabic keyboards: the standard one gives its own digits with AltGr
     // (the right Alt), the one of Eastern Arabic numerals without it.
@@ -99,10 +100,18 @@ void TestKeyboards::board_data()
     QTest::newRow("Arabic, digits with AltGr")
         << "ara" << altGr + "0 " + altGr + "0" << altGr + "9 " + altGr + "1 " + altGr + "8 " + altGr + "2"
         << "9182";
-    QTest::newRow("Arabic, Eastern Arabic numerals")
-        << "ara -variant digits" << "Arabic_0 Arabic_0" << "Arabic_5 Arabic_3 Arabic_7 Arabic_4" << "5374";
-    QTest::newRow("Persian") << "ir" << "Farsi_0 Farsi_0" << "Farsi_6 Farsi_2 Farsi_9 Farsi_1" << "6291";
-    QTest::newRow("Western digits on the same keys") << "us" << "0 0" << "1 2 3 4" << "1234";
+    QTest::newRow("Arabic, Eastern Arabic numerals") << "ara -variant digits"
+                                                     << "Arabic_0 Arabic_0"
+                                                     << "Arabic_5 Arabic_3 Arabic_7 Arabic_4"
+                                                     << "5374";
+    QTest::newRow("Persian") << "ir"
+                             << "Farsi_0 Farsi_0"
+                             << "Farsi_6 Farsi_2 Farsi_9 Farsi_1"
+                             << "6291";
+    QTest::newRow("Western digits on the same keys") << "us"
+                                                     << "0 0"
+                                                     << "1 2 3 4"
+                                                     << "1234";
 }
 
 void TestKeyboards::board()

@@ -38,10 +38,19 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The built-in languages, as the build lists them.
-QStringList BuiltIn() { return QStringLiteral(VERDOLIN_LANGUAGES).split(u','); }
+QStringList BuiltIn()
+{
+    return QStringLiteral(VERDOLIN_LANGUAGES).split(u',');
+}
 
-QString Expected() { return qEnvironmentVariable("VERDOLIN_TEST_LANGUAGE"); }
-bool Russian() { return Expected() == Language::Default; }
+QString Expected()
+{
+    return qEnvironmentVariable("VERDOLIN_TEST_LANGUAGE");
+}
+bool Russian()
+{
+    return Expected() == Language::Default;
+}
 
 // The running language's translation, read on its own: what the program's
 // texts must read in that language.
@@ -64,14 +73,24 @@ QString Tr(const char *context, const char *russian, int count = -1)
     if (text.isEmpty() && Russian())
         text = QString::fromUtf8(russian);
     if (text.isEmpty())
-        return u"<untranslated in %1: %2 \"%3\">"_s.arg(Expected(), QString::fromLatin1(context), QString::fromUtf8(russian));
+        return u"<untranslated in %1: %2 \"%3\">"_s.arg(Expected(), QString::fromLatin1(context),
+                                                        QString::fromUtf8(russian));
     return count < 0 ? text : text.replace(u"%n"_s, QString::number(count));
 }
 
 // A count of bulls, of cows, and both, as the screen reader says them.
-QString BullsSaid(int bulls) { return Tr("Spoken", "%n быков", bulls); }
-QString CowsSaid(int cows) { return Tr("Spoken", "%n коров", cows); }
-QString AnswerSaid(int bulls, int cows) { return BullsSaid(bulls) + u", "_s + CowsSaid(cows); }
+QString BullsSaid(int bulls)
+{
+    return Tr("Spoken", "%n быков", bulls);
+}
+QString CowsSaid(int cows)
+{
+    return Tr("Spoken", "%n коров", cows);
+}
+QString AnswerSaid(int bulls, int cows)
+{
+    return BullsSaid(bulls) + u", "_s + CowsSaid(cows);
+}
 
 using harness::AllMessages;
 using harness::Entry;
@@ -115,8 +134,11 @@ QStringList AllWindowTexts()
 QStringList SpokenOf(const match::State &state)
 {
     namespace Spoken = Texts::Spoken;
-    QStringList said{Spoken::MessageLine(state), Spoken::AnswerSoFar(state), Spoken::GuessSoFar(state),
-                     Spoken::ScoreSaid(state), Spoken::TurnSaid(match::Side::Player),
+    QStringList said{Spoken::MessageLine(state),
+                     Spoken::AnswerSoFar(state),
+                     Spoken::GuessSoFar(state),
+                     Spoken::ScoreSaid(state),
+                     Spoken::TurnSaid(match::Side::Player),
                      Spoken::TurnSaid(match::Side::Brain)};
     for (const match::Entry &entry : state.playerHistory)
         said << Spoken::BrainAnswered(entry);
@@ -188,7 +210,10 @@ QString Visual(const QString &text, const QLabel *label)
     return visual;
 }
 
-QString Visual(const QLabel *label) { return Visual(label->text(), label); }
+QString Visual(const QLabel *label)
+{
+    return Visual(label->text(), label);
+}
 
 class TestLanguages : public QObject
 {
@@ -217,42 +242,42 @@ private slots:
     {
         QTest::addColumn<QStringList>("uiLanguages");
         QTest::addColumn<QStringList>("preferred");
-        QTest::newRow("English, American") << QStringList{u"en-US"_s, u"en-Latn-US"_s, u"en"_s}
-                                           << QStringList{u"en_US"_s, u"en"_s};
-        QTest::newRow("English, British, region only") << QStringList{u"en-GB"_s, u"en-Latn-GB"_s}
-                                                       << QStringList{u"en_GB"_s, u"en"_s};
+        QTest::newRow("English, American")
+            << QStringList{u"en-US"_s, u"en-Latn-US"_s, u"en"_s} << QStringList{u"en_US"_s, u"en"_s};
+        QTest::newRow("English, British, region only")
+            << QStringList{u"en-GB"_s, u"en-Latn-GB"_s} << QStringList{u"en_GB"_s, u"en"_s};
         QTest::newRow("Russian") << QStringList{u"ru-RU"_s, u"ru"_s} << QStringList{u"ru"_s};
-        QTest::newRow("German, then English") << QStringList{u"de-DE"_s, u"de"_s, u"en"_s}
-                                              << QStringList{u"de_DE"_s, u"de"_s, u"en"_s};
+        QTest::newRow("German, then English")
+            << QStringList{u"de-DE"_s, u"de"_s, u"en"_s} << QStringList{u"de_DE"_s, u"de"_s, u"en"_s};
         QTest::newRow("Russian before English") << QStringList{u"ru"_s, u"en"_s} << QStringList{u"ru"_s};
         QTest::newRow("German alone") << QStringList{u"de-DE"_s, u"de"_s} << QStringList{u"de_DE"_s, u"de"_s};
         QTest::newRow("C") << QStringList{u"C"_s} << QStringList{};
         QTest::newRow("nothing") << QStringList{} << QStringList{};
         // A name that reaches a translation's file by a path is no language.
-        QTest::newRow("a path to the English file") << QStringList{u"x/../verdolin_en"_s, u"./en"_s}
-                                                    << QStringList{};
+        QTest::newRow("a path to the English file") << QStringList{u"x/../verdolin_en"_s, u"./en"_s} << QStringList{};
         // A variant without a translation of its own reaches a built-in
         // variant its players read, where that is built in, before the
         // desktop's next language; a script between language and region is
         // passed over.
-        QTest::newRow("Portuguese from Portugal") << QStringList{u"pt-PT"_s, u"pt-Latn-PT"_s, u"pt"_s}
-                                                  << QStringList{u"pt_PT"_s, u"pt"_s, u"pt_BR"_s};
-        QTest::newRow("Portuguese from Portugal, then English") << QStringList{u"pt-PT"_s, u"en"_s}
-                                                                << QStringList{u"pt_PT"_s, u"pt_BR"_s, u"en"_s};
-        QTest::newRow("Brazilian Portuguese with its script") << QStringList{u"pt-Latn-BR"_s}
-                                                              << QStringList{u"pt_BR"_s};
-        QTest::newRow("Norwegian Bokmål") << QStringList{u"nb-NO"_s, u"nb"_s} << QStringList{u"nb_NO"_s, u"nb"_s, u"nn"_s};
+        QTest::newRow("Portuguese from Portugal")
+            << QStringList{u"pt-PT"_s, u"pt-Latn-PT"_s, u"pt"_s} << QStringList{u"pt_PT"_s, u"pt"_s, u"pt_BR"_s};
+        QTest::newRow("Portuguese from Portugal, then English")
+            << QStringList{u"pt-PT"_s, u"en"_s} << QStringList{u"pt_PT"_s, u"pt_BR"_s, u"en"_s};
+        QTest::newRow("Brazilian Portuguese with its script")
+            << QStringList{u"pt-Latn-BR"_s} << QStringList{u"pt_BR"_s};
+        QTest::newRow("Norwegian Bokmål")
+            << QStringList{u"nb-NO"_s, u"nb"_s} << QStringList{u"nb_NO"_s, u"nb"_s, u"nn"_s};
         QTest::newRow("Norwegian") << QStringList{u"no"_s, u"de"_s} << QStringList{u"no"_s, u"nn"_s, u"de"_s};
         QTest::newRow("Chinese") << QStringList{u"zh"_s} << QStringList{u"zh"_s, u"zh_CN"_s};
-        QTest::newRow("Chinese of Singapore") << QStringList{u"zh-SG"_s, u"zh-Hans-SG"_s, u"zh"_s}
-                                              << QStringList{u"zh_SG"_s, u"zh_CN"_s};
-        QTest::newRow("Chinese of Hong Kong") << QStringList{u"zh-HK"_s, u"zh-Hant-HK"_s, u"zh"_s}
-                                              << QStringList{u"zh_HK"_s, u"zh_TW"_s, u"zh_CN"_s};
-        QTest::newRow("Chinese of Macau, with its script") << QStringList{u"zh-Hant-MO"_s, u"zh"_s}
-                                                           << QStringList{u"zh_MO"_s, u"zh_TW"_s, u"zh_CN"_s};
+        QTest::newRow("Chinese of Singapore")
+            << QStringList{u"zh-SG"_s, u"zh-Hans-SG"_s, u"zh"_s} << QStringList{u"zh_SG"_s, u"zh_CN"_s};
+        QTest::newRow("Chinese of Hong Kong")
+            << QStringList{u"zh-HK"_s, u"zh-Hant-HK"_s, u"zh"_s} << QStringList{u"zh_HK"_s, u"zh_TW"_s, u"zh_CN"_s};
+        QTest::newRow("Chinese of Macau, with its script")
+            << QStringList{u"zh-Hant-MO"_s, u"zh"_s} << QStringList{u"zh_MO"_s, u"zh_TW"_s, u"zh_CN"_s};
         QTest::newRow("Traditional Chinese") << QStringList{u"zh-Hant"_s} << QStringList{u"zh_TW"_s, u"zh_CN"_s};
-        QTest::newRow("Chinese of Taiwan, with its script") << QStringList{u"zh-Hant-TW"_s}
-                                                            << QStringList{u"zh_TW"_s, u"zh"_s, u"zh_CN"_s};
+        QTest::newRow("Chinese of Taiwan, with its script")
+            << QStringList{u"zh-Hant-TW"_s} << QStringList{u"zh_TW"_s, u"zh"_s, u"zh_CN"_s};
         // Each built-in language alone, and with a region before it; a
         // language whose code names its region already (zh_TW) has none
         // more.
@@ -289,7 +314,7 @@ private slots:
     void windowTexts_data()
     {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("control");   // empty: the window's caption
+        QTest::addColumn<QString>("control"); // empty: the window's caption
         QTest::addColumn<QString>("russian");
         QTest::addColumn<QString>("translated");
         auto row = [](const char *window, const char *control, const char *context, const char *russian) {
@@ -306,8 +331,8 @@ private slots:
         row("FormMain", "MenuHelp", "Board", "&Описание игры");
         row("FormMain", "MenuAbout", "Board", "О &программе...");
         // The player's name, as a run of its own direction (look::Isolated).
-        QTest::addRow("FormMain LabelHuman") << u"FormMain"_s << u"LabelHuman"_s << u"Хочу Чаю"_s
-                                             << look::Isolated(Tr("Board", "Хочу Чаю"));
+        QTest::addRow("FormMain LabelHuman")
+            << u"FormMain"_s << u"LabelHuman"_s << u"Хочу Чаю"_s << look::Isolated(Tr("Board", "Хочу Чаю"));
         row("FormMain", "LabelComputer", "Board", "               Мозг             ");
         row("FormMain", "LabelComputerBC", "Board", "быков  коров");
         row("FormMain", "LabelCompuerNumber", "Board", "Число :");
@@ -455,10 +480,10 @@ private slots:
             QCOMPARE(brain, u"5492   0б.1к. 2768   0б.2к. 8231   1б.2к. 6389   4б.0к. "_s);
             QCOMPARE(player, u"5678  1б.1к. 1234  0б.0к. 3192  2б.0к. 3517  1б.3к. "_s);
         }
-        QCOMPARE(brain, history(u"   "_s, {Entry("5492", 0, 1), Entry("2768", 0, 2), Entry("8231", 1, 2),
-                                         Entry("6389", 4, 0)}));
-        QCOMPARE(player, history(u"  "_s, {Entry("5678", 1, 1), Entry("1234", 0, 0), Entry("3192", 2, 0),
-                                          Entry("3517", 1, 3)}));
+        QCOMPARE(brain, history(u"   "_s,
+                                {Entry("5492", 0, 1), Entry("2768", 0, 2), Entry("8231", 1, 2), Entry("6389", 4, 0)}));
+        QCOMPARE(player, history(u"  "_s,
+                                 {Entry("5678", 1, 1), Entry("1234", 0, 0), Entry("3192", 2, 0), Entry("3517", 1, 3)}));
     }
 
     // What the screen reader says and the names it reads, with the forms
@@ -484,8 +509,8 @@ private slots:
         };
         const QString startLine = Tr("Message", "Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\".");
         match::State start = at(Message::Start);
-        row("start", Spoken::MessageLine(start),
-            u"Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."_s, startLine);
+        row("start", Spoken::MessageLine(start), u"Чтобы начать игру выберете пункт \"Новая Игра\" в меню \"Игра\"."_s,
+            startLine);
         row("the Brain's guess", Spoken::TurnSaid(Side::Brain) + u' ' + Spoken::MessageLine(at(Message::BrainAsks)),
             u"Ход Мозга. Вариант Мозга: 4 1 8 6. Мозг выдал свой вариант числа. Сколько в нем быков и коров?"_s,
             Tr("Spoken", "Ход Мозга.") + u' '
@@ -500,7 +525,8 @@ private slots:
         row("sum refused", Spoken::MessageLine(at(Message::SumRefusal)),
             u"Сумма быков и коров не может превышать 4-х!   Смотрите правила игры."_s,
             Tr("Message", "Сумма быков и коров не может превышать 4-х!   Смотрите правила игры."));
-        row("the player's move", Spoken::TurnSaid(Side::Player) + u' ' + Spoken::MessageLine(at(Message::PlayerGuesses)),
+        row("the player's move",
+            Spoken::TurnSaid(Side::Player) + u' ' + Spoken::MessageLine(at(Message::PlayerGuesses)),
             u"Ваш ход. Введите вариант числа. Мозг ответит вам сколько в нем быков и коров."_s,
             Tr("Spoken", "Ваш ход.") + u' '
                 + Tr("Message", "Введите вариант числа. Мозг ответит вам сколько в нем быков и коров."));
@@ -546,8 +572,7 @@ private slots:
             u"Ваши ответы на варианты Мозга. 5 4 9 2: 0 быков, 1 корова. 2 7 6 8: 0 быков, 2 коровы. "
             "8 2 3 1: 1 бык, 2 коровы. 6 3 8 9: 4 быка, 0 коров."_s,
             Tr("Board", "Ваши ответы на варианты Мозга") + u". 5 4 9 2: "_s + AnswerSaid(0, 1) + u". 2 7 6 8: "_s
-                + AnswerSaid(0, 2) + u". 8 2 3 1: "_s + AnswerSaid(1, 2) + u". 6 3 8 9: "_s + AnswerSaid(4, 0)
-                + u'.');
+                + AnswerSaid(0, 2) + u". 8 2 3 1: "_s + AnswerSaid(1, 2) + u". 6 3 8 9: "_s + AnswerSaid(4, 0) + u'.');
         row("empty guesses' name", Spoken::PlayerHistoryName(match::State{}),
             u"Ответы Мозга на ваши варианты. пока пусто."_s,
             Tr("Board", "Ответы Мозга на ваши варианты") + u". "_s + Tr("Spoken", "пока пусто") + u'.');
@@ -555,8 +580,9 @@ private slots:
             Tr("Spoken", "Число Мозга: %1").arg(u"1 2 3 4"_s));
         row("mark", Spoken::MarkName(1, match::Mark::Navy), u"Цифра 1, синяя"_s,
             Tr("Spoken", "Цифра %1, %2").arg(u"1"_s, Tr("Spoken", "синяя")));
-        row("marks", Spoken::MarkName(9, match::Mark::Lime) + u"; "_s + Spoken::MarkName(2, match::Mark::Grey)
-                         + u"; "_s + Spoken::MarkName(3, match::Mark::Red),
+        row("marks",
+            Spoken::MarkName(9, match::Mark::Lime) + u"; "_s + Spoken::MarkName(2, match::Mark::Grey) + u"; "_s
+                + Spoken::MarkName(3, match::Mark::Red),
             u"Цифра 9, зелёная; Цифра 2, серая; Цифра 3, красная"_s,
             Tr("Spoken", "Цифра %1, %2").arg(u"9"_s, Tr("Spoken", "зелёная")) + u"; "_s
                 + Tr("Spoken", "Цифра %1, %2").arg(u"2"_s, Tr("Spoken", "серая")) + u"; "_s
@@ -564,8 +590,8 @@ private slots:
         // Counts beyond the game's, for the rules of each language's forms.
         row("11 and 21", Spoken::Answer(11, 21), u"11 быков, 21 корова"_s, AnswerSaid(11, 21));
         row("22 and 25", Spoken::Answer(22, 25), u"22 быка, 25 коров"_s, AnswerSaid(22, 25));
-        row("0 to 4 bulls", Spoken::Bulls(0) + u"; "_s + Spoken::Bulls(1) + u"; "_s + Spoken::Bulls(2) + u"; "_s
-                                + Spoken::Bulls(4),
+        row("0 to 4 bulls",
+            Spoken::Bulls(0) + u"; "_s + Spoken::Bulls(1) + u"; "_s + Spoken::Bulls(2) + u"; "_s + Spoken::Bulls(4),
             u"0 быков; 1 бык; 2 быка; 4 быка"_s,
             BullsSaid(0) + u"; "_s + BullsSaid(1) + u"; "_s + BullsSaid(2) + u"; "_s + BullsSaid(4));
     }
@@ -626,8 +652,7 @@ private slots:
     void qtMenus()
     {
         QTranslator qt;
-        const bool translated =
-            qt.load(u"qtbase_"_s + Expected(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        const bool translated = qt.load(u"qtbase_"_s + Expected(), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         const bool english = QLocale(Expected()).language() == QLocale::English;
         QVERIFY2(translated || english, qPrintable(u"Qt has no translation qtbase_"_s + Expected()));
         auto qtText = [&qt](const char *context, const char *text) {
@@ -675,8 +700,8 @@ private slots:
             marks << u"LabelPanel%1"_s.arg(d);
         }
         const QStringList places{u"EditPanel1"_s, u"EditPanel2"_s, u"EditPanel3"_s, u"EditPanel4"_s};
-        const QHash<QString, QList<QStringList>> inOrder{
-            {u"FormMain"_s, {keypad}}, {u"FormPanel"_s, {panelKeys, marks, places}}};
+        const QHash<QString, QList<QStringList>> inOrder{{u"FormMain"_s, {keypad}},
+                                                         {u"FormPanel"_s, {panelKeys, marks, places}}};
 
         // Every control of every window, shown, by its window and its name.
         struct Placed {
@@ -725,8 +750,14 @@ private slots:
             const Placed shown = rightToLeft.value(it.key(), {QRect(), -1});
             if (shown.parentWidth != it->parentWidth || shown.box != expected)
                 wrong << u"%1 at %2,%3 %4x%5 instead of %6,%7 %8x%9"_s.arg(it.key())
-                             .arg(shown.box.x()).arg(shown.box.y()).arg(shown.box.width()).arg(shown.box.height())
-                             .arg(expected.x()).arg(expected.y()).arg(expected.width()).arg(expected.height());
+                             .arg(shown.box.x())
+                             .arg(shown.box.y())
+                             .arg(shown.box.width())
+                             .arg(shown.box.height())
+                             .arg(expected.x())
+                             .arg(expected.y())
+                             .arg(expected.width())
+                             .arg(expected.height());
         }
         QVERIFY(leftToRight.size() > 150);
         QCOMPARE(rightToLeft.size(), leftToRight.size());
@@ -755,8 +786,8 @@ private slots:
         for (const char *history : {"LabelC1", "LabelH1"}) {
             const QString shown = Visual(label(history));
             const QString number = QString::fromLatin1(history == std::string_view("LabelC1") ? "8561" : "4186");
-            const QString answer = Visual(Texts::Abbreviated(number == u"8561"_s ? 1 : 0, number == u"8561"_s ? 3 : 4),
-                                          label(history));
+            const QString answer =
+                Visual(Texts::Abbreviated(number == u"8561"_s ? 1 : 0, number == u"8561"_s ? 3 : 4), label(history));
             QVERIFY2(shown.contains(number), qPrintable(shown));
             QVERIFY2(shown.contains(answer), qPrintable(shown));
             const bool numberFirst = mirrored ? shown.indexOf(number) > shown.indexOf(answer)

@@ -70,9 +70,9 @@ class TestLook : public QObject
 private:
     QTemporaryDir m_work;
     QProcess m_xserver;
-    QString m_display;   // ":N" of the private X server, empty without one
+    QString m_display; // ":N" of the private X server, empty without one
     QString m_xserverMissing;
-    QString m_sessionBus;   // dbus-run-session, empty where it is not installed
+    QString m_sessionBus; // dbus-run-session, empty where it is not installed
     Run m_plain;
     int m_runs = 0;
 
@@ -82,9 +82,9 @@ private:
     bool probe(const QStringList &environment, const QStringList &arguments, Run *run, bool sessionBus = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char *name : {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "GTK_THEME", "DISPLAY",
-                                 "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION",
-                                 "DBUS_SESSION_BUS_ADDRESS"})
+        for (const char *name :
+             {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "GTK_THEME", "DISPLAY", "WAYLAND_DISPLAY",
+              "XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "DBUS_SESSION_BUS_ADDRESS"})
             env.remove(QString::fromLatin1(name));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         for (const QString &setting : environment)
@@ -219,7 +219,8 @@ private slots:
             const QImage drawn(QDir(scaled.dir).filePath(picture));
             QVERIFY2(!drawn.isNull(), qPrintable(picture));
             const QSize expected = plain.size() * factor;
-            QVERIFY2(std::abs(drawn.width() - expected.width()) <= 1 && std::abs(drawn.height() - expected.height()) <= 1,
+            QVERIFY2(std::abs(drawn.width() - expected.width()) <= 1
+                         && std::abs(drawn.height() - expected.height()) <= 1,
                      qPrintable(QStringLiteral("%1: %2 x %3").arg(picture).arg(drawn.width()).arg(drawn.height())));
             const QImage pixels = drawn.convertToFormat(QImage::Format_RGB32);
             const QRgb first = pixels.pixel(pixels.width() / 2, pixels.height() / 2);
@@ -252,9 +253,8 @@ private slots:
             << QStringList() << imitate << false << "windows" << true << false;
         QTest::newRow("dark colours, then a theme change while running")
             << QStringList() << imitate + change << false << "windows" << true << true;
-        QTest::newRow("QT_STYLE_OVERRIDE=windows")
-            << QStringList{QStringLiteral("QT_STYLE_OVERRIDE=windows")} << QStringList() << false << "windows"
-            << false << false;
+        QTest::newRow("QT_STYLE_OVERRIDE=windows") << QStringList{QStringLiteral("QT_STYLE_OVERRIDE=windows")}
+                                                   << QStringList() << false << "windows" << false << false;
     }
 
     void sameLookOnEveryDesktop()

@@ -42,7 +42,7 @@ public:
     engine::Number hidden = N("5678");
     bool consistent = true;
     std::deque<engine::Number> next;
-    bool claims = false;   // the next guess is the only number left
+    bool claims = false; // the next guess is the only number left
     int games = 0;
     int forgotten = 0;
     std::vector<std::string> heard;
@@ -194,11 +194,15 @@ QString Print(const State &s)
         QStringLiteral("brain history %1").arg(Print(s.brainHistory)),
         QStringLiteral("player history %1").arg(Print(s.playerHistory)),
         QStringLiteral("score %1:%2, name %3, highlighted %4")
-            .arg(s.playerWins).arg(s.brainWins).arg(QString::fromStdString(s.playerName)).arg(int(s.highlighted)),
+            .arg(s.playerWins)
+            .arg(s.brainWins)
+            .arg(QString::fromStdString(s.playerName))
+            .arg(int(s.highlighted)),
         QStringLiteral("keys %1, ok %2, cancel %3").arg(keys).arg(int(s.ok)).arg(int(s.cancel)),
         QStringLiteral("message %1, alert %2").arg(int(s.message)).arg(int(s.alert)),
         QStringLiteral("outcome %1, next %2").arg(int(s.outcome)).arg(int(s.next)),
-    }.join(u'\n');
+    }
+        .join(u'\n');
 }
 
 } // namespace
@@ -672,29 +676,28 @@ void TestMatch::changesInTheBoardsOrder()
 {
     Fixture f;
     f.match.newGame();
-    const std::vector<Change> newGame{
-        // ResetBoard
-        Change::ShownGuess, Change::BrainHistory, Change::PlayerHistory, Change::Message, Change::Bulls,
-        Change::Cows, Change::Guess, Change::Controls, Change::Controls,
-        // StartGame and ShowBrainTurn
-        Change::ShownGuess, Change::Highlight, Change::Controls, Change::FocusCancel, Change::Controls,
-        Change::Message};
+    const std::vector<Change> newGame{// ResetBoard
+                                      Change::ShownGuess, Change::BrainHistory, Change::PlayerHistory, Change::Message,
+                                      Change::Bulls, Change::Cows, Change::Guess, Change::Controls, Change::Controls,
+                                      // StartGame and ShowBrainTurn
+                                      Change::ShownGuess, Change::Highlight, Change::Controls, Change::FocusCancel,
+                                      Change::Controls, Change::Message};
     QCOMPARE(f.recorder.changes, newGame);
 
     f.recorder.changes.clear();
     f.keys("13");
-    const std::vector<Change> keyed{Change::Bulls, Change::Cows, Change::Controls, Change::Message,
-                                    Change::Controls, Change::FocusOk};
+    const std::vector<Change> keyed{Change::Bulls,   Change::Cows,     Change::Controls,
+                                    Change::Message, Change::Controls, Change::FocusOk};
     QCOMPARE(f.recorder.changes, keyed);
 
     f.recorder.changes.clear();
     f.match.confirm();
-    const std::vector<Change> handOver{
-        Change::BrainHistory,
-        // HandOverToHuman
-        Change::Bulls, Change::Cows, Change::ShownGuess, Change::Highlight,
-        // ShowHumanTurn
-        Change::Highlight, Change::Controls, Change::Controls, Change::FocusCancel, Change::Message};
+    const std::vector<Change> handOver{Change::BrainHistory,
+                                       // HandOverToHuman
+                                       Change::Bulls, Change::Cows, Change::ShownGuess, Change::Highlight,
+                                       // ShowHumanTurn
+                                       Change::Highlight, Change::Controls, Change::Controls, Change::FocusCancel,
+                                       Change::Message};
     QCOMPARE(f.recorder.changes, handOver);
 
     f.recorder.changes.clear();
@@ -840,8 +843,8 @@ void TestMatch::seededGamesAgainstTheBrain()
     engine::CandidateTable selfTable;
     selfRandom.setFixedSeed(seed);
     std::vector<std::string> expected;
-    const int guesses = engine::PlayTruthfully(selfRandom, selfTable, mine, 30,
-                                               [&](const engine::Number &g, engine::Answer) { expected.push_back(g.text); });
+    const int guesses = engine::PlayTruthfully(
+        selfRandom, selfTable, mine, 30, [&](const engine::Number &g, engine::Answer) { expected.push_back(g.text); });
     QVERIFY(guesses > 0);
 
     engine::Random random;
@@ -899,8 +902,8 @@ void TestMatch::winPicksTheNewGamesGuessAgain()
 
     engine::Random replay;
     replay.setFixedSeed(4186);
-    replay.reseed();   // the first game
-    replay.reseed();   // the second
+    replay.reseed(); // the first game
+    replay.reseed(); // the second
     engine::CandidateTable full;
     full.build();
     engine::DrawNumber(replay);

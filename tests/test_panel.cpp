@@ -319,10 +319,9 @@ void TestPanel::tabVisitsSlotsAndAuto()
     SlotField(1)->setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), SlotField(1));
 
-    const QList<QWidget *> forward{SlotField(2), SlotField(3), SlotField(4),
-                                   AutoButton(), SlotField(1)};
-    const QStringList targets{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                              QStringLiteral("4"), QStringLiteral("1")};
+    const QList<QWidget *> forward{SlotField(2), SlotField(3), SlotField(4), AutoButton(), SlotField(1)};
+    const QStringList targets{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("4"),
+                              QStringLiteral("1")};
     for (qsizetype i = 0; i < forward.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), forward[i]);
@@ -497,8 +496,7 @@ void TestPanel::input()
 
     // The same entry by the keyboard, with the focus on a field or on a
     // button, and by the panel's buttons.
-    for (QWidget *receiver : {static_cast<QWidget *>(NumberField()),
-                              static_cast<QWidget *>(DigitButton(5))}) {
+    for (QWidget *receiver : {static_cast<QWidget *>(NumberField()), static_cast<QWidget *>(DigitButton(5))}) {
         SetFields(before);
         SetTarget(target);
         harness::TypeCharacters(receiver, typed);

@@ -109,8 +109,8 @@ public:
     xcb_window_t transientFor(xcb_window_t client)
     {
         auto reply = OwnReply(xcb_get_property_reply(
-            m_connection,
-            xcb_get_property(m_connection, 0, client, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr));
+            m_connection, xcb_get_property(m_connection, 0, client, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1),
+            nullptr));
         if (!reply || xcb_get_property_value_length(reply.get()) != 4)
             return XCB_WINDOW_NONE;
         return *static_cast<const xcb_window_t *>(xcb_get_property_value(reply.get()));
@@ -136,8 +136,7 @@ public:
     {
         auto reply = OwnReply(xcb_get_property_reply(
             m_connection,
-            xcb_get_property(m_connection, 0, client, atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1 << 20),
-            nullptr));
+            xcb_get_property(m_connection, 0, client, atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL, 0, 1 << 20), nullptr));
         QList<QSize> sizes;
         if (!reply || reply->format != 32)
             return sizes;
@@ -152,7 +151,12 @@ public:
     }
 
     // Forgets what happened so far.
-    void forget() { m_moves.clear(); collect(); m_moves.clear(); }
+    void forget()
+    {
+        m_moves.clear();
+        collect();
+        m_moves.clear();
+    }
 
     // The positions `frame` took from the moment it was mapped on, in order,
     // the position it was mapped at first.
@@ -182,7 +186,7 @@ public:
 private:
     struct Move {
         xcb_window_t window;
-        bool mapped;   // a map, else a creation or a change of position
+        bool mapped; // a map, else a creation or a change of position
         QPoint position;
     };
 
@@ -299,8 +303,7 @@ void TestPlacement::firstShow()
     const QPoint centred = m_observer->centred(outer);
 
     AWAIT_COMPARE(m_observer->geometry(frame).topLeft(), centred, Patience);
-    qInfo("%s: frame %dx%d at %d,%d", qPrintable(name), outer.width(), outer.height(), centred.x(),
-          centred.y());
+    qInfo("%s: frame %dx%d at %d,%d", qPrintable(name), outer.width(), outer.height(), centred.x(), centred.y());
     // From the moment it is mapped the frame stands where it ends up.
     const QList<QPoint> positions = m_observer->positionsWhileVisible(frame);
     QVERIFY(!positions.isEmpty());
@@ -348,8 +351,7 @@ void TestPlacement::laterShow()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     AWAIT(m_observer->frame(client) != client, Patience);
-    AWAIT_COMPARE(m_observer->geometry(m_observer->frame(client)).topLeft(), everyShow ? centred : dragged,
-                  Patience);
+    AWAIT_COMPARE(m_observer->geometry(m_observer->frame(client)).topLeft(), everyShow ? centred : dragged, Patience);
 }
 
 void TestPlacement::overTheBoard_data()

@@ -53,21 +53,48 @@ QColor Named(const QString &name)
 }
 
 // The rules window's scroll box, its page, and a control of the page.
-QScrollArea *Box() { return harness::Find<QScrollArea>(harness::Help(), "ScrollBoxHelpRules"); }
-QWidget *Page() { return harness::Find(harness::Help(), "PageHelpRules"); }
-QLabel *OnPage(const char *name) { return harness::Find<QLabel>(Page(), name); }
+QScrollArea *Box()
+{
+    return harness::Find<QScrollArea>(harness::Help(), "ScrollBoxHelpRules");
+}
+QWidget *Page()
+{
+    return harness::Find(harness::Help(), "PageHelpRules");
+}
+QLabel *OnPage(const char *name)
+{
+    return harness::Find<QLabel>(Page(), name);
+}
 
 // A label of the example window.
-QLabel *InExample(const QString &name) { return harness::Find<QLabel>(harness::Example(), name); }
-QPushButton *ExampleButton() { return harness::Find<QPushButton>(harness::Example(), "BitBtnExample"); }
+QLabel *InExample(const QString &name)
+{
+    return harness::Find<QLabel>(harness::Example(), name);
+}
+QPushButton *ExampleButton()
+{
+    return harness::Find<QPushButton>(harness::Example(), "BitBtnExample");
+}
 
-QScrollBar *Bar() { return Box()->verticalScrollBar(); }
-QWidget *Viewport() { return Box()->viewport(); }
+QScrollBar *Bar()
+{
+    return Box()->verticalScrollBar();
+}
+QWidget *Viewport()
+{
+    return Box()->viewport();
+}
 
 // Where a page control stands in the visible part of the scroll box.
-int VisibleTop(const QWidget *control) { return control->mapTo(Viewport(), QPoint(0, 0)).y(); }
+int VisibleTop(const QWidget *control)
+{
+    return control->mapTo(Viewport(), QPoint(0, 0)).y();
+}
 
-QImage Rgb(const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); }
+QImage Rgb(const QPixmap &pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 #ifdef VERDOLIN_PINNED_PICTURES
 // A picture's pixels in a few letters: the first 16 hexadecimal digits of
@@ -89,17 +116,11 @@ class TestRules : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        harness::CreateProgramWindows();
-    }
+    void initTestCase() { harness::CreateProgramWindows(); }
 
     // Every test starts from a world of its own: both windows hidden and
     // never shown, the page scrolled to its top.
-    void init()
-    {
-        harness::FreshWorld();
-    }
+    void init() { harness::FreshWorld(); }
 
     // Every label of both windows: place, text, colour, face, opacity, and
     // that the text fits its box and no later control covers it.  A height
@@ -110,16 +131,14 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("style");
         QTest::addColumn<QString>("text");
-        auto row = [](const char *name, const char *window, QRect geometry, const char *style,
-                      const QString &text) {
-            QTest::newRow(name) << QString::fromLatin1(window) << geometry << QString::fromLatin1(style)
-                                << text;
+        auto row = [](const char *name, const char *window, QRect geometry, const char *style, const QString &text) {
+            QTest::newRow(name) << QString::fromLatin1(window) << geometry << QString::fromLatin1(style) << text;
         };
         // LabelHelpMain3, LabelHelpMain4, Label5, Label9 and Label11 are a few
         // pixels wider than designed so that their one-line texts stay on one
         // line in the substitute face (LabelHelpMain4 in every language, the
         // longest Ukrainian «Рахунок»).
-    // clang-format off
+        // clang-format off
     row("LabelHelpRules", "FormHelp", {220, 64, 105, 16}, "green 13px bold opaque",
         u"Правила игры"_s);
     row("LabelHelpLabelExample", "FormHelp", {50, 340, 295, 16}, "black 13px opaque",
@@ -196,7 +215,7 @@ private slots:
         u"1742 - 1б.2к."_s);
     row("Label12", "FormExample", {96, 230, 199, 26}, "windowtext 11px",
         u"1 совпадает по местоположению, 4 и 2 просто присутствуют. 7 - отсутствует."_s);
-    // clang-format on
+        // clang-format on
     }
 
     void labels()
@@ -271,8 +290,12 @@ private slots:
         const int face = head->fontMetrics().height();
         const int laidOut = head->heightForWidth(head->width()) / 3;
         QVERIFY2(runsOn(face) || runsOn(laidOut),
-                 qPrintable(u"%1 starts at %2, %3 at %4, its lines %5 or %6 high"_s.arg(second).arg(tail->y())
-                                .arg(first).arg(head->y()).arg(face).arg(laidOut)));
+                 qPrintable(u"%1 starts at %2, %3 at %4, its lines %5 or %6 high"_s.arg(second)
+                                .arg(tail->y())
+                                .arg(first)
+                                .arg(head->y())
+                                .arg(face)
+                                .arg(laidOut)));
         QVERIFY(tail->heightForWidth(tail->width()) <= tail->height());
     }
 
@@ -331,8 +354,7 @@ private slots:
         int guesses = 0;
         for (int index : {3, 5, 7, 9, 11}) {
             QLabel *label = InExample(u"Label%1"_s.arg(index));
-            const QStringList entries = label->text().split(u' ', Qt::SkipEmptyParts).join(u' ')
-                                            .split(u"к. "_s);
+            const QStringList entries = label->text().split(u' ', Qt::SkipEmptyParts).join(u' ').split(u"к. "_s);
             QCOMPARE(Lines(label), int(entries.size()));
             for (QString text : entries) {
                 if (!text.endsWith(u"к."_s))
@@ -350,7 +372,7 @@ private slots:
 
     void exampleButtonCloses_data()
     {
-        QTest::addColumn<int>("key");   // 0: a mouse click
+        QTest::addColumn<int>("key"); // 0: a mouse click
         QTest::newRow("click") << 0;
         QTest::newRow("Enter") << int(Qt::Key_Enter);
         QTest::newRow("Return") << int(Qt::Key_Return);
@@ -393,9 +415,9 @@ private slots:
     void scrolling_data()
     {
         QTest::addColumn<bool>("fromEnd");
-        QTest::addColumn<int>("key");       // 0: the wheel
-        QTest::addColumn<int>("wheel");     // wheel angle, positive upwards
-        QTest::addColumn<QString>("expect");   // "top", "end", "down", "up"
+        QTest::addColumn<int>("key");        // 0: the wheel
+        QTest::addColumn<int>("wheel");      // wheel angle, positive upwards
+        QTest::addColumn<QString>("expect"); // "top", "end", "down", "up"
         QTest::newRow("End") << false << int(Qt::Key_End) << 0 << u"end"_s;
         QTest::newRow("Home") << true << int(Qt::Key_Home) << 0 << u"top"_s;
         QTest::newRow("Page Down") << false << int(Qt::Key_PageDown) << 0 << u"down"_s;
@@ -420,14 +442,13 @@ private slots:
             QTest::keyClick(Box(), Qt::Key(key));
         } else {
             const QPointF at(100, 100);
-            QWheelEvent event(at, Viewport()->mapToGlobal(at), QPoint(), QPoint(0, wheel), Qt::NoButton,
-                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent event(at, Viewport()->mapToGlobal(at), QPoint(), QPoint(0, wheel), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
             QApplication::sendEvent(Viewport(), &event);
         }
         if (expect == u"end") {
             QCOMPARE(Bar()->value(), Bar()->maximum());
-            QCOMPARE(VisibleTop(OnPage("ImageHelpPanel")) + OnPage("ImageHelpPanel")->height(),
-                     Viewport()->height());
+            QCOMPARE(VisibleTop(OnPage("ImageHelpPanel")) + OnPage("ImageHelpPanel")->height(), Viewport()->height());
         } else if (expect == u"top") {
             QCOMPARE(Bar()->value(), 0);
             QCOMPARE(VisibleTop(OnPage("ImageIcon")), 8);

@@ -62,8 +62,7 @@ void Type(QWidget *widget, const QString &text)
         if (ch == u'\b')
             QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_Backspace, QString(), Qt::NoModifier);
         else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(ch.toUpper().unicode()), QString(ch),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
     }
 }
 
@@ -152,13 +151,12 @@ void Perform(QDialog *dialog, const QString &steps)
 }
 
 // What a modal showing looked like from inside and how it ended.
-struct Showing
-{
-    QWidget *modal = nullptr;        // the application's modal window while open
-    QString focusOnOpen;             // the dialog's focused control when it opened
-    bool openAfterSteps = false;     // still open once the steps were done
-    int result = -1;                 // the modal result
-    bool answeredNo = false;         // an outcome dialog reported No
+struct Showing {
+    QWidget *modal = nullptr;    // the application's modal window while open
+    QString focusOnOpen;         // the dialog's focused control when it opened
+    bool openAfterSteps = false; // still open once the steps were done
+    int result = -1;             // the modal result
+    bool answeredNo = false;     // an outcome dialog reported No
 };
 
 // Shows `dialog` modally, performs `steps` inside its modal loop, and ends
@@ -239,7 +237,10 @@ void TestShell::initTestCase()
 // Every test, and every row of a table, starts from a world of its own:
 // the windows as start-up builds them, never shown, the match before its
 // first game.
-void TestShell::init() { harness::FreshWorld(); }
+void TestShell::init()
+{
+    harness::FreshWorld();
+}
 
 void TestShell::windows_data()
 {
@@ -277,11 +278,11 @@ void TestShell::windows()
 void TestShell::controls_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QRect>("geometry");   // labels that size themselves: position only
+    QTest::addColumn<QRect>("geometry"); // labels that size themselves: position only
     QTest::addColumn<bool>("autoSize");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("font");     // pixel height, then "bold" and "underline" if so
-    QTest::addColumn<QColor>("colour");     // invalid: the system's window-text colour
+    QTest::addColumn<QString>("font");  // pixel height, then "bold" and "underline" if so
+    QTest::addColumn<QColor>("colour"); // invalid: the system's window-text colour
 
     const QString label = QStringLiteral("QLabel");
     const QString button = QStringLiteral("QPushButton");
@@ -439,8 +440,7 @@ void TestShell::controls()
             QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
                      qPrintable(QStringLiteral("needs %1 px").arg(label->heightForWidth(label->width()))));
         else
-            QVERIFY(label->sizeHint().width() <= label->width()
-                    && label->sizeHint().height() <= label->height());
+            QVERIFY(label->sizeHint().width() <= label->width() && label->sizeHint().height() <= label->height());
     }
     if (auto *button = qobject_cast<QPushButton *>(control)) {
         // No buttons carry the cross, Yes and OK buttons the tick.
@@ -920,8 +920,8 @@ void TestShell::enterPressesButtons()
     QFETCH(int, clicks);
 
     QWidget window;
-    QPushButton *button = look::MakeButton(&window, "Button", QRect(8, 8, 75, 25), QStringLiteral("Да"),
-                                           look::Sans(11), look::Black);
+    QPushButton *button =
+        look::MakeButton(&window, "Button", QRect(8, 8, 75, 25), QStringLiteral("Да"), look::Sans(11), look::Black);
     button->setEnabled(enabled);
     int clicked = 0;
     QObject::connect(button, &QPushButton::clicked, [&clicked] { ++clicked; });
@@ -979,8 +979,8 @@ void TestShell::placement()
     dialog->move(3, 4);
 
     dialog->show();
-    const QPoint centred = look::CentredPosition(dialog->frameGeometry().size(),
-                                                  QGuiApplication::primaryScreen()->geometry().size());
+    const QPoint centred =
+        look::CentredPosition(dialog->frameGeometry().size(), QGuiApplication::primaryScreen()->geometry().size());
     QCOMPARE(dialog->pos(), centred);
 
     const QPoint moved = centred + QPoint(37, -23);
@@ -1067,7 +1067,8 @@ void TestShell::startUp()
 // Without a display the program says so in one line and fails cleanly.
 void TestShell::noDisplay()
 {
-    const harness::ProgramRun run = harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), {}, QStringLiteral("xcb"));
+    const harness::ProgramRun run =
+        harness::RunWithoutDisplay(QStringLiteral(VERDOLIN_BINARY), {}, QStringLiteral("xcb"));
     QVERIFY(run.ended);
     QCOMPARE(run.status, 1);
     const QStringList lines = run.error.split(u'\n', Qt::SkipEmptyParts);
@@ -1130,9 +1131,10 @@ void TestShell::impossibleScale()
     QCOMPARE(run.status, 2);
     const QStringList lines = run.error.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.first(), QStringLiteral("verdolin: %1: в таком масштабе окна не нарисовать; укажите число от 1 до 10.")
-                                .arg(variable.size() > 100 ? variable.left(79 + variable.indexOf(u'=') + 1) + QChar(0x2026)
-                                                           : variable));
+    QCOMPARE(
+        lines.first(),
+        QStringLiteral("verdolin: %1: в таком масштабе окна не нарисовать; укажите число от 1 до 10.")
+            .arg(variable.size() > 100 ? variable.left(79 + variable.indexOf(u'=') + 1) + QChar(0x2026) : variable));
     QVERIFY(run.out.isEmpty());
 }
 

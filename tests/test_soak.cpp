@@ -165,15 +165,15 @@ struct Board {
     QString turn, lastChance, restart;
     QString bulls, cows, guess, shown, c1, h1, talker, score;
     bool alert = false, humanLit = false, computerLit = false;
-    unsigned enabled = 0;   // bit d: Button d; OkBit, CancelBit
+    unsigned enabled = 0; // bit d: Button d; OkBit, CancelBit
     const QWidget *focus = nullptr;
     int humanWins = 0, brainWins = 0;
     QString secret, brainGuess;
     int candidates = 0;
     bool panelShown = false;
     QString panelNumber, target;
-    std::array<QString, 5> panelSlots;   // 1 .. 4
-    std::array<QRgb, 10> marks{};   // 1 .. 9
+    std::array<QString, 5> panelSlots; // 1 .. 4
+    std::array<QRgb, 10> marks{};      // 1 .. 9
 };
 
 // The match's state in the words the checks below use: whose move
@@ -203,14 +203,14 @@ struct Controls {
     QLabel *bulls = nullptr, *cows = nullptr, *guess = nullptr, *shown = nullptr;
     QLabel *c1 = nullptr, *h1 = nullptr, *talker = nullptr, *score = nullptr;
     QLabel *human = nullptr, *computer = nullptr;
-    std::array<QPushButton *, 10> digits{};   // Button0 .. Button9
+    std::array<QPushButton *, 10> digits{}; // Button0 .. Button9
     QPushButton *ok = nullptr, *cancel = nullptr;
     QAction *menuNew = nullptr, *menuPanel = nullptr;
     // The panel.
     QLineEdit *number = nullptr;
-    std::array<QLineEdit *, 5> fields{};           // EditPanel1 .. EditPanel4
-    std::array<QLabel *, 10> marks{};              // LabelPanel1 .. LabelPanel9
-    std::array<QPushButton *, 10> panelDigits{};   // ButtonPanel1 .. ButtonPanel9
+    std::array<QLineEdit *, 5> fields{};         // EditPanel1 .. EditPanel4
+    std::array<QLabel *, 10> marks{};            // LabelPanel1 .. LabelPanel9
+    std::array<QPushButton *, 10> panelDigits{}; // ButtonPanel1 .. ButtonPanel9
     QPushButton *question = nullptr, *oh = nullptr, *point = nullptr, *erase = nullptr;
     QPushButton *autoAnswer = nullptr, *close = nullptr;
 };
@@ -311,8 +311,8 @@ bool SameBoard(const Board &a, const Board &b)
 {
     return a.turn == b.turn && a.lastChance == b.lastChance && a.bulls == b.bulls && a.cows == b.cows
            && a.guess == b.guess && a.shown == b.shown && a.c1 == b.c1 && a.h1 == b.h1 && a.talker == b.talker
-           && a.score == b.score && a.alert == b.alert && a.humanLit == b.humanLit
-           && a.computerLit == b.computerLit && a.enabled == b.enabled && a.focus == b.focus;
+           && a.score == b.score && a.alert == b.alert && a.humanLit == b.humanLit && a.computerLit == b.computerLit
+           && a.enabled == b.enabled && a.focus == b.focus;
 }
 
 bool SamePanel(const Board &a, const Board &b)
@@ -329,8 +329,8 @@ QString Name(const QWidget *w)
 QString Brief(const Board &b)
 {
     return QStringLiteral("turn=%1 last=%2 shown=%3 b=%4 c=%5 g=%6 C1=[%7] H1=[%8] score=%9 focus=%10 panel=%11:%12")
-        .arg(b.turn.isEmpty() ? QStringLiteral("-") : b.turn, b.lastChance, b.shown, b.bulls, b.cows, b.guess,
-             b.c1, b.h1, b.score)
+        .arg(b.turn.isEmpty() ? QStringLiteral("-") : b.turn, b.lastChance, b.shown, b.bulls, b.cows, b.guess, b.c1,
+             b.h1, b.score)
         .arg(Name(b.focus), b.panelShown ? QStringLiteral("shown") : QStringLiteral("hidden"), b.panelNumber);
 }
 
@@ -375,15 +375,15 @@ void SetPainting(bool on)
 // What an event amounts to for the board, worked out before it is sent.
 
 enum class Act {
-    Nothing,       // must leave the board and the panel as they are
-    Digit,         // a digit of the answer or the guess
-    Ok,            // OK pressed while enabled
-    Cancel,        // Cancel pressed, or Esc / Backspace typed
+    Nothing, // must leave the board and the panel as they are
+    Digit,   // a digit of the answer or the guess
+    Ok,      // OK pressed while enabled
+    Cancel,  // Cancel pressed, or Esc / Backspace typed
     NewGame,
-    Auto,          // the panel's Auto with `number` in the panel
-    Mark,          // a mark label of the panel pressed
-    PanelOnly,     // anything else on the panel: the board stays as it is
-    TogglePanel,   // shows or hides the panel
+    Auto,        // the panel's Auto with `number` in the panel
+    Mark,        // a mark label of the panel pressed
+    PanelOnly,   // anything else on the panel: the board stays as it is
+    TogglePanel, // shows or hides the panel
 };
 
 struct Action {
@@ -393,9 +393,9 @@ struct Action {
     {
     }
     Act act = Act::Nothing;
-    int digit = -1;      // Digit: which; Mark: which label
-    bool byKey = false;  // Digit: typed rather than pressed
-    QString number;      // Auto: the panel's number
+    int digit = -1;     // Digit: which; Mark: which label
+    bool byKey = false; // Digit: typed rather than pressed
+    QString number;     // Auto: the panel's number
 };
 
 // One outcome or find dialog as it stood while open.
@@ -403,7 +403,7 @@ struct Seen {
     QDialog *dialog = nullptr;
     Board board;
     QString shown;   // the number the dialog shows, where it has one
-    QString outside;   // the windows' state as seen from outside
+    QString outside; // the windows' state as seen from outside
 };
 
 QString DialogName(const QDialog *d)
@@ -417,10 +417,10 @@ bool IsDialog(const QDialog *d, const char *name)
     return d && d->objectName() == QLatin1String(name);
 }
 
-#define EXPECT(cond, what)                                                                                   \
-    do {                                                                                                     \
-        if (!(cond))                                                                                         \
-            return QString::fromUtf8(what " [" #cond "]");                                                   \
+#define EXPECT(cond, what)                                                                                             \
+    do {                                                                                                               \
+        if (!(cond))                                                                                                   \
+            return QString::fromUtf8(what " [" #cond "]");                                                             \
     } while (false)
 
 // Deterministic digest of the run, so that two runs of one seed can be
@@ -478,18 +478,18 @@ public:
 
 private:
     struct Control {
-        QString name;   // Window/Control
+        QString name; // Window/Control
         QPointer<QObject> object;
     };
-    QList<Control> m_controls;   // buttons, fields and menu commands, by name
+    QList<Control> m_controls; // buttons, fields and menu commands, by name
     QWidget *m_main = nullptr;
     QWidget *m_panel = nullptr;
-    QList<QPointer<QLabel>> m_boardLabels;   // every named label of the main window, by name
+    QList<QPointer<QLabel>> m_boardLabels; // every named label of the main window, by name
     QList<QPointer<QLineEdit>> m_panelFields;
-    QList<QPointer<QLabel>> m_marks;   // LabelPanel1 .. LabelPanel9
+    QList<QPointer<QLabel>> m_marks; // LabelPanel1 .. LabelPanel9
     QList<QPointer<QWidget>> m_windows;
     QPointer<QWidget> m_announcer;
-    QString m_last;   // the announcer's name when last listened to
+    QString m_last; // the announcer's name when last listened to
     QStringList m_heard;
 };
 
@@ -547,7 +547,7 @@ Outside::Outside()
         }
     }
     listen();
-    m_heard.clear();   // what was said before the run
+    m_heard.clear(); // what was said before the run
 }
 
 void Outside::listen()
@@ -716,13 +716,13 @@ private:
     qint64 m_plannedGame = -1;
     QString m_planKey;
     QString m_mine;
-    QString m_answer;   // two digits: bulls, cows
+    QString m_answer; // two digits: bulls, cows
     QString m_guessPlan;
 
     // Dialogs seen during the current event.
     QList<Seen> m_seen;
     QDialog *m_open = nullptr;
-    QString m_pendingError;   // found while an event ran, reported after it
+    QString m_pendingError; // found while an event ran, reported after it
     bool m_answerNo = false;
 
     // Expected score: counted from the dialogs.
@@ -742,17 +742,17 @@ private:
 };
 
 const Soak::EventKind Soak::Events[] = {
-    {"advance", 340, &Soak::advance},          // the next key of a planned answer or guess
-    {"digit-key", 90, &Soak::digitKey},        // any digit typed on the board
-    {"cancel-key", 30, &Soak::cancelKey},      // Esc or Backspace on the board
-    {"press-key", 40, &Soak::pressKey},        // Enter or Space on the board's focused control
-    {"other-key", 30, &Soak::otherKey},        // characters the board ignores
-    {"click-main", 90, &Soak::clickMain},      // any of the board's twelve buttons, enabled or not
-    {"new-game", 3, &Soak::newGame},           // menu or Ctrl+N, at any moment
-    {"toggle-panel", 10, &Soak::togglePanel},  // F2, the menu, the panel's close button or box
-    {"panel-key", 40, &Soak::panelKey},        // characters typed on the panel
-    {"panel-click", 50, &Soak::panelClick},    // any control of the panel, the marks included
-    {"auto", 25, &Soak::autoAnswer},           // a number into the panel, then Auto
+    {"advance", 340, &Soak::advance},         // the next key of a planned answer or guess
+    {"digit-key", 90, &Soak::digitKey},       // any digit typed on the board
+    {"cancel-key", 30, &Soak::cancelKey},     // Esc or Backspace on the board
+    {"press-key", 40, &Soak::pressKey},       // Enter or Space on the board's focused control
+    {"other-key", 30, &Soak::otherKey},       // characters the board ignores
+    {"click-main", 90, &Soak::clickMain},     // any of the board's twelve buttons, enabled or not
+    {"new-game", 3, &Soak::newGame},          // menu or Ctrl+N, at any moment
+    {"toggle-panel", 10, &Soak::togglePanel}, // F2, the menu, the panel's close button or box
+    {"panel-key", 40, &Soak::panelKey},       // characters typed on the panel
+    {"panel-click", 50, &Soak::panelClick},   // any control of the panel, the marks included
+    {"auto", 25, &Soak::autoAnswer},          // a number into the panel, then Auto
 };
 
 Soak::Soak(quint64 seed)
@@ -818,8 +818,7 @@ QString Soak::run(qint64 events)
         if (error.isEmpty())
             error = check(before, action, after);
         if (!error.isEmpty())
-            return error + QStringLiteral("\n  before: ") + Dump(before) + QStringLiteral("\n  after:  ")
-                   + Dump(after);
+            return error + QStringLiteral("\n  before: ") + Dump(before) + QStringLiteral("\n  after:  ") + Dump(after);
         before = after;
     }
     SetPainting(true);
@@ -875,15 +874,30 @@ QString KeyName(Qt::Key key, const QString &text, Qt::KeyboardModifiers modifier
 {
     QString name = QLatin1Char('\'') + text + QLatin1Char('\'');
     switch (key) {
-    case Qt::Key_Escape: name = QStringLiteral("Esc"); break;
-    case Qt::Key_Backspace: name = QStringLiteral("Backspace"); break;
-    case Qt::Key_Delete: name = QStringLiteral("Delete"); break;
+    case Qt::Key_Escape:
+        name = QStringLiteral("Esc");
+        break;
+    case Qt::Key_Backspace:
+        name = QStringLiteral("Backspace");
+        break;
+    case Qt::Key_Delete:
+        name = QStringLiteral("Delete");
+        break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: name = QStringLiteral("Enter"); break;
-    case Qt::Key_Space: name = QStringLiteral("Space"); break;
-    case Qt::Key_Tab: name = QStringLiteral("Tab"); break;
-    case Qt::Key_Backtab: name = QStringLiteral("Shift+Tab"); break;
-    default: break;
+    case Qt::Key_Enter:
+        name = QStringLiteral("Enter");
+        break;
+    case Qt::Key_Space:
+        name = QStringLiteral("Space");
+        break;
+    case Qt::Key_Tab:
+        name = QStringLiteral("Tab");
+        break;
+    case Qt::Key_Backtab:
+        name = QStringLiteral("Shift+Tab");
+        break;
+    default:
+        break;
     }
     return (modifiers & Qt::ControlModifier) ? QStringLiteral("Ctrl+") + name : name;
 }
@@ -936,8 +950,8 @@ Action Soak::clickMainButton(QPushButton *button)
 {
     harness::FocusWindow(harness::Board());
     const Action action = ButtonAction(button);
-    m_detail = QStringLiteral("click %1%2").arg(button->objectName(),
-                                                 button->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+    m_detail = QStringLiteral("click %1%2")
+                   .arg(button->objectName(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
     QTest::mouseClick(button, Qt::LeftButton);
     return action;
 }
@@ -1133,12 +1147,29 @@ Action Soak::panelKey()
                                   : Qt::Key_unknown;
     } else {
         switch (pick - typed.size()) {
-        case 0: key = Qt::Key_Escape; text = QStringLiteral("\x1b"); break;
-        case 1: key = Qt::Key_Backspace; text = QStringLiteral("\b"); break;
-        case 2: key = Qt::Key_Delete; text = QString(QChar(127)); break;
-        case 3: key = Qt::Key_Return; text = QStringLiteral("\r"); break;
-        case 4: key = Qt::Key_Tab; text = QStringLiteral("\t"); break;
-        default: key = Qt::Key_Backtab; break;
+        case 0:
+            key = Qt::Key_Escape;
+            text = QStringLiteral("\x1b");
+            break;
+        case 1:
+            key = Qt::Key_Backspace;
+            text = QStringLiteral("\b");
+            break;
+        case 2:
+            key = Qt::Key_Delete;
+            text = QString(QChar(127));
+            break;
+        case 3:
+            key = Qt::Key_Return;
+            text = QStringLiteral("\r");
+            break;
+        case 4:
+            key = Qt::Key_Tab;
+            text = QStringLiteral("\t");
+            break;
+        default:
+            key = Qt::Key_Backtab;
+            break;
         }
     }
     m_detail = QStringLiteral("%1 on the panel's %2").arg(KeyName(key, text, {}), Name(focus));
@@ -1149,8 +1180,7 @@ Action Soak::panelKey()
         else if (focus == Ui().close)
             action = {Act::TogglePanel};
     }
-    QTest::sendKeyEvent(QTest::Click, focus, key, text,
-                        key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Click, focus, key, text, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     return action;
 }
 
@@ -1215,7 +1245,7 @@ Action Soak::autoAnswer()
     m_detail = QStringLiteral("number %1, then Auto").arg(number);
     if (Ui().number->text() != number) {
         m_pendingError = QStringLiteral("the panel's number reads \"%1\" after keying \"%2\" with its buttons")
-                            .arg(Ui().number->text(), number);
+                             .arg(Ui().number->text(), number);
     }
     clickPanel(Ui().autoAnswer);
     ++m_autos;
@@ -1264,7 +1294,7 @@ void Soak::poll()
             ++m_finds;
         }
         if (!IsDialog(dialog, "FormYourNumber"))
-            ++m_game;   // the next game is set up as soon as this one closes
+            ++m_game; // the next game is set up as soon as this one closes
         if (m_pendingError.isEmpty())
             m_pendingError = checkDialog(seen);
     }
@@ -1309,7 +1339,7 @@ void Soak::poll()
         if (!dialog->isVisible() && m_pendingError.isEmpty())
             m_pendingError = QStringLiteral("Escape closed %1").arg(DialogName(dialog));
         if (dialog->isVisible())
-            return;   // asked again at the next turn of the loop
+            return; // asked again at the next turn of the loop
     } else if (how < 45) {
         QTest::mouseClick(yes, Qt::LeftButton);
     } else if (how < 70) {
@@ -1549,8 +1579,7 @@ QString Soak::checkGuess(const Board &b, const Board &a)
         EXPECT(a.c1 == b.c1 + only + ClaimTail, "the claim is entered in the Brain's column");
         EXPECT(a.turn == Human && a.lastChance == Yes, "after the claim the player has the last move");
         EXPECT(a.h1 == h1, "the player's column stands after the claim");
-        EXPECT(a.talker == HumanPrompt && a.focus == Ui().cancel,
-               "the last move starts with the player's prompt");
+        EXPECT(a.talker == HumanPrompt && a.focus == Ui().cancel, "the last move starts with the player's prompt");
         return QString();
     }
     EXPECT(m_seen.isEmpty(), "a miss with more than one number left shows no dialog");
@@ -1717,10 +1746,10 @@ QString Soak::endWithNo()
         harness::FocusWindow(harness::Board());
         harness::Board()->MenuNewClick();
         QTest::keyClicks(MainFocus(), QStringLiteral("40"));
-        QTest::keyClick(MainFocus(), Qt::Key_Return);   // the Brain has found it: the last move
+        QTest::keyClick(MainFocus(), Qt::Key_Return); // the Brain has found it: the last move
         settle();
         QTest::keyClicks(MainFocus(), QString::fromStdString(Match().brainSecret.text));
-        QTest::keyClick(MainFocus(), Qt::Key_Return);   // a draw, answered No
+        QTest::keyClick(MainFocus(), Qt::Key_Return); // a draw, answered No
         settle();
         if (harness::Board()->isVisible())
             error = QStringLiteral("No in the outcome dialog left the main window open");
@@ -1793,8 +1822,8 @@ void TestSoak::initTestCase()
 {
     // The test library's own notes about clicks on disabled buttons and keys
     // no control takes: the soak sends those on purpose.
-    harness::SetUpProgram({QStringLiteral("Mouse event \""),
-                           QStringLiteral("Keyboard event not accepted by receiving widget")});
+    harness::SetUpProgram(
+        {QStringLiteral("Mouse event \""), QStringLiteral("Keyboard event not accepted by receiving widget")});
 }
 
 // A session is one long game of the program's: it starts in a world of its

@@ -57,18 +57,17 @@ bool RunsHere(QString *failure)
     alone.setProcessChannelMode(QProcess::MergedChannels);
     alone.start(QCoreApplication::applicationFilePath(), {name});
     if (!alone.waitForFinished(60000) || alone.exitStatus() != QProcess::NormalExit || alone.exitCode() != 0)
-        *failure = name + QStringLiteral(" failed in a process of its own:\n")
-                   + QString::fromUtf8(alone.readAll());
+        *failure = name + QStringLiteral(" failed in a process of its own:\n") + QString::fromUtf8(alone.readAll());
     return false;
 }
 
-#define IN_A_PROCESS_THAT_HAS_READ_NO_PICTURE()                                                     \
-    do {                                                                                             \
-        QString failure;                                                                             \
-        if (!RunsHere(&failure)) {                                                                   \
-            QVERIFY2(failure.isEmpty(), qPrintable(failure));                                        \
-            return;                                                                                  \
-        }                                                                                            \
+#define IN_A_PROCESS_THAT_HAS_READ_NO_PICTURE()                                                                        \
+    do {                                                                                                               \
+        QString failure;                                                                                               \
+        if (!RunsHere(&failure)) {                                                                                     \
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));                                                          \
+            return;                                                                                                    \
+        }                                                                                                              \
     } while (false)
 
 // The program's windows that exist, by name.
@@ -83,8 +82,8 @@ QStringList ProgramWindows()
 }
 
 const QStringList AllWindows{
-    "FormAbout",     "FormCompromis", "FormExample",    "FormHelp", "FormMain",      "FormOver",
-    "FormPanel",     "FormWelcome",   "FormWin",        "FormYourError", "FormYourNumber",
+    "FormAbout", "FormCompromis", "FormExample", "FormHelp",      "FormMain",       "FormOver",
+    "FormPanel", "FormWelcome",   "FormWin",     "FormYourError", "FormYourNumber",
 };
 
 } // namespace
@@ -391,7 +390,8 @@ void TestStartup::glyphHalves()
 {
     QFETCH(QString, file);
     QFETCH(int, scale);
-    const QString path = QStringLiteral(":/pictures/%1%2.png").arg(file, scale == 2 ? QStringLiteral("@2x") : QString());
+    const QString path =
+        QStringLiteral(":/pictures/%1%2.png").arg(file, scale == 2 ? QStringLiteral("@2x") : QString());
     const QImage strip = QImage(path).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(strip.size(), QSize(32 * scale, 16 * scale));
     QCOMPARE(qAlpha(strip.pixel(0, strip.height() - 1)), 0);
@@ -407,7 +407,8 @@ void TestStartup::glyphHalves()
 
     const QIcon icon = look::GlyphIcon(file == QStringLiteral("tick") ? look::Glyph::Tick : look::Glyph::Cross);
     const int side = 16 * scale;
-    QCOMPARE(Rgba(icon.pixmap(QSize(16, 16), qreal(scale), QIcon::Normal)), Rgba(QPixmap::fromImage(strip.copy(0, 0, side, side))));
+    QCOMPARE(Rgba(icon.pixmap(QSize(16, 16), qreal(scale), QIcon::Normal)),
+             Rgba(QPixmap::fromImage(strip.copy(0, 0, side, side))));
     QCOMPARE(Rgba(icon.pixmap(QSize(16, 16), qreal(scale), QIcon::Disabled)),
              Rgba(QPixmap::fromImage(strip.copy(side, 0, side, side))));
 }
@@ -436,8 +437,8 @@ void TestStartup::fitMatchesQtSizing()
     QFETCH(QFont, font);
     QFETCH(int, flags);
     QWidget parent;
-    QLabel *fitted = look::MakeLabel(&parent, "Fitted", QRect(5, 7, 1, 1), text, font, look::Black,
-                                     flags | look::AutoSize);
+    QLabel *fitted =
+        look::MakeLabel(&parent, "Fitted", QRect(5, 7, 1, 1), text, font, look::Black, flags | look::AutoSize);
     QLabel *plain = look::MakeLabel(&parent, "Plain", QRect(5, 7, 1, 1), text, font, look::Black, flags);
     plain->adjustSize();
     QCOMPARE(fitted->geometry(), QRect(QPoint(5, 7), plain->size()));

@@ -33,8 +33,7 @@ namespace world {
 class World
 {
 public:
-    explicit World(const std::string &playerName = {})
-        : windows(named(models, playerName))
+    explicit World(const std::string &playerName = {}) : windows(named(models, playerName))
     {
         windows.board().prepare();
     }
@@ -120,15 +119,42 @@ inline World &Current()
 }
 
 // The models and the windows of the world in use.
-inline Startup::Models &Game() { return Current().models; }
-inline TFormMain *Board() { return Current().board(); }
-inline TFormWelcome *Welcome() { return Current().welcome(); }
-inline TFormPanel *Panel() { return Current().panel(); }
-inline TFormHelp *Help() { return Current().help(); }
-inline TFormExample *Example() { return Current().example(); }
-inline TFormAbout *About() { return Current().about(); }
-inline Announce::Announcer &Announcer() { return Current().announcer(); }
-inline QList<QWidget *> Windows() { return Current().all(); }
+inline Startup::Models &Game()
+{
+    return Current().models;
+}
+inline TFormMain *Board()
+{
+    return Current().board();
+}
+inline TFormWelcome *Welcome()
+{
+    return Current().welcome();
+}
+inline TFormPanel *Panel()
+{
+    return Current().panel();
+}
+inline TFormHelp *Help()
+{
+    return Current().help();
+}
+inline TFormExample *Example()
+{
+    return Current().example();
+}
+inline TFormAbout *About()
+{
+    return Current().about();
+}
+inline Announce::Announcer &Announcer()
+{
+    return Current().announcer();
+}
+inline QList<QWidget *> Windows()
+{
+    return Current().all();
+}
 template <typename T = QWidget>
 T *Window(const QString &name)
 {

@@ -47,7 +47,7 @@ QImage TransparentImage(int width, int height)
 // Blurs an image in place with three passes of a box blur, which comes close
 // to a Gaussian of the same radius.  Works on premultiplied pixels so that
 // transparent surroundings do not darken the edges.
-void Blur(QImage& image, int radius)
+void Blur(QImage &image, int radius)
 {
     if (radius < 1)
         return;
@@ -60,10 +60,10 @@ void Blur(QImage& image, int radius)
         const int length = horizontal ? w : h;
         const int lines = horizontal ? h : w;
         for (int l = 0; l < lines; ++l) {
-            auto pixel = [&](int i) -> QRgb& {
+            auto pixel = [&](int i) -> QRgb & {
                 const int x = horizontal ? i : l;
                 const int y = horizontal ? l : i;
-                return reinterpret_cast<QRgb*>(image.scanLine(y))[x];
+                return reinterpret_cast<QRgb *>(image.scanLine(y))[x];
             };
             for (int i = 0; i < length; ++i) {
                 const QRgb p = pixel(i);
@@ -85,8 +85,7 @@ void Blur(QImage& image, int radius)
                     if (out >= 0)
                         sum[c] -= line[static_cast<std::size_t>(out)][c];
                 }
-                pixel(i) = qRgba(sum[1] / window, sum[2] / window, sum[3] / window,
-                                 sum[0] / window);
+                pixel(i) = qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
             }
         }
     };
@@ -98,7 +97,8 @@ void Blur(QImage& image, int radius)
 
 // A small deterministic random source, so that every run draws the same
 // clouds on every machine.
-class Lcg {
+class Lcg
+{
 public:
     explicit Lcg(std::uint32_t seed) : m_state(seed) {}
 
@@ -141,7 +141,7 @@ QRgb ClassicColour(char letter)
 }
 
 // Plots a picture from a map of palette letters, one string per row.
-QImage PixelMap(const std::vector<std::string_view>& rows)
+QImage PixelMap(const std::vector<std::string_view> &rows)
 {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows.front().size());
@@ -162,14 +162,14 @@ QImage PixelMap(const std::vector<std::string_view>& rows)
 QPainterPath HeadPath()
 {
     QPainterPath p;
-    p.moveTo(68, 100);                                  // neck, front, at the bottom
-    p.cubicTo(67, 92, 64, 86, 58, 82);                  // throat
-    p.cubicTo(50, 88, 36, 90, 24, 86);                  // jaw to chin
-    p.lineTo(18, 62);                                   // hidden under the muzzle
-    p.cubicTo(24, 50, 32, 38, 42, 32);                  // bridge of the nose
-    p.cubicTo(52, 26, 64, 24, 74, 29);                  // forehead to the poll
-    p.cubicTo(86, 36, 92, 52, 93, 70);                  // back of the head
-    p.cubicTo(94, 80, 95, 90, 96, 100);                 // neck, back
+    p.moveTo(68, 100);                  // neck, front, at the bottom
+    p.cubicTo(67, 92, 64, 86, 58, 82);  // throat
+    p.cubicTo(50, 88, 36, 90, 24, 86);  // jaw to chin
+    p.lineTo(18, 62);                   // hidden under the muzzle
+    p.cubicTo(24, 50, 32, 38, 42, 32);  // bridge of the nose
+    p.cubicTo(52, 26, 64, 24, 74, 29);  // forehead to the poll
+    p.cubicTo(86, 36, 92, 52, 93, 70);  // back of the head
+    p.cubicTo(94, 80, 95, 90, 96, 100); // neck, back
     p.closeSubpath();
     return p;
 }
@@ -179,9 +179,9 @@ QPainterPath MuzzlePath()
 {
     QPainterPath p;
     p.moveTo(26, 56);
-    p.cubicTo(14, 54, 5, 60, 5, 71);                    // top of the nose
-    p.cubicTo(5, 83, 14, 90, 25, 89);                   // chin
-    p.cubicTo(34, 88, 38, 80, 36, 70);                  // back edge
+    p.cubicTo(14, 54, 5, 60, 5, 71);   // top of the nose
+    p.cubicTo(5, 83, 14, 90, 25, 89);  // chin
+    p.cubicTo(34, 88, 38, 80, 36, 70); // back edge
     p.cubicTo(35, 62, 32, 57, 26, 56);
     p.closeSubpath();
     return p;
@@ -191,8 +191,8 @@ QPainterPath HornPath()
 {
     QPainterPath p;
     p.moveTo(73, 34);
-    p.cubicTo(76, 16, 62, 4, 42, 10);                   // outer curve up to the tip
-    p.cubicTo(56, 11, 61, 22, 57, 36);                  // inner curve back down
+    p.cubicTo(76, 16, 62, 4, 42, 10);  // outer curve up to the tip
+    p.cubicTo(56, 11, 61, 22, 57, 36); // inner curve back down
     p.closeSubpath();
     return p;
 }
@@ -217,7 +217,7 @@ QImage DrawnIcon(int size)
     const qreal unit = size / 100.0;
     painter.scale(unit, unit);
     const bool small = size < 40;
-    const qreal line = (1.0 + size * 0.018) / unit;   // outline width
+    const qreal line = (1.0 + size * 0.018) / unit; // outline width
     const QColor outline(0, 48, 0);
     const QPen outlinePen(outline, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
@@ -309,38 +309,17 @@ QImage DrawnIcon(int size)
 QImage PixelIcon32()
 {
     return PixelMap({
-        "................................",
-        "................................",
-        "..............kkkkk.............",
-        "............kkwwsssk............",
-        "...........kwsssssssk...........",
-        "............kkkkssssdk..........",
-        "................ksssddk.........",
-        ".................kssddk.........",
-        ".................kssdddk........",
-        ".............kkkkkssdddkk.......",
-        "............kllllggggggggkkkk...",
-        "...........klllgkkkggggggggggkk.",
-        "..........klllgkwwwkgggggggooogk",
-        ".........klllgkwkkwwkggggggooogk",
-        ".........kllggkwkkwwkggggggkkkk.",
-        "........kllggggkwwwkggggggggk...",
-        "........klggggggkkkggggggggggk..",
-        ".......klggggggggggggggggggggk..",
-        "....kkkkkkgggggggggggggggggggk..",
-        "...kllllllkggggggggggggggggggk..",
-        "..kllklllllkgggggggggggggggggk..",
-        ".klkkllllllkgggggggggggggggggk..",
-        ".klllllllllkggggggggggggggggggk.",
-        ".klllllllllkggggggggggggggggggk.",
-        ".klllllllllkggggggggggggggggggk.",
-        ".kllllllkllkggggggggggggggggggk.",
-        "..kkkkkklllkggggggggggggggggggk.",
-        "...kllllllkggggggkkkggggggggggk.",
-        "....kkkkkkkkkkkkk...kgggggggggk.",
-        "....................kgggggggggk.",
-        ".....................kggggggggk.",
-        ".....................kggggggggk.",
+        "................................", "................................", "..............kkkkk.............",
+        "............kkwwsssk............", "...........kwsssssssk...........", "............kkkkssssdk..........",
+        "................ksssddk.........", ".................kssddk.........", ".................kssdddk........",
+        ".............kkkkkssdddkk.......", "............kllllggggggggkkkk...", "...........klllgkkkggggggggggkk.",
+        "..........klllgkwwwkgggggggooogk", ".........klllgkwkkwwkggggggooogk", ".........kllggkwkkwwkggggggkkkk.",
+        "........kllggggkwwwkggggggggk...", "........klggggggkkkggggggggggk..", ".......klggggggggggggggggggggk..",
+        "....kkkkkkgggggggggggggggggggk..", "...kllllllkggggggggggggggggggk..", "..kllklllllkgggggggggggggggggk..",
+        ".klkkllllllkgggggggggggggggggk..", ".klllllllllkggggggggggggggggggk.", ".klllllllllkggggggggggggggggggk.",
+        ".klllllllllkggggggggggggggggggk.", ".kllllllkllkggggggggggggggggggk.", "..kkkkkklllkggggggggggggggggggk.",
+        "...kllllllkggggggkkkggggggggggk.", "....kkkkkkkkkkkkk...kgggggggggk.", "....................kgggggggggk.",
+        ".....................kggggggggk.", ".....................kggggggggk.",
     });
 }
 
@@ -374,7 +353,7 @@ QImage PixelIcon16()
 // Draws `shape` (in a 16 x 16 box) twice: at the left in `face` over a dark
 // shadow, at the right in grey over a white highlight.  Hard pixels only:
 // every pixel is either fully drawn or left transparent.
-QImage GlyphStrip(const QPainterPath& shape, const QBrush& face, const QColor& shadow, int scale)
+QImage GlyphStrip(const QPainterPath &shape, const QBrush &face, const QColor &shadow, int scale)
 {
     QImage image = TransparentImage(32 * scale, 16 * scale);
     QPainter painter(&image);
@@ -396,7 +375,7 @@ QImage GlyphStrip(const QPainterPath& shape, const QBrush& face, const QColor& s
 // pixels, cut off square by the edges of `box` (pixels, inclusive).  The
 // tiny nudge keeps every pixel centre off the outline, so that hard-edged
 // filling gives even stairs at any scale.
-QPainterPath GlyphStroke(const std::vector<QPoint>& pixels, const QRect& box)
+QPainterPath GlyphStroke(const std::vector<QPoint> &pixels, const QRect &box)
 {
     const QPointF centre(0.51, 0.503);
     QPainterPath line;
@@ -424,8 +403,7 @@ QImage TickGlyph(int scale)
 QImage CrossGlyph(int scale)
 {
     const QRect box(2, 2, 12, 12);
-    const QPainterPath cross =
-        GlyphStroke({{1, 1}, {14, 14}}, box).united(GlyphStroke({{14, 1}, {1, 14}}, box));
+    const QPainterPath cross = GlyphStroke({{1, 1}, {14, 14}}, box).united(GlyphStroke({{14, 1}, {1, 14}}, box));
     QLinearGradient face(0, 2, 0, 13);
     face.setColorAt(0, QColor(255, 60, 40));
     face.setColorAt(1, QColor(200, 0, 0));
@@ -436,8 +414,7 @@ QImage CrossGlyph(int scale)
 // The clouds behind the game board: 400 x 300 at scale 1
 
 // A soft round puff: solid out to `core` of its radius, fading out beyond.
-void DrawPuff(QPainter& painter, QPointF centre, qreal radius, const QColor& colour,
-              qreal core = 0.5)
+void DrawPuff(QPainter &painter, QPointF centre, qreal radius, const QColor &colour, qreal core = 0.5)
 {
     QColor clear = colour;
     clear.setAlpha(0);
@@ -468,10 +445,12 @@ QImage Clouds(int scale)
 
     // Thin streaks of high cloud, far behind the heaps.
     const std::array<QRectF, 4> streaks{{
-        QRectF(120, 62, 130, 26), QRectF(240, 98, 150, 28),
-        QRectF(-40, 120, 160, 26), QRectF(110, 196, 140, 22),
+        QRectF(120, 62, 130, 26),
+        QRectF(240, 98, 150, 28),
+        QRectF(-40, 120, 160, 26),
+        QRectF(110, 196, 140, 22),
     }};
-    for (const QRectF& s : streaks) {
+    for (const QRectF &s : streaks) {
         painter.save();
         painter.translate(s.center());
         painter.scale(s.width() / 2, s.height() / 2);
@@ -481,7 +460,9 @@ QImage Clouds(int scale)
 
     // Each cloud is a heap of puffs along a flat base, tallest in the middle:
     // first a blue-grey underside a little lower, then the white tops.
-    struct Cloud { qreal x, base, width, height; };
+    struct Cloud {
+        qreal x, base, width, height;
+    };
     const std::array<Cloud, 6> heaps{{
         {72, 52, 150, 40},
         {318, 44, 170, 46},
@@ -491,7 +472,7 @@ QImage Clouds(int scale)
         {236, 296, 200, 50},
     }};
     Lcg random(1997u);
-    for (const Cloud& c : heaps) {
+    for (const Cloud &c : heaps) {
         std::vector<std::pair<QPointF, qreal>> puffs;
         const int count = static_cast<int>(c.width / 6);
         for (int i = 0; i < count; ++i) {
@@ -499,13 +480,11 @@ QImage Clouds(int scale)
             const qreal bulge = std::pow(1 - t * t, 0.6);
             const qreal radius = c.height * (0.22 + 0.5 * bulge * random.uniform(0.5, 1.0));
             const qreal rise = c.height * bulge * random.uniform(0.0, 0.45);
-            puffs.emplace_back(QPointF(c.x + t * c.width / 2, c.base - radius * 0.55 - rise),
-                               radius);
+            puffs.emplace_back(QPointF(c.x + t * c.width / 2, c.base - radius * 0.55 - rise), radius);
         }
-        for (const auto& [centre, radius] : puffs)
-            DrawPuff(painter, centre + QPointF(0, radius * 0.22), radius * 1.05,
-                     QColor(176, 192, 222, 120));
-        for (const auto& [centre, radius] : puffs)
+        for (const auto &[centre, radius] : puffs)
+            DrawPuff(painter, centre + QPointF(0, radius * 0.22), radius * 1.05, QColor(176, 192, 222, 120));
+        for (const auto &[centre, radius] : puffs)
             DrawPuff(painter, centre, radius, QColor(255, 255, 255, 190));
     }
     return image;
@@ -531,7 +510,7 @@ QImage Logo(int scale)
     }
     const QPen barPen(QColor(0, 255, 0), 6, Qt::SolidLine, Qt::RoundCap);
 
-    auto drawStrokes = [&](QPainter& painter) {
+    auto drawStrokes = [&](QPainter &painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(scale, scale);
         painter.setPen(QPen(QColor(0, 255, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -584,16 +563,15 @@ QImage Title(int scale)
     font.setItalic(true);
     font.setPixelSize(100);
     if (QFontInfo(font).family() != font.family())
-        std::fprintf(stderr, "artwork: %s is not installed, the title uses %s\n",
-                     qPrintable(font.family()), qPrintable(QFontInfo(font).family()));
+        std::fprintf(stderr, "artwork: %s is not installed, the title uses %s\n", qPrintable(font.family()),
+                     qPrintable(QFontInfo(font).family()));
     QPainterPath word;
     word.addText(0, 0, font, QStringLiteral("Verdolin"));
 
     // Fit the word into the picture, keeping a margin for the glow.
     const qreal margin = 4.0 * scale;
     const QRectF bounds = word.boundingRect();
-    const qreal factor = std::min((width - 2 * margin) / bounds.width(),
-                                  (height - 2 * margin) / bounds.height());
+    const qreal factor = std::min((width - 2 * margin) / bounds.width(), (height - 2 * margin) / bounds.height());
     const qreal widen = std::min(1.12, (width - 2 * margin) / bounds.width() / factor);
     QTransform fit;
     fit.translate(width / 2.0, height / 2.0);
@@ -631,7 +609,7 @@ QImage Title(int scale)
 
 // ---------------------------------------------------------------------------
 
-bool Save(const QImage& image, const QDir& folder, const QString& name)
+bool Save(const QImage &image, const QDir &folder, const QString &name)
 {
     const QString path = folder.filePath(name);
     if (!image.save(path, "PNG")) {
@@ -642,7 +620,7 @@ bool Save(const QImage& image, const QDir& folder, const QString& name)
 }
 
 // One PNG chunk: its length, type, data and CRC.
-QByteArray Chunk(const char* type, const QByteArray& data)
+QByteArray Chunk(const char *type, const QByteArray &data)
 {
     static const std::array<std::uint32_t, 256> table = [] {
         std::array<std::uint32_t, 256> t{};
@@ -670,7 +648,7 @@ QByteArray Chunk(const char* type, const QByteArray& data)
 // The icons and the button glyphs are read as the first window appears, so
 // they are written to be quick to read: every row unfiltered, the whole
 // image deflated once.  The pixels are the same as Qt's own writer gives.
-bool SaveQuickToRead(const QImage& image, const QDir& folder, const QString& name)
+bool SaveQuickToRead(const QImage &image, const QDir &folder, const QString &name)
 {
     // Unpremultiplied as Qt's own writer does it.
     const QImage rgba = image.convertToFormat(QImage::Format_ARGB32);
@@ -684,7 +662,7 @@ bool SaveQuickToRead(const QImage& image, const QDir& folder, const QString& nam
     QByteArray rows;
     for (int y = 0; y < rgba.height(); ++y) {
         rows += '\0';
-        const auto* line = reinterpret_cast<const QRgb*>(rgba.constScanLine(y));
+        const auto *line = reinterpret_cast<const QRgb *>(rgba.constScanLine(y));
         for (int x = 0; x < rgba.width(); ++x)
             for (int channel : {qRed(line[x]), qGreen(line[x]), qBlue(line[x]), qAlpha(line[x])})
                 rows += char(channel);
@@ -704,7 +682,7 @@ bool SaveQuickToRead(const QImage& image, const QDir& folder, const QString& nam
 
 } // namespace
 
-int main(int argc, char* argv[])
+int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc != 2) {

@@ -133,11 +133,16 @@ QString Name(const QObject *object)
 QString FocusPolicy(Qt::FocusPolicy policy)
 {
     switch (policy) {
-    case Qt::NoFocus: return QStringLiteral("none");
-    case Qt::TabFocus: return QStringLiteral("tab");
-    case Qt::ClickFocus: return QStringLiteral("click");
-    case Qt::StrongFocus: return QStringLiteral("strong");
-    case Qt::WheelFocus: return QStringLiteral("wheel");
+    case Qt::NoFocus:
+        return QStringLiteral("none");
+    case Qt::TabFocus:
+        return QStringLiteral("tab");
+    case Qt::ClickFocus:
+        return QStringLiteral("click");
+    case Qt::StrongFocus:
+        return QStringLiteral("strong");
+    case Qt::WheelFocus:
+        return QStringLiteral("wheel");
     }
     return QString::number(int(policy));
 }
@@ -164,8 +169,7 @@ QString ControlLine(const QWidget *w, const QWidget *window)
     else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
         parts << QStringLiteral("text=") + Quoted(button->text());
     else if (const auto *field = qobject_cast<const QLineEdit *>(w))
-        parts << QStringLiteral("text=") + Quoted(field->text())
-                     + QStringLiteral(" max=%1").arg(field->maxLength())
+        parts << QStringLiteral("text=") + Quoted(field->text()) + QStringLiteral(" max=%1").arg(field->maxLength())
                      + (field->isReadOnly() ? QStringLiteral(" read-only") : QString());
     else if (const auto *menu = qobject_cast<const QMenu *>(w))
         parts << QStringLiteral("title=") + Quoted(menu->title());
