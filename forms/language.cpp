@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibraryInfo>
-#include <QLocale>
 
 #include "look/fonts.h"
 
@@ -127,7 +126,8 @@ void Translators::install(const QString &language)
     if (m_qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt);
     m_language = language;
-    look::DrawScript(QLocale(language).script());
+    // Before any face is made: the faces of the language's script.
+    look::WriteIn(language);
 }
 
 } // namespace Language

@@ -504,8 +504,6 @@ void SetUpApplication(Language::Translators &translators, bool styleAsked)
     // Before any text is made: the desktop's first language the program
     // speaks, Russian where it speaks none of them.
     translators.install(DesktopLanguage());
-    // Before any face is made: the faces of the language's script.
-    look::WriteIn(translators.current());
 }
 
 int Start(Windows &windows)

@@ -74,7 +74,7 @@ static_assert(std::all_of(std::begin(EastAsian), std::end(EastAsian),
 const EastAsianFace *eastAsian = nullptr;
 
 // The family tried after the stand-in for the letters the stand-ins lack,
-// as DrawScript() chose it; none while it is empty.
+// as WriteIn() chose it; none while it is empty.
 QString scriptFamily;
 
 QFont MakeFont(const char *family, int pixels, bool bold)
@@ -142,6 +142,12 @@ void InstallFontSubstitutes()
 void WriteIn(const QString &language)
 {
     const QLocale::Script script = QLocale(language).script();
+    // Liberation draws Latin, Cyrillic, Greek and Hebrew.  Arabic's letters
+    // (Persian's too) would otherwise come from whatever fontconfig sorts
+    // first.  DejaVu Sans's lines are as high as Liberation's, so that the
+    // page's paragraphs go on from line to line as designed; the Arabic
+    // faces made for screens (Noto's, KACST's) are a third higher.
+    scriptFamily = script == QLocale::ArabicScript ? QStringLiteral("DejaVu Sans") : QString();
     const auto faces = std::find_if(std::begin(EastAsian), std::end(EastAsian),
                                     [script](const EastAsianFace &f) { return f.script == script; });
     eastAsian = faces == std::end(EastAsian) ? nullptr : faces;
@@ -198,20 +204,6 @@ void SetFieldFont(QLineEdit *field, const QFont &font)
 {
     new AtFirstShow(field, nullptr, AtFirstShow::Hold::FontChanges);
     field->setFont(font);
-}
-
-} // namespace look
-
-namespace look {
-
-void DrawScript(QLocale::Script script)
-{
-    // Liberation draws Latin, Cyrillic, Greek and Hebrew.  Arabic's letters
-    // (Persian's too) would otherwise come from whatever fontconfig sorts
-    // first.  DejaVu Sans's lines are as high as Liberation's, so that the
-    // page's paragraphs go on from line to line as designed; the Arabic
-    // faces made for screens (Noto's, KACST's) are a third higher.
-    scriptFamily = script == QLocale::ArabicScript ? QStringLiteral("DejaVu Sans") : QString();
 }
 
 } // namespace look

@@ -14,18 +14,15 @@ QFont Sans(int pixels, bool bold = false, bool underline = false); // "MS Sans S
 QFont Times(int pixels, bool bold = false);                        // "Times New Roman"
 QFont Arial(int pixels, bool bold = false);                        // "Arial"
 void InstallFontSubstitutes();
-// Gives every face made from now on the installed family that draws the
-// letters of `script` which the stand-ins lack (Arabic: DejaVu Sans, whose
-// lines keep the design's height), tried after the stand-in;
-// a script the stand-ins draw, or none, gives none.  The language's
-// translation sets it before any text is made.
-void DrawScript(QLocale::Script script);
 // The language every text is written in from now on, as a code ("ru",
-// "ja", "zh_TW").  A language written in Chinese characters, kana or
-// Hangul has them drawn in a face of its script (README: Languages), and
-// Legible() raises the design's smaller sizes for its words; the menus and
-// hints get that face too.  Every other language keeps the design's faces
-// and sizes.
+// "ar", "ja", "zh_TW"), which the language's translation sets before any
+// text is made; its script chooses the faces.  A language written in
+// Arabic letters, which the stand-ins lack, has them drawn by DejaVu Sans,
+// tried after the stand-in (its lines keep the design's height).  A
+// language written in Chinese characters, kana or Hangul has them drawn in
+// a face of its script (README: Languages), and Legible() raises the
+// design's smaller sizes for its words; the menus and hints get that face
+// too.  Every other language keeps the design's faces and sizes.
 void WriteIn(const QString &language);
 // `font` as it draws `text`: where the running language is East Asian and
 // `text` holds a Chinese character, a kana or a Hangul syllable, in the
